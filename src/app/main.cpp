@@ -1,0 +1,22 @@
+#include <QApplication>
+
+#include "frame/Form.h"
+#include "frame/FrameForms.h"
+#include "traffic/TrafficForms.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quenlo"));
+    // The program ends when its last window is unloaded, not when its last window is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Forms::setOnLastFormGone([] { QCoreApplication::quit(); });
+
+    registerFrameForms();
+    registerTrafficForms();
+
+    Forms::load(QStringLiteral("FrmStart"));
+    if (Forms::all().isEmpty())
+        return 0;
+    return app.exec();
+}

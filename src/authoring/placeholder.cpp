@@ -1,0 +1,1 @@
+// The plan authoring windows are added here.

@@ -1,0 +1,256 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include "ModuleVars.h"
+#include "platform/System.h"
+
+namespace {
+
+struct Registry {
+    QHash<QString, Forms::Factory> factories;
+    QList<Form*> loaded;
+    std::function<void()> onLastGone;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+QPainterPath outlinePath(const QSize& size)
+{
+    QPainterPath path;
+    // Corner ellipses 20 by 20 pixels.
+    path.addRoundedRect(QRectF(0, 0, size.width(), size.height()), 10, 10);
+    return path;
+}
+
+}  // namespace
+
+Form::Form(const QString& formName, QWidget* parent) : QWidget(parent), m_formName(formName)
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    Forms::forget(this);
+}
+
+void Form::Show()
+{
+    show();
+    raise();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+void Form::setSizeTwips(int width, int height)
+{
+    resize(twipsToPixels(width), twipsToPixels(height));
+    applyOutlineMask();
+}
+
+int Form::widthTwips() const { return pixelsToTwips(width()); }
+int Form::heightTwips() const { return pixelsToTwips(height()); }
+int Form::leftTwips() const { return pixelsToTwips(x()); }
+int Form::topTwips() const { return pixelsToTwips(y()); }
+
+void Form::moveTwips(int left, int top)
+{
+    move(twipsToPixels(left), twipsToPixels(top));
+}
+
+void Form::centre(int extraLeftTwips)
+{
+    const QRect screen = platform::screenRect();
+    const int left = (pixelsToTwips(screen.width()) - widthTwips()) / 2 + LeftOffset + extraLeftTwips;
+    const int top = (pixelsToTwips(screen.height()) - heightTwips()) / 2 + TopOffset;
+    moveTwips(left + pixelsToTwips(screen.x()), top + pixelsToTwips(screen.y()));
+}
+
+void Form::makeBorderless()
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+}
+
+void Form::setRoundedOutline(const QColor& frame)
+{
+    m_outline = frame;
+    applyOutlineMask();
+    update();
+}
+
+void Form::applyOutlineMask()
+{
+    if (!m_outline.isValid())
+        return;
+    setMask(QRegion(outlinePath(size()).toFillPolygon().toPolygon()));
+}
+
+void Form::setTopLine(const QColor& colour, double scaleHeight)
+{
+    m_topLine = colour;
+    m_topLineScale = scaleHeight;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    Form_Paint();
+    QWidget::paintEvent(event);
+    if (!m_outline.isValid() && !m_topLine.isValid())
+        return;
+    QPainter painter(this);
+    if (m_topLine.isValid()) {
+        const double y = m_topLineScale > 0 ? height() / m_topLineScale : 1.0;
+        painter.setPen(QPen(m_topLine, 1));
+        painter.drawLine(QPointF(0, y), QPointF(width(), y));
+    }
+    if (m_outline.isValid()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(m_outline, 1));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(0, 0, width() - 1, height() - 1), 10, 10);
+        painter.drawPath(path);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyOutlineMask();
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The close box (a spontaneous close) unloads through Form_QueryUnload with the control-menu
+    // mode; a close by code unloads as code does.
+    event->ignore();
+    if (m_unloading)
+        return;
+    Forms::unload(this, event->spontaneous() ? UnloadMode::FormControlMenu : UnloadMode::FormCode);
+}
+
+// --- Forms ---------------------------------------------------------------------------------
+
+void Forms::registerForm(const QString& name, Factory factory)
+{
+    registry().factories.insert(name, std::move(factory));
+}
+
+bool Forms::isRegistered(const QString& name)
+{
+    return registry().factories.contains(name);
+}
+
+Form* Forms::loaded(const QString& name)
+{
+    for (Form* f : std::as_const(registry().loaded))
+        if (f->formName() == name && !f->m_unloading)
+            return f;
+    return nullptr;
+}
+
+Form* Forms::load(const QString& name)
+{
+    if (Form* f = loaded(name))
+        return f;
+    auto it = registry().factories.constFind(name);
+    if (it == registry().factories.constEnd())
+        return nullptr;
+    Form* form = (*it)();
+    adopt(form);
+    form->m_loaded = true;
+    form->Form_Load();
+    // A window may unload itself while it loads.
+    return loaded(name) == form ? form : nullptr;
+}
+
+Form* Forms::show(const QString& name)
+{
+    Form* form = load(name);
+    if (form)
+        form->Show();
+    return form;
+}
+
+bool Forms::unload(const QString& name)
+{
+    Form* form = loaded(name);
+    return form ? unload(form) : true;
+}
+
+bool Forms::unload(Form* form, UnloadMode mode)
+{
+    if (!form || form->m_unloading)
+        return true;
+    if (form->Form_QueryUnload(mode))
+        return false;
+    if (form->m_unloading)  // Form_QueryUnload may have unloaded it already
+        return true;
+    form->m_unloading = true;
+    form->Form_Unload();
+    forget(form);
+    form->hide();
+    form->deleteLater();
+    if (registry().loaded.isEmpty()) {
+        // Checked again once the current handler has finished: a handler may unload its own
+        // window and then load the next one.
+        QTimer::singleShot(0, [] {
+            if (registry().loaded.isEmpty() && registry().onLastGone)
+                registry().onLastGone();
+        });
+    }
+    return true;
+}
+
+QList<Form*> Forms::all()
+{
+    QList<Form*> result;
+    for (Form* f : std::as_const(registry().loaded))
+        if (!f->m_unloading)
+            result.append(f);
+    return result;
+}
+
+void Forms::unloadAll(Form* last)
+{
+    const QList<Form*> forms = all();
+    for (Form* f : forms)
+        if (f != last)
+            unload(f);
+    if (last)
+        unload(last);
+}
+
+void Forms::setOnLastFormGone(std::function<void()> action)
+{
+    registry().onLastGone = std::move(action);
+}
+
+void Forms::adopt(Form* form)
+{
+    registry().loaded.append(form);
+}
+
+void Forms::forget(Form* form)
+{
+    registry().loaded.removeAll(form);
+}
+
+void UnloadAllForms(Form* caller)
+{
+    Forms::unloadAll(caller);
+}

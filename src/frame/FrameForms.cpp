@@ -1,0 +1,7 @@
+#include "FrameForms.h"
+
+#include "Form.h"
+
+void registerFrameForms()
+{
+}

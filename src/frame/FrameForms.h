@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of the application frame with the window registry.
+void registerFrameForms();

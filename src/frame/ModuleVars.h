@@ -1,0 +1,52 @@
+#pragma once
+// The values that pass between windows outside their controls, under the names the windows
+// know them by. One copy for the whole program.
+
+#include <QString>
+
+// Notices (FrmMsgBox, FrmMsgBox2)
+inline QString MsgText;
+inline QString NoSimFlag;
+
+// Centring offsets measured at start-up, in twips
+inline qint16 TopOffset = 0;
+inline qint16 LeftOffset = 0;
+inline float ScreenTop = 0, ScreenLeft = 0, WorkAreaTop = 0, WorkAreaLeft = 0;
+
+// Dialog answers: 0 waiting, 1 yes / OK / load, 2 no / cancel
+inline int ConfirmAnswer = 0;
+inline int OverwriteAnswer = 0;
+inline int DlgAnswer = 0;
+inline int OldFileAnswer = 0;
+inline QString OverwriteMode;
+inline QString InputText;
+
+// Outcomes an action leaves for the next load of the main window
+inline bool PlanFiled = false;
+inline QString MergeResult;
+inline QString NoticeCode;
+inline QString SetupSaved;
+inline bool GroupAdded = false;
+inline QString NewPlanFile;
+inline QString LatestPlanFile;
+inline QString GroupDeleted;
+inline bool BGLCompiled = false;
+inline bool TextPlanDeleted = false;
+inline bool BGLDeleted = false;
+inline bool FiledPlanDeleted = false;
+
+// Main window
+inline int XPMenus = 0;
+inline QString NewCompiledBGL;
+inline QString LastCompiledBGL;
+
+// Docs browser
+inline QString DocsPage;
+
+// Animated logo
+inline int GifTotalFrames = 0;
+
+// Plan authoring
+inline QString FromEditorSave;
+inline int ExtraLegs = 0;
+inline bool LegsChanged = false;

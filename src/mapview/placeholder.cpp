@@ -1,0 +1,1 @@
+// The airport visualizer windows are added here.

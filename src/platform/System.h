@@ -1,0 +1,50 @@
+#pragma once
+// Screen, work area, version, temp folder, drives, sleep, sound and the single-copy lock.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// What the system's version call reports. Off Windows: ok with platformId -1.
+struct VersionInfo {
+    bool ok = false;
+    int platformId = -1;  // 0 Win32s, 1 Windows 9x, 2 Windows NT
+    int major = 0;
+    int minor = 0;
+    quint32 build = 0;
+    QString servicePack;
+    int lastError = 0;
+};
+VersionInfo versionInfo();
+
+// The whole screen and the desktop work area, in pixels; false when the work area is unknown.
+QRect screenRect();
+bool workArea(QRect& area);
+
+// A folder private to the user for scratch files (never a fixed name in the shared /tmp).
+QString tempFolder();
+
+// Roots of the fixed drives: local disk file systems of the mount table, "/" first.
+QStringList fixedDriveRoots();
+
+void sleepMs(int milliseconds);
+
+// Opens a file through its association (xdg-open); false with *error when it cannot.
+bool openWithAssociation(const QString& path, QString* error = nullptr);
+
+// Sound: whether the sound library is there (stands in for winmm.dll) and an asynchronous play.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual bool libraryPresent() = 0;
+    virtual void playAsync(const QString& wavPath) = 0;
+};
+Sound& sound();
+void setSound(Sound* replacement);  // nullptr puts the real one back
+
+// One copy per user: true when this process is the only running copy of the program.
+bool acquireSingleInstance(const QString& name);
+
+}  // namespace platform

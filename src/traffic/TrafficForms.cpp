@@ -1,0 +1,7 @@
+#include "TrafficForms.h"
+
+#include "frame/Form.h"
+
+void registerTrafficForms()
+{
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of the traffic manager with the window registry.
+void registerTrafficForms();
