@@ -1,0 +1,54 @@
+#pragma once
+// Lists and file lists that only hold data for a window: plain containers under the
+// controls' names, with the controls' ordering rules.
+
+#include <QString>
+#include <QStringList>
+
+// A list box used as a list of texts. A sorted one keeps its items in case-insensitive
+// alphabetical order, a new item going after the items equal to it.
+class HiddenList {
+public:
+    explicit HiddenList(bool sorted = false) : m_sorted(sorted) {}
+
+    // Returns the index the item was put at.
+    int AddItem(const QString& item);
+    void RemoveItem(int index);
+    void Clear() { m_items.clear(); }
+    int ListCount() const { return int(m_items.size()); }
+    const QString& List(int index) const { return m_items.at(index); }
+    const QStringList& items() const { return m_items; }
+    bool isEmpty() const { return m_items.isEmpty(); }
+    bool sorted() const { return m_sorted; }
+
+    // Index of the first item that contains the text (case-sensitive substring), or -1.
+    int indexContaining(const QString& text) const;
+    // Removes the first item that contains the text; false when none does.
+    bool removeFirstContaining(const QString& text);
+    // Index of the first item that equals the text ignoring case, or -1 (exact list search).
+    int findExact(const QString& text) const;
+
+private:
+    bool m_sorted;
+    QStringList m_items;
+};
+
+// A file list control: the names of the files of `Path` matching `Pattern`, sorted
+// alphabetically ignoring case, as the platform's file list shows them.
+class HiddenFileList {
+public:
+    explicit HiddenFileList(const QString& pattern = QStringLiteral("*.*")) : Pattern(pattern) {}
+
+    QString Path;
+    QString Pattern;
+
+    // Sets the path and lists it; false when the folder cannot be listed (the list is then empty).
+    bool setPath(const QString& path);
+    bool Refresh();
+    int ListCount() const { return int(m_items.size()); }
+    const QString& List(int index) const { return m_items.at(index); }
+    const QStringList& items() const { return m_items; }
+
+private:
+    QStringList m_items;
+};
