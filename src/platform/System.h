@@ -10,7 +10,7 @@ namespace platform {
 // What the system's version call reports. Off Windows: ok with platformId -1.
 struct VersionInfo {
     bool ok = false;
-    int platformId = -1;  // 0 Win32s, 1 Windows 9x, 2 Windows NT
+    int platformId = -1; // 0 Win32s, 1 Windows 9x, 2 Windows NT
     int major = 0;
     int minor = 0;
     quint32 build = 0;
@@ -28,6 +28,8 @@ QString tempFolder();
 
 // Roots of the fixed drives: local disk file systems of the mount table, "/" first.
 QStringList fixedDriveRoots();
+// The same from the text of a mount table (/proc/mounts format), in its order, without duplicates.
+QStringList parseFixedDriveRoots(const QByteArray& mountTable);
 
 void sleepMs(int milliseconds);
 
@@ -42,9 +44,12 @@ public:
     virtual void playAsync(const QString& wavPath) = 0;
 };
 Sound& sound();
-void setSound(Sound* replacement);  // nullptr puts the real one back
+void setSound(Sound* replacement); // nullptr puts the real one back
 
-// One copy per user: true when this process is the only running copy of the program.
+// One copy per user: true when this process is the only running copy of the program. The lock
+// is a QLockFile in tempFolder(), held until the process ends; a lock whose process has died
+// is taken over.
 bool acquireSingleInstance(const QString& name);
+QString singleInstanceLockPath(const QString& name);
 
-}  // namespace platform
+} // namespace platform
