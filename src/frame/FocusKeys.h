@@ -1,0 +1,24 @@
+#pragma once
+// Key strings for this program's own focused control, in the usual key-string syntax: "+" Shift,
+// "^" Ctrl, "%" Alt act on the next key or on a parenthesised group ("+(ab)"), "{NAME}" and
+// "{NAME n}" press a named key ("{LEFT}", "{ESC}", "{TAB 2}") or a character ("{+}", "{}}"),
+// "~" is Enter. The keys are delivered as key events to the widget that has the keyboard focus
+// in this program, never to other programs.
+
+#include <QList>
+#include <QString>
+#include <Qt>
+
+struct FocusKeyStroke {
+    int key = 0; // Qt::Key
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    bool operator==(const FocusKeyStroke&) const = default;
+};
+
+// The strokes of a key string; false (and no strokes) when the string is malformed.
+bool parseFocusKeys(const QString& keys, QList<FocusKeyStroke>& strokes);
+
+// Sends the key string to this program's focused widget (or its open pop-up); does nothing
+// when no widget of this program has the focus or the string is malformed.
+void SendKeysToFocus(const QString& keys);
