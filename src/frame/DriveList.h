@@ -1,0 +1,25 @@
+#pragma once
+// A drive list as the Windows drive list control shows it: the roots of the fixed drives,
+// "/" first. Choosing another drive emits Change.
+
+#include <QComboBox>
+#include <QString>
+
+class DriveList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget* parent = nullptr);
+
+    QString Drive() const { return currentText(); }
+    // Chooses a drive by its root (added when the list lacks it); emits Change when it differs.
+    void setDrive(const QString& root);
+    // Shows the drive that holds a path, without emitting Change.
+    void showDriveOf(const QString& path);
+    // The root, of those given, that holds a path: the longest one it lies under.
+    static QString driveOf(const QStringList& roots, const QString& path);
+    // Reads the drives again.
+    void Refresh();
+
+signals:
+    void Change();
+};
