@@ -15,10 +15,14 @@ public:
 };
 
 KeyEvents& keyEvents();
-void setKeyEvents(KeyEvents* replacement);  // nullptr puts the real one back
+void setKeyEvents(KeyEvents* replacement); // nullptr puts the real one back
 
 // Virtual-key code of a character on a US keyboard, as VkKeyScan gives its low byte
 // ("a" and "A" give 65, "1" 49, ";" 186); 0 when the character has no key.
 int virtualKeyOf(QChar c);
 
-}  // namespace platform
+// The X keysym that stands for a virtual-key code on a US keyboard (letters give the lower-case
+// keysym; Shift is a key of its own); 0 (NoSymbol) for codes without one.
+unsigned long keysymOfVirtualKey(int virtualKey);
+
+} // namespace platform

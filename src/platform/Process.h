@@ -12,12 +12,16 @@ namespace platform {
 // Executable names of the running processes ("fs9.exe" for a program run under Wine), in
 // process-id order; false when the process table cannot be read.
 bool runningProcessNames(QStringList& names);
+// The name shown for one process, from its /proc entries: argv[0] when it names a .exe (the
+// part after the last '\\' or '/'), otherwise the base name of the executable the exe link
+// points at, of argv[0], or the command name.
+QString processNameOf(const QByteArray& cmdline, const QString& exeTarget, const QByteArray& comm);
 
 struct StartResult {
     bool ok = false;
     qint64 pid = 0;
-    int error = 0;      // an errno-like number when ok is false
-    QString message;    // what went wrong, for a notice
+    int error = 0; // an errno-like number when ok is false
+    QString message; // what went wrong, for a notice
 };
 
 // A started program that can be waited for.
@@ -26,23 +30,27 @@ public:
     virtual ~Child() = default;
     virtual qint64 pid() const = 0;
     virtual bool running() = 0;
-    virtual int exitCode() const = 0;  // valid once running() is false
+    virtual int exitCode() const = 0; // valid once running() is false
 };
 
 class Launcher {
 public:
     virtual ~Launcher() = default;
     // Starts a program and lets it run on its own. A Windows program that is not a native
-    // executable (a .exe file) is started through wine when it is installed.
-    virtual StartResult startDetached(const QString& program, const QStringList& args,
-                                      const QString& workingFolder = QString()) = 0;
+    // executable (a .exe file) is started through wine when it is installed. A program that
+    // is missing (ENOENT) or cannot be run (EACCES) fails with a message for a notice.
+    virtual StartResult startDetached(
+        const QString& program, const QStringList& args, const QString& workingFolder = QString())
+        = 0;
     // Starts a program to be waited for; nullptr with *result filled when it cannot start.
-    virtual std::unique_ptr<Child> start(const QString& program, const QStringList& args,
-                                         const QString& workingFolder, StartResult* result) = 0;
+    // Dropping the Child does not end the program.
+    virtual std::unique_ptr<Child> start(
+        const QString& program, const QStringList& args, const QString& workingFolder, StartResult* result)
+        = 0;
 };
 
 // The launcher in use: the real one unless a test has put its own in place.
 Launcher& launcher();
-void setLauncher(Launcher* replacement);  // nullptr puts the real one back
+void setLauncher(Launcher* replacement); // nullptr puts the real one back
 
-}  // namespace platform
+} // namespace platform

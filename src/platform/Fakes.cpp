@@ -1,0 +1,225 @@
+#include "platform/Fakes.h"
+
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+class FakeChild final : public Child {
+public:
+    FakeChild(
+        std::shared_ptr<FakeLauncher::ChildState> state, const std::function<void(FakeLauncher::ChildState&)>* onPoll)
+        : m_state(std::move(state))
+        , m_onPoll(onPoll)
+    {
+    }
+    qint64 pid() const override { return m_state->pid; }
+    bool running() override
+    {
+        ++m_state->polls;
+        if (m_state->running && m_onPoll && *m_onPoll)
+            (*m_onPoll)(*m_state);
+        return m_state->running;
+    }
+    int exitCode() const override { return m_state->exitCode; }
+
+private:
+    std::shared_ptr<FakeLauncher::ChildState> m_state;
+    const std::function<void(FakeLauncher::ChildState&)>* m_onPoll;
+};
+
+} // namespace
+
+FakeLauncher::FakeLauncher()
+{
+    succeed();
+    setLauncher(this);
+}
+
+FakeLauncher::~FakeLauncher()
+{
+    setLauncher(nullptr);
+}
+
+void FakeLauncher::failWith(int error, const QString& message)
+{
+    m_result = StartResult {};
+    m_result.ok = false;
+    m_result.error = error ? error : ENOENT;
+    m_result.message = message;
+}
+
+void FakeLauncher::succeed()
+{
+    m_result = StartResult {};
+    m_result.ok = true;
+}
+
+StartResult FakeLauncher::next()
+{
+    StartResult r = m_result;
+    if (r.ok)
+        r.pid = m_nextPid++;
+    return r;
+}
+
+StartResult FakeLauncher::startDetached(const QString& program, const QStringList& args, const QString& workingFolder)
+{
+    calls.append({ program, args, workingFolder, true });
+    const StartResult r = next();
+    if (r.ok && onStart)
+        onStart(calls.constLast(), nullptr);
+    return r;
+}
+
+std::unique_ptr<Child> FakeLauncher::start(
+    const QString& program, const QStringList& args, const QString& workingFolder, StartResult* result)
+{
+    calls.append({ program, args, workingFolder, false });
+    const StartResult r = next();
+    if (result)
+        *result = r;
+    if (!r.ok)
+        return nullptr;
+    auto state = std::make_shared<ChildState>();
+    state->pid = r.pid;
+    children.append(state);
+    if (onStart)
+        onStart(calls.constLast(), state.get());
+    // The child reads onPoll through the launcher, so a test may set it after the start; the
+    // child must not outlive the fake.
+    return std::make_unique<FakeChild>(state, &onPoll);
+}
+
+FakeKeyEvents::FakeKeyEvents()
+{
+    setKeyEvents(this);
+}
+
+FakeKeyEvents::~FakeKeyEvents()
+{
+    setKeyEvents(nullptr);
+}
+
+bool FakeKeyEvents::available(QString* error)
+{
+    if (!isAvailable && error)
+        *error = unavailableError;
+    return isAvailable;
+}
+
+bool FakeKeyEvents::keyDown(int virtualKey)
+{
+    if (!isAvailable)
+        return false;
+    events.append({ true, virtualKey });
+    if (onEvent)
+        onEvent(events.constLast());
+    return true;
+}
+
+bool FakeKeyEvents::keyUp(int virtualKey)
+{
+    if (!isAvailable)
+        return false;
+    events.append({ false, virtualKey });
+    if (onEvent)
+        onEvent(events.constLast());
+    return true;
+}
+
+QString FakeKeyEvents::trace() const
+{
+    QStringList parts;
+    for (const Event& e : events)
+        parts.append((e.down ? QStringLiteral("+") : QStringLiteral("-")) + QString::number(e.virtualKey));
+    return parts.join(QLatin1Char(' '));
+}
+
+FakeWindowSystem::FakeWindowSystem()
+{
+    setWindowSystem(this);
+}
+
+FakeWindowSystem::~FakeWindowSystem()
+{
+    setWindowSystem(nullptr);
+}
+
+bool FakeWindowSystem::available(QString* error)
+{
+    if (!isAvailable && error)
+        *error = QStringLiteral("No X display (DISPLAY is not set)");
+    return isAvailable;
+}
+
+WindowId FakeWindowSystem::findTopLevelWindow(qint64 pid)
+{
+    lookups.append(pid);
+    if (!isAvailable)
+        return 0;
+    for (const FakeWindow& w : windows)
+        if (w.pid == pid)
+            return w.id;
+    return 0;
+}
+
+QString FakeWindowSystem::windowTitle(WindowId window)
+{
+    for (const FakeWindow& w : windows)
+        if (w.id == window)
+            return w.title;
+    return QString();
+}
+
+bool FakeWindowSystem::requestClose(WindowId window)
+{
+    closeRequests.append(window);
+    if (onCloseRequest)
+        onCloseRequest(window);
+    for (const FakeWindow& w : windows)
+        if (w.id == window)
+            return true;
+    return false;
+}
+
+bool FakeWindowSystem::activate(WindowId window)
+{
+    activations.append(window);
+    for (const FakeWindow& w : windows)
+        if (w.id == window)
+            return true;
+    return false;
+}
+
+WindowId FakeWindowSystem::addWindow(qint64 pid, const QString& title)
+{
+    const WindowId id = m_nextId++;
+    windows.append({ id, pid, title });
+    return id;
+}
+
+void FakeWindowSystem::setTitle(WindowId window, const QString& title)
+{
+    for (FakeWindow& w : windows)
+        if (w.id == window)
+            w.title = title;
+}
+
+void FakeWindowSystem::removeWindow(WindowId window)
+{
+    windows.removeIf([window](const FakeWindow& w) { return w.id == window; });
+}
+
+FakeSound::FakeSound()
+{
+    setSound(this);
+}
+
+FakeSound::~FakeSound()
+{
+    setSound(nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,144 @@
+#pragma once
+// Recording stand-ins for the calls that would act on the machine: starting programs, key
+// events, other programs' windows, sound. Each puts itself in place for its lifetime and puts
+// the real one back when it goes.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "platform/Keys.h"
+#include "platform/Process.h"
+#include "platform/System.h"
+#include "platform/Windows.h"
+
+namespace platform {
+
+class FakeLauncher final : public Launcher {
+public:
+    struct Call {
+        QString program;
+        QStringList args;
+        QString workingFolder;
+        bool detached = false;
+    };
+    // The state of a child started by start(), shared with the Child the caller holds.
+    struct ChildState {
+        qint64 pid = 0;
+        bool running = true;
+        int exitCode = 0;
+        int polls = 0; // calls of running()
+        void end(int code = 0)
+        {
+            running = false;
+            exitCode = code;
+        }
+    };
+
+    FakeLauncher();
+    ~FakeLauncher() override;
+    FakeLauncher(const FakeLauncher&) = delete;
+    FakeLauncher& operator=(const FakeLauncher&) = delete;
+
+    StartResult startDetached(const QString& program, const QStringList& args, const QString& workingFolder) override;
+    std::unique_ptr<Child> start(
+        const QString& program, const QStringList& args, const QString& workingFolder, StartResult* result) override;
+
+    // What the next starts answer; ok with a fresh pid unless set to a failure.
+    void failWith(int error, const QString& message);
+    void succeed();
+
+    QList<Call> calls;
+    QList<std::shared_ptr<ChildState>> children; // one per successful start(), in order
+    // Called after each successful start with the call and the child's state (nullptr for a
+    // detached start), e.g. to end the child at once or make the files a program would make.
+    std::function<void(const Call&, ChildState*)> onStart;
+    // Called from every running() poll, e.g. to end the child after some polls.
+    std::function<void(ChildState&)> onPoll;
+
+private:
+    StartResult next();
+    StartResult m_result;
+    qint64 m_nextPid = 4000;
+};
+
+class FakeKeyEvents final : public KeyEvents {
+public:
+    struct Event {
+        bool down = false;
+        int virtualKey = 0;
+        bool operator==(const Event& other) const = default;
+    };
+
+    FakeKeyEvents();
+    ~FakeKeyEvents() override;
+    FakeKeyEvents(const FakeKeyEvents&) = delete;
+    FakeKeyEvents& operator=(const FakeKeyEvents&) = delete;
+
+    bool available(QString* error) override;
+    bool keyDown(int virtualKey) override;
+    bool keyUp(int virtualKey) override;
+
+    // The events as text for readable comparisons: "+18 +67 -67 -18" (+ down, - up).
+    QString trace() const;
+    void clear() { events.clear(); }
+
+    QList<Event> events;
+    bool isAvailable = true;
+    QString unavailableError = QStringLiteral("No X display (DISPLAY is not set)");
+    std::function<void(const Event&)> onEvent;
+};
+
+class FakeWindowSystem final : public WindowSystem {
+public:
+    struct FakeWindow {
+        WindowId id = 0;
+        qint64 pid = 0;
+        QString title;
+    };
+
+    FakeWindowSystem();
+    ~FakeWindowSystem() override;
+    FakeWindowSystem(const FakeWindowSystem&) = delete;
+    FakeWindowSystem& operator=(const FakeWindowSystem&) = delete;
+
+    bool available(QString* error) override;
+    WindowId findTopLevelWindow(qint64 pid) override;
+    QString windowTitle(WindowId window) override;
+    bool requestClose(WindowId window) override;
+    bool activate(WindowId window) override;
+
+    // A window of a process; windows of one process are found in the order they were added.
+    WindowId addWindow(qint64 pid, const QString& title);
+    void setTitle(WindowId window, const QString& title);
+    void removeWindow(WindowId window);
+
+    QList<FakeWindow> windows;
+    QList<WindowId> closeRequests;
+    QList<WindowId> activations;
+    QList<qint64> lookups; // pids asked for by findTopLevelWindow
+    bool isAvailable = true;
+    std::function<void(WindowId)> onCloseRequest;
+
+private:
+    WindowId m_nextId = 0x400001;
+};
+
+class FakeSound final : public Sound {
+public:
+    FakeSound();
+    ~FakeSound() override;
+    FakeSound(const FakeSound&) = delete;
+    FakeSound& operator=(const FakeSound&) = delete;
+
+    bool libraryPresent() override { return present; }
+    void playAsync(const QString& wavPath) override { plays.append(wavPath); }
+
+    bool present = true;
+    QStringList plays;
+};
+
+} // namespace platform

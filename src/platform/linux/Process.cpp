@@ -1,0 +1,266 @@
+#include "platform/Process.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/Paths.h"
+
+namespace platform {
+
+namespace {
+
+QByteArray readProcFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString lastPathPart(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+} // namespace
+
+QString processNameOf(const QByteArray& cmdline, const QString& exeTarget, const QByteArray& comm)
+{
+    const QString argv0 = QFile::decodeName(cmdline.left(cmdline.indexOf('\0')));
+    // Wine shows a Windows program by its Windows path in argv[0]; that is the name the
+    // program would have on Windows.
+    if (argv0.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        return lastPathPart(argv0);
+    QString exe = exeTarget;
+    if (exe.endsWith(QLatin1String(" (deleted)")))
+        exe.chop(10);
+    if (!exe.isEmpty())
+        return lastPathPart(exe);
+    if (!argv0.isEmpty())
+        return lastPathPart(argv0);
+    return QString::fromLocal8Bit(comm).trimmed();
+}
+
+bool runningProcessNames(QStringList& names)
+{
+    QDir proc(QStringLiteral("/proc"));
+    if (!proc.exists())
+        return false;
+    QList<qint64> pids;
+    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (ok && pid > 0)
+            pids.append(pid);
+    }
+    if (pids.isEmpty())
+        return false;
+    std::sort(pids.begin(), pids.end());
+    names.clear();
+    for (qint64 pid : pids) {
+        const QString base = QStringLiteral("/proc/") + QString::number(pid);
+        const QByteArray comm = readProcFile(base + QStringLiteral("/comm"));
+        const QByteArray cmdline = readProcFile(base + QStringLiteral("/cmdline"));
+        // A process that ended while we looked leaves nothing to read.
+        if (comm.isEmpty() && cmdline.isEmpty())
+            continue;
+        const QString name = processNameOf(cmdline, QFileInfo(base + QStringLiteral("/exe")).symLinkTarget(), comm);
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return true;
+}
+
+namespace {
+
+StartResult failure(int error, const QString& message)
+{
+    StartResult r;
+    r.ok = false;
+    r.error = error;
+    r.message = message;
+    return r;
+}
+
+bool isNativeExecutable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head
+        == QByteArray("\x7f"
+                      "ELF")
+        || head.startsWith("#!");
+}
+
+struct Command {
+    QString program;
+    QStringList args;
+    QString workingFolder;
+};
+
+// Resolves the program and decides how to run it; a failure fills result and returns false.
+bool prepare(const QString& program, const QStringList& args, const QString& workingFolder, Command& command,
+    StartResult& result)
+{
+    QString path = nativePath(program);
+    if (path.isEmpty()) {
+        result = failure(ENOENT, QStringLiteral("No program was given to start"));
+        return false;
+    }
+    if (!path.contains(QLatin1Char('/')) && !QFileInfo::exists(path)) {
+        const QString found = QStandardPaths::findExecutable(path);
+        if (!found.isEmpty())
+            path = found;
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result = failure(ENOENT, QStringLiteral("Cannot start %1: the file does not exist").arg(path));
+        return false;
+    }
+    if (info.isDir()) {
+        result = failure(EACCES, QStringLiteral("Cannot start %1: it is a folder").arg(path));
+        return false;
+    }
+    command.workingFolder = workingFolder.isEmpty() ? QString() : nativePath(workingFolder);
+    if (!command.workingFolder.isEmpty() && !QFileInfo(command.workingFolder).isDir()) {
+        result = failure(
+            ENOENT, QStringLiteral("Cannot start %1: the folder %2 does not exist").arg(path, command.workingFolder));
+        return false;
+    }
+    const QString absolute = info.absoluteFilePath();
+    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
+        && !(info.isExecutable() && isNativeExecutable(absolute))) {
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (wine.isEmpty()) {
+            result = failure(ENOENT, QStringLiteral("%1 is a Windows program and wine is not installed").arg(path));
+            return false;
+        }
+        command.program = wine;
+        command.args = QStringList { absolute } + args;
+        return true;
+    }
+    if (!info.isExecutable()) {
+        result = failure(EACCES, QStringLiteral("Cannot start %1: it is not an executable program").arg(path));
+        return false;
+    }
+    command.program = absolute;
+    command.args = args;
+    return true;
+}
+
+class ProcessChild final : public Child {
+public:
+    explicit ProcessChild(std::unique_ptr<QProcess> process)
+        : m_process(std::move(process))
+        , m_pid(m_process->processId())
+    {
+    }
+    ~ProcessChild() override
+    {
+        // Letting go of the wait must not end the program we started: the process object is
+        // handed over, freed once the program has ended, and never destroyed while it runs.
+        if (m_process && m_process->state() != QProcess::NotRunning) {
+            QProcess* process = m_process.release();
+            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        }
+    }
+    qint64 pid() const override { return m_pid; }
+    bool running() override
+    {
+        if (m_process->state() == QProcess::NotRunning)
+            return false;
+        m_process->waitForFinished(0); // polls: takes a finished program's status at once
+        return m_process->state() != QProcess::NotRunning;
+    }
+    int exitCode() const override
+    {
+        if (m_process->exitStatus() == QProcess::CrashExit)
+            return -1;
+        return m_process->exitCode();
+    }
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    qint64 m_pid;
+};
+
+class RealLauncher final : public Launcher {
+public:
+    StartResult startDetached(const QString& program, const QStringList& args, const QString& workingFolder) override
+    {
+        Command command;
+        StartResult result;
+        if (!prepare(program, args, workingFolder, command, result))
+            return result;
+        QProcess process;
+        process.setProgram(command.program);
+        process.setArguments(command.args);
+        if (!command.workingFolder.isEmpty())
+            process.setWorkingDirectory(command.workingFolder);
+        qint64 pid = 0;
+        if (!process.startDetached(&pid))
+            return failure(ENOEXEC, QStringLiteral("Cannot start %1: %2").arg(command.program, process.errorString()));
+        result.ok = true;
+        result.pid = pid;
+        return result;
+    }
+
+    std::unique_ptr<Child> start(
+        const QString& program, const QStringList& args, const QString& workingFolder, StartResult* result) override
+    {
+        Command command;
+        StartResult r;
+        if (!prepare(program, args, workingFolder, command, r)) {
+            if (result)
+                *result = r;
+            return nullptr;
+        }
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(command.program);
+        process->setArguments(command.args);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setInputChannelMode(QProcess::ForwardedInputChannel);
+        if (!command.workingFolder.isEmpty())
+            process->setWorkingDirectory(command.workingFolder);
+        process->start();
+        if (!process->waitForStarted(-1)) {
+            if (result)
+                *result = failure(
+                    ENOEXEC, QStringLiteral("Cannot start %1: %2").arg(command.program, process->errorString()));
+            return nullptr;
+        }
+        r.ok = true;
+        r.pid = process->processId();
+        if (result)
+            *result = r;
+        return std::make_unique<ProcessChild>(std::move(process));
+    }
+};
+
+Launcher* g_launcher = nullptr;
+
+} // namespace
+
+Launcher& launcher()
+{
+    static RealLauncher real;
+    return g_launcher ? *g_launcher : real;
+}
+
+void setLauncher(Launcher* replacement)
+{
+    g_launcher = replacement;
+}
+
+} // namespace platform
