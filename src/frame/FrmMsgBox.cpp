@@ -1,0 +1,100 @@
+#include "FrmMsgBox.h"
+
+#include "ModuleVars.h"
+#include "VbColour.h"
+
+QFont noticeFont(double pointSize, bool italic)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(pointSize);
+    font.setItalic(italic);
+    return font;
+}
+
+void setLabelColour(QLabel* label, quint32 vbColour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ::vbColour(vbColour));
+    label->setPalette(palette);
+}
+
+FrmMsgBox::FrmMsgBox()
+    : Form(QString::fromLatin1(kName))
+{
+    makeBorderless();
+    // A notice is read, not answered: it leaves the keyboard focus where it was.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setSizeTwips(3825, 1230);
+    createWidgets();
+    Timer2.setInterval(4000);
+    connect(&Timer2, &QTimer::timeout, this, &FrmMsgBox::Timer2_Timer);
+}
+
+void FrmMsgBox::createWidgets()
+{
+    Label2 = new QLabel(QStringLiteral("bummer!"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(noticeFont(14.25, true));
+    setLabelColour(Label2, colours::DarkRed);
+    Label2->setGeometry(10, 3, 110, 26);
+
+    Label1 = new QLabel(QStringLiteral("an error occured"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(noticeFont(12, true));
+    setLabelColour(Label1, 0x000000);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setGeometry(110, 5, 137, 24);
+
+    Label4 = new QLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setFont(noticeFont(9.75, true));
+    setLabelColour(Label4, 0x404040);
+    Label4->setAlignment(Qt::AlignCenter);
+    Label4->setWordWrap(true);
+    Label4->setGeometry(6, 12, width() - 12, 58);
+    Label4->hide();
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(noticeFont(9.75, false));
+    setLabelColour(Label3, 0x00FFFF);
+    // Yellow reads on the red of the error look's frame.
+    QPalette back = Label3->palette();
+    back.setColor(QPalette::Window, vbColour(colours::Red));
+    Label3->setPalette(back);
+    Label3->setAutoFillBackground(true);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setWordWrap(true);
+    Label3->setGeometry(6, 34, width() - 12, 42);
+}
+
+void FrmMsgBox::Form_Load()
+{
+    centre();
+    m_errorLook = ConfirmAnswer <= 0;
+    if (m_errorLook) {
+        setRoundedOutline(vbColour(colours::Red));
+        Label1->show();
+        Label2->show();
+        Label3->show();
+        Label4->hide();
+        Label3->setText(MsgText);
+    } else {
+        setRoundedOutline(vbColour(colours::Green));
+        Label1->hide();
+        Label2->hide();
+        Label3->hide();
+        Label4->show();
+        Label4->setText(MsgText);
+    }
+    Timer2.start();
+}
+
+void FrmMsgBox::Timer2_Timer()
+{
+    Timer2.stop();
+    MsgText.clear();
+    if (NoSimFlag == QLatin1String("nosim"))
+        NoSimFlag.clear();
+    Forms::unload(this);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The self-closing notice: the error look (headings, message in Label3, red frame) while
+// ConfirmAnswer is 0 or less, the plain look (message in Label4, green frame) otherwise. It
+// closes itself 4000 ms after it loaded and clears MsgText; a second show while it is up keeps
+// the first text.
+
+#include <QLabel>
+#include <QTimer>
+
+#include "Form.h"
+
+class FrmMsgBox : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "FrmMsgBox";
+    FrmMsgBox();
+
+    void Form_Load() override;
+    void Timer2_Timer();
+
+    bool errorLook() const { return m_errorLook; }
+
+    QLabel* Label1 = nullptr; // "an error occured"
+    QLabel* Label2 = nullptr; // "bummer!"
+    QLabel* Label3 = nullptr; // the message, error look
+    QLabel* Label4 = nullptr; // the message, plain look
+    QTimer Timer2;
+
+private:
+    void createWidgets();
+    bool m_errorLook = true;
+};
+
+// The fonts and colours both notices share.
+QFont noticeFont(double pointSize, bool italic);
+void setLabelColour(QLabel* label, quint32 vbColour);
