@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QLockFile>
+#include <QMediaDevices>
+#include <QAudioDevice>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -187,13 +189,14 @@ bool openWithAssociation(const QString& path, QString* error)
 namespace {
 
 // Qt Multimedia is linked in, so the sound library is always there, as winmm.dll is on
-// Windows; a machine without an audio device loads the sound and plays it silently.
+// Windows. Without an audio device nothing is played: Qt would keep such a sound "playing"
+// for ever.
 class RealSound final : public Sound {
 public:
     bool libraryPresent() override { return true; }
     void playAsync(const QString& wavPath) override
     {
-        if (!QCoreApplication::instance())
+        if (!QCoreApplication::instance() || QMediaDevices::defaultAudioOutput().isNull())
             return;
         // The effect lives until it has played (or failed to load); the application owns it
         // so that nothing is left behind at exit.

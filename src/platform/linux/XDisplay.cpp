@@ -18,22 +18,19 @@ int recordError(Display*, XErrorEvent*)
 
 Display* display(QString* error)
 {
+    // Kept once open; a failure is tried again next time, so a display that comes later is used.
     static Display* opened = nullptr;
-    static bool tried = false;
-    static QString failure;
-    if (!tried) {
-        tried = true;
-        const QByteArray name = qgetenv("DISPLAY");
-        if (name.isEmpty()) {
-            failure = QStringLiteral("No X display (DISPLAY is not set)");
-        } else {
-            opened = XOpenDisplay(name.constData());
-            if (!opened)
-                failure = QStringLiteral("Cannot open X display %1").arg(QString::fromLocal8Bit(name));
-        }
+    if (opened)
+        return opened;
+    const QByteArray name = qgetenv("DISPLAY");
+    if (name.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No X display (DISPLAY is not set)");
+        return nullptr;
     }
+    opened = XOpenDisplay(name.constData());
     if (!opened && error)
-        *error = failure;
+        *error = QStringLiteral("Cannot open X display %1").arg(QString::fromLocal8Bit(name));
     return opened;
 }
 

@@ -8,7 +8,8 @@
 
 namespace platform::x11 {
 
-// The display named by $DISPLAY, opened on first use; nullptr with *error when there is none.
+// The display named by $DISPLAY, opened on first use and kept; nullptr with *error when
+// there is none.
 Display* display(QString* error = nullptr);
 
 // While alive, X errors are recorded instead of reported by Xlib's default handler (which ends

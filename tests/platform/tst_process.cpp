@@ -1,0 +1,229 @@
+// The process list and program starts.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+
+#include "platform/Fakes.h"
+#include "platform/Process.h"
+
+using namespace platform;
+
+namespace {
+
+const QString kFs9 = QStringLiteral(QUENLO_FIXTURES_DIR "/fs9.exe");
+
+void put(const QString& path, const QByteArray& bytes, QFile::Permissions permissions = {})
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    if (permissions)
+        QVERIFY(f.setPermissions(permissions));
+}
+
+bool alive(qint64 pid)
+{
+    // A zombie still answers kill(); reap it first when it is ours.
+    ::waitpid(pid_t(pid), nullptr, WNOHANG);
+    return ::kill(pid_t(pid), 0) == 0;
+}
+
+} // namespace
+
+class TestProcess : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QVERIFY2(QFile::exists(kFs9), "the fs9.exe stand-in is built with the tests");
+    }
+
+    void nameOfProcess_data()
+    {
+        QTest::addColumn<QByteArray>("cmdline");
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QByteArray>("comm");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("wine shows the Windows path")
+            << QByteArray("C:\\Program Files\\FS9\\fs9.exe\0", 29) << "/usr/lib/wine/wine64-preloader"
+            << QByteArray("fs9.exe\n") << "fs9.exe";
+        QTest::newRow("case of .exe kept")
+            << QByteArray("D:\\Games\\FS9.EXE\0-x\0", 20) << QString() << QByteArray("FS9.EXE\n") << "FS9.EXE";
+        QTest::newRow(".exe with slashes") << QByteArray("/home/u/ttools/TTools.exe\0", 26) << "/usr/bin/wine"
+                                           << QByteArray("TTools.exe\n") << "TTools.exe";
+        QTest::newRow("native program by its executable") << QByteArray("sleep\0"
+                                                                        "10\0",
+            9) << "/usr/bin/sleep" << QByteArray("sleep\n")
+                                                          << "sleep";
+        QTest::newRow("renamed argv[0] loses to exe")
+            << QByteArray("-bash\0", 6) << "/usr/bin/bash" << QByteArray("bash\n") << "bash";
+        QTest::newRow("deleted executable")
+            << QByteArray("/opt/a/prog\0", 12) << "/opt/a/prog (deleted)" << QByteArray("prog\n") << "prog";
+        QTest::newRow("no exe link: argv[0]")
+            << QByteArray("/opt/b/tool\0", 12) << QString() << QByteArray("tool\n") << "tool";
+        QTest::newRow("kernel thread: comm")
+            << QByteArray() << QString() << QByteArray("kworker/0:1\n") << "kworker/0:1";
+    }
+    void nameOfProcess()
+    {
+        QFETCH(QByteArray, cmdline);
+        QFETCH(QString, exe);
+        QFETCH(QByteArray, comm);
+        QFETCH(QString, name);
+        QCOMPARE(processNameOf(cmdline, exe, comm), name);
+    }
+
+    void simulatorStandInIsListed()
+    {
+        QProcess fs9;
+        fs9.start(kFs9, { "--seconds", "60" });
+        QVERIFY(fs9.waitForStarted());
+        QStringList names;
+        QVERIFY(runningProcessNames(names));
+        fs9.kill();
+        fs9.waitForFinished();
+        QVERIFY2(names.contains("fs9.exe"), qPrintable(names.join(' ')));
+        QVERIFY(!names.contains(""));
+    }
+
+    void startFailures_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("messagePart");
+        QTest::newRow("missing program") << "nothere/TTools.exe" << ENOENT << "nothere/TTools.exe";
+        QTest::newRow("not executable") << "plain.sh" << EACCES << "plain.sh";
+        QTest::newRow("a folder") << "folder" << EACCES << "folder";
+        QTest::newRow("empty") << "" << ENOENT << "";
+    }
+    void startFailures()
+    {
+        QFETCH(QString, program);
+        QFETCH(int, error);
+        QFETCH(QString, messagePart);
+        put("plain.sh", "#!/bin/sh\nexit 0\n");
+        QDir().mkpath("folder");
+        const StartResult detached = launcher().startDetached(program, {});
+        QVERIFY(!detached.ok);
+        QCOMPARE(detached.error, error);
+        QVERIFY2(detached.message.contains(messagePart), qPrintable(detached.message));
+
+        StartResult result;
+        QVERIFY(!launcher().start(program, {}, QString(), &result));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, error);
+        QVERIFY(!result.message.isEmpty());
+    }
+
+    void windowsProgramWithoutWine()
+    {
+        if (!QStandardPaths::findExecutable("wine").isEmpty())
+            QSKIP("wine is installed here");
+        put("Editor.exe", "MZ\x90\0", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString expected = m_dir.path() + "/Editor.exe is a Windows program and wine is not installed";
+        const StartResult r = launcher().startDetached(m_dir.path() + "/editor.EXE", {});
+        QVERIFY(!r.ok);
+        QCOMPARE(r.message, expected);
+        StartResult waited;
+        QVERIFY(!launcher().start(m_dir.path() + "/Editor.exe", { "plan.txt" }, QString(), &waited));
+        QCOMPARE(waited.message, expected);
+    }
+
+    void startAndWaitForExitCode_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("ends well") << "exit 0" << 0;
+        QTest::newRow("ends with a code") << "exit 3" << 3;
+        QTest::newRow("killed") << "kill -9 $$" << -1;
+    }
+    void startAndWaitForExitCode()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, exitCode);
+        StartResult result;
+        auto child = launcher().start("/bin/sh", { "-c", script }, QString(), &result);
+        QVERIFY2(child, qPrintable(result.message));
+        QVERIFY(result.ok);
+        QCOMPARE(child->pid(), result.pid);
+        QTRY_VERIFY(!child->running());
+        QCOMPARE(child->exitCode(), exitCode);
+    }
+
+    void startsInWorkingFolderWithArguments()
+    {
+        QDir().mkpath("work");
+        const QString record = m_dir.path() + "/record.txt";
+        StartResult result;
+        auto child = launcher().start(
+            kFs9, { "--seconds", "0", "--record", record, "two words" }, m_dir.path() + "/WORK", &result);
+        QVERIFY2(child, qPrintable(result.message));
+        QTRY_VERIFY(!child->running());
+        QFile f(record);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, (QStringList { m_dir.path() + "/work", "--seconds", "0", "--record", record, "two words" }));
+    }
+
+    void detachedStartRuns()
+    {
+        const QString record = m_dir.path() + "/detached.txt";
+        const StartResult r = launcher().startDetached(kFs9, { "--seconds", "0", "--record", record }, m_dir.path());
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QVERIFY(r.pid > 0);
+        QTRY_VERIFY(QFile::exists(record));
+    }
+
+    void droppingTheChildLeavesTheProgramRunning()
+    {
+        StartResult result;
+        auto child = launcher().start(kFs9, { "--seconds", "60" }, QString(), &result);
+        QVERIFY(child);
+        const qint64 pid = child->pid();
+        child.reset();
+        QCoreApplication::processEvents();
+        const bool stillThere = alive(pid);
+        ::kill(pid_t(pid), SIGKILL);
+        QVERIFY(stillThere);
+    }
+
+    void fakesPutThemselvesInPlace()
+    {
+        Launcher* real = &launcher();
+        {
+            FakeLauncher fake;
+            QCOMPARE(&launcher(), static_cast<Launcher*>(&fake));
+            fake.onStart = [](const FakeLauncher::Call&, FakeLauncher::ChildState* state) {
+                if (state)
+                    state->end(5);
+            };
+            StartResult r;
+            auto child = launcher().start("ttools\\TTools.exe", { "a" }, "here", &r);
+            QVERIFY(child && r.ok);
+            QVERIFY(!child->running());
+            QCOMPARE(child->exitCode(), 5);
+            fake.failWith(ENOENT, "gone");
+            QVERIFY(!launcher().startDetached("fs9.exe", {}).ok);
+            QCOMPARE(fake.calls.size(), 2);
+            QCOMPARE(fake.calls.at(0).workingFolder, QString("here"));
+            QVERIFY(fake.calls.at(1).detached);
+        }
+        QCOMPARE(&launcher(), real);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProcess)
+#include "tst_process.moc"
