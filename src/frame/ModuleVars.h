@@ -50,3 +50,7 @@ inline int GifTotalFrames = 0;
 inline QString FromEditorSave;
 inline int ExtraLegs = 0;
 inline bool LegsChanged = false;
+
+// Editing text plans (outside editor or the text editor)
+inline QString EditorFile; // path the text editor opens; "" for a new, empty text
+inline QString NewestPlanStamp; // stamp of the newest text plan, as last found

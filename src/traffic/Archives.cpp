@@ -1,0 +1,179 @@
+// Archives (a ".bak" copy in the same folder) and deletions of text plans and compiled
+// traffic files.
+#include "FrmDelBGL.h"
+#include "FrmDelText.h"
+#include "TrafficActions.h"
+#include "frmRefresh.h"
+#include "frmSG.h"
+
+#include "frame/Form.h"
+#include "frame/FrmMsgBox.h"
+#include "frame/FrmOverwrite.h"
+#include "frame/ModuleVars.h"
+#include "frame/Wait.h"
+#include "platform/Paths.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+QString settingsLine(const frmSG& sg, int index)
+{
+    return index < sg.LstCfg.ListCount() ? sg.LstCfg.List(index) : QString();
+}
+
+QString plansFolder(const frmSG& sg)
+{
+    return settingsLine(sg, 3);
+}
+
+void showNotice(const QString& text)
+{
+    MsgText = text;
+    Forms::ref<FrmMsgBox>()->Show();
+}
+
+QString textBefore(const QString& commandText, const QString& word)
+{
+    const int at = commandText.lastIndexOf(word);
+    return at >= 0 ? commandText.left(at) : commandText;
+}
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return platform::nativePath(platform::joinPath(folder, name));
+}
+
+// Copy, then delete the source once the copy is whole; a file of the target's name is replaced
+// in one step. False, after a notice, when the file is not moved; the source is then untouched.
+bool moveFile(const QString& from, const QString& to)
+{
+    if (!platform::isFile(from)) {
+        showNotice(QStringLiteral("Can't find ") + QFileInfo(from).fileName());
+        return false;
+    }
+    QString error;
+    if (!platform::copyFileReplacing(from, to, &error)) {
+        showNotice(QStringLiteral("Can't copy ") + QFileInfo(from).fileName() + QStringLiteral(": ") + error);
+        return false;
+    }
+    if (!platform::removeFile(from, &error))
+        showNotice(QStringLiteral("Copied, but ") + QFileInfo(from).fileName() + QStringLiteral(" stays: ") + error);
+    return true;
+}
+
+bool deleteFile(const QString& path)
+{
+    QString error;
+    if (!platform::isFile(path)) {
+        showNotice(QStringLiteral("Can't find ") + QFileInfo(path).fileName());
+        return false;
+    }
+    if (!platform::removeFile(path, &error)) {
+        showNotice(QStringLiteral("Can't delete ") + QFileInfo(path).fileName() + QStringLiteral(": ") + error);
+        return false;
+    }
+    return true;
+}
+
+template <class Dialog> int askDelete()
+{
+    ConfirmAnswer = 0;
+    Forms::ref<Dialog>()->Show();
+    WaitScope scope;
+    return waitForAnswer(ConfirmAnswer, QString::fromLatin1(Dialog::kName));
+}
+
+void finishWithNotice(frmSG& sg, const char* code)
+{
+    NoticeCode = QString::fromLatin1(code);
+    sg.startReload();
+}
+
+} // namespace
+
+void ArchiveTextPlan(frmSG& sg, const QString& commandText)
+{
+    const QString file = textBefore(commandText, QStringLiteral(" ArchTextPlan"));
+    QString archive = file;
+    archive.replace(QRegularExpression(QStringLiteral("\\.txt"), QRegularExpression::CaseInsensitiveOption),
+        QStringLiteral(".bak"));
+    if (moveFile(inFolder(plansFolder(sg), file), inFolder(plansFolder(sg), archive)))
+        finishWithNotice(sg, "YESD");
+}
+
+void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
+{
+    const QString name = textBefore(commandText, QStringLiteral(" UnArchText"));
+    if (moveFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak")),
+            inFolder(plansFolder(sg), name + QStringLiteral(".txt"))))
+        finishWithNotice(sg, "YESE");
+}
+
+void DeleteArchivedTextPlan(frmSG& sg, const QString& commandText)
+{
+    const QString name = textBefore(commandText, QStringLiteral(" DelTxtBak"));
+    if (deleteFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak"))))
+        finishWithNotice(sg, "YESJ");
+}
+
+void ArchiveBGL(frmSG& sg, const QString& commandText)
+{
+    QString base = textBefore(commandText, QStringLiteral(" ArchBGL"));
+    base.remove(QLatin1Char(' '));
+    const QString stem = QStringLiteral("Traffic") + base;
+    if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl")),
+            inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
+        finishWithNotice(sg, "YESF");
+}
+
+void UnarchiveBGL(frmSG& sg, const QString& commandText)
+{
+    const QString stem = QStringLiteral("Traffic") + textBefore(commandText, QStringLiteral(" UnArchBGL"));
+    if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak")),
+            inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl"))))
+        finishWithNotice(sg, "YESG");
+}
+
+void DeleteArchivedBGL(frmSG& sg, const QString& commandText)
+{
+    const QString stem = QStringLiteral("Traffic") + textBefore(commandText, QStringLiteral(" DelBGLBak"));
+    if (deleteFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
+        finishWithNotice(sg, "YESH");
+}
+
+void DeleteBGL(frmSG& sg, const QString& commandText)
+{
+    QString name = textBefore(commandText, QStringLiteral("TrashBGL")) + QStringLiteral(".bgl");
+    name.remove(QLatin1Char(' '));
+    const bool yes = askDelete<FrmDelBGL>() == 1;
+    ConfirmAnswer = 0;
+    if (!yes || !deleteFile(inFolder(sg.TxtFileLoc, QStringLiteral("Traffic") + name)))
+        return;
+    HiddenList& compiled = Forms::ref<frmRefresh>()->LstBGLFiles;
+    while (compiled.removeFirstContaining(name)) { }
+    BGLDeleted = true;
+    sg.startReload();
+}
+
+void DeleteTextPlan(frmSG& sg, const QString& commandText)
+{
+    const QString file = textBefore(commandText, QStringLiteral(" TrashPlan"));
+    if (askDelete<FrmDelText>() != 1)
+        return;
+    if (!deleteFile(inFolder(plansFolder(sg), file)))
+        return;
+    TextPlanDeleted = true;
+    QString bare = file;
+    bare.remove(QLatin1Char(' '));
+    HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
+    for (int i = 0; i < edited.ListCount(); ++i) {
+        QString entry = edited.List(i);
+        if (entry.remove(QLatin1Char(' ')) == bare) {
+            edited.RemoveItem(i);
+            break;
+        }
+    }
+    sg.startReload();
+}

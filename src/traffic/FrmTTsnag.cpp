@@ -1,0 +1,75 @@
+#include "FrmTTsnag.h"
+
+#include "TToolsRun.h"
+
+#include "frame/FrmMsgBox.h"
+#include "frame/ModuleVars.h"
+#include "frame/Shell32.h"
+#include "frame/VbColour.h"
+#include "frame/Wait.h"
+#include "frame/button.h"
+
+FrmTTsnag::FrmTTsnag()
+    : Form(QString::fromLatin1(kName))
+{
+    makeBorderless();
+    setSizeTwips(3000, 3060);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, vbColour(0xDEB59C));
+    setPalette(back);
+
+    QFont title(QStringLiteral("Tahoma"), 12);
+    title.setItalic(true);
+    Label3 = new QLabel(QStringLiteral("TTools had an error"), this);
+    Label3->setFont(title);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(vbColour(colours::DarkRed).name()));
+    Label3->setGeometry(0, twipsToPixels(180), width(), twipsToPixels(400));
+
+    QFont body(QStringLiteral("Tahoma"));
+    body.setPointSizeF(9.75);
+    Label1 = new QLabel(bodyText(), this);
+    Label1->setFont(body);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label1->adjustSize();
+    Label1->move((width() - Label1->width()) / 2, twipsToPixels(720));
+
+    Command1 = new QPushButton(QStringLiteral("Run TTools"), this);
+    Command1->setStyleSheet(QStringLiteral("background-color: white;"));
+    Command1->setGeometry(twipsToPixels(780), twipsToPixels(2400), twipsToPixels(1440), twipsToPixels(420));
+    connect(Command1, &QPushButton::clicked, this, &FrmTTsnag::Command1_Click);
+}
+
+QString FrmTTsnag::bodyText()
+{
+    return QStringLiteral("No file was made - \nManually run TTools to \nfind the error. When \n"
+                          "TTools is closed, quenlo \nwill be available \nfor editing the file");
+}
+
+void FrmTTsnag::Form_Load()
+{
+    SetButtonForeColor(Command1, colours::Green);
+    centre();
+    setRoundedOutline(vbColour(colours::Red));
+}
+
+void FrmTTsnag::Command1_Click()
+{
+    if (waitOpen())
+        return;
+    Command1->setEnabled(false);
+    {
+        WaitScope scope;
+        if (ShellAndWaitFinished(ttoolsProgramPath(), QStringList(), 1) >= kStartErrorBase) {
+            // Stay open, so the user can try again once TTools is in place.
+            Command1->setEnabled(true);
+            MsgText = QStringLiteral("TTools could not be started");
+            Forms::ref<FrmMsgBox>()->Show();
+            return;
+        }
+    }
+    RemoveButtonColor(Command1);
+    Forms::unload(this);
+}

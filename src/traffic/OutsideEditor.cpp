@@ -1,0 +1,163 @@
+// Start new plan and Edit plan with the editor of the settings.
+#include "OutsideEditor.h"
+
+#include "TrafficActions.h"
+#include "frmRefresh.h"
+#include "frmSG.h"
+
+#include "frame/Form.h"
+#include "frame/FrmMsgBox.h"
+#include "frame/ModuleVars.h"
+#include "frame/Shell32.h"
+#include "frame/Wait.h"
+#include "platform/FileList.h"
+#include "platform/Paths.h"
+
+namespace {
+
+QString settingsLine(const frmSG& sg, int index)
+{
+    return index < sg.LstCfg.ListCount() ? sg.LstCfg.List(index) : QString();
+}
+
+void showNotice(const QString& text)
+{
+    MsgText = text;
+    Forms::ref<FrmMsgBox>()->Show();
+}
+
+bool isListFile(const QString& name)
+{
+    const QString upper = name.toUpper();
+    return upper == QLatin1String("AIRPORTS.TXT") || upper == QLatin1String("AIRCRAFT.TXT");
+}
+
+// Runs the outside editor on one file, the editor and the file as two arguments, and waits.
+// False, after a notice, when the editor is missing or cannot be started.
+bool runEditor(const QString& editor, const QString& path)
+{
+    if (!platform::isFile(editor)) {
+        showNotice(QStringLiteral("Can't find editor. Use Setup again."));
+        return false;
+    }
+    qint64 code = 0;
+    {
+        WaitScope scope;
+        code = ShellAndWaitFinished(editor, QStringList { path }, 1);
+    }
+    if (code >= kStartErrorBase) {
+        showNotice(QStringLiteral("Can't start editor. Use Setup again."));
+        return false;
+    }
+    return true;
+}
+
+// The text editor window belongs to another part of the program; it may not be there.
+void openInternalEditor(frmSG& sg, const QString& path)
+{
+    if (!Forms::isRegistered(QStringLiteral("frmEditor")))
+        return;
+    EditorFile = path;
+    Forms::show(QStringLiteral("frmEditor"));
+    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(&sg);
+}
+
+} // namespace
+
+QString newPlanName(const QDateTime& local)
+{
+    return local.toString(QStringLiteral("MMddHHmm")) + QStringLiteral(".txt");
+}
+
+QString fileStamp(const QDateTime& utc)
+{
+    return utc.isValid() ? utc.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")) : QString();
+}
+
+QString FindNewestTextPlan(frmSG& sg)
+{
+    sg.FileTxtPlan.setPath(settingsLine(sg, 3));
+    if (sg.FileTxtPlan.ListCount() == 0)
+        return QString();
+    QString best;
+    QString bestName;
+    for (const QString& name : sg.FileTxtPlan.items()) {
+        if (name.isEmpty() || isListFile(name))
+            continue;
+        const QString stamp = fileStamp(platform::lastWriteUtc(platform::joinPath(sg.FileTxtPlan.Path, name)));
+        if (stamp.isEmpty())
+            continue;
+        if (bestName.isEmpty() || stamp > best) {
+            best = stamp;
+            bestName = name;
+        }
+    }
+    NewestPlanStamp = best;
+    return bestName.isEmpty() ? sg.FileTxtPlan.List(0) : bestName;
+}
+
+void StartNewTextPlan(frmSG& sg)
+{
+    OverwriteMode = QStringLiteral("No");
+    const QString editor = settingsLine(sg, 0);
+    const QString plans = settingsLine(sg, 3);
+    if (editor == QLatin1String(kInternalEditor)) {
+        // The text editor's save dialog proposes a name of its own.
+        openInternalEditor(sg, QString());
+        return;
+    }
+    const QString path = platform::joinPath(plans, newPlanName(QDateTime::currentDateTime()));
+    const int before = platform::countFiles(plans);
+    if (!runEditor(editor, path))
+        return;
+    if (platform::countFiles(plans) == before) {
+        NoticeCode = QStringLiteral("YESB");
+    } else {
+        const QString newest = FindNewestTextPlan(sg);
+        LatestPlanFile = newest;
+        HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
+        if (!newest.isEmpty() && edited.indexContaining(newest) < 0)
+            edited.AddItem(newest);
+    }
+    sg.startReload();
+}
+
+void EditTextPlan(frmSG& sg, const QString& commandText)
+{
+    const int cut = commandText.lastIndexOf(QLatin1String(" EditPlan"));
+    const QString file = cut >= 0 ? commandText.left(cut) : commandText;
+    OverwriteMode = QStringLiteral("No");
+    sg.TxtFileName = file;
+    const QString editor = settingsLine(sg, 0);
+    const QString path = platform::nativePath(platform::joinPath(settingsLine(sg, 3), file));
+    if (editor == QLatin1String(kInternalEditor)) {
+        openInternalEditor(sg, path);
+        return;
+    }
+
+    const QString start = fileStamp(QDateTime::currentDateTimeUtc());
+    if (!runEditor(editor, path))
+        return;
+    const QString upper = commandText.toUpper();
+    const bool list = upper.contains(QLatin1String("AIRPORT")) || upper.contains(QLatin1String("AIRCRAFT"));
+    if (list) {
+        // The newest-plan search leaves the lists out, so the list itself tells whether it changed.
+        if (fileStamp(platform::lastWriteUtc(path)) > start)
+            return; // the main window simply stays
+        NoticeCode = QStringLiteral("YESA");
+    } else {
+        FindNewestTextPlan(sg);
+        if (NewestPlanStamp <= start) {
+            NoticeCode = QStringLiteral("YESA");
+        } else {
+            HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
+            if (edited.indexContaining(file) < 0)
+                edited.AddItem(file);
+            NoticeCode = QStringLiteral("YES");
+            LatestPlanFile = file;
+        }
+    }
+    sg.startReload();
+    Forms::unload(QStringLiteral("frmBrowser"));
+}
