@@ -129,13 +129,21 @@ protected:
 private:
     void createWidgets();
     void connectWidgets();
-    void readFiles();
+    // Load steps; each returns false when the load ends there.
+    bool readFiles();
     void showPendingNotice();
-    void buildMenus();
-    void addTextPlanEntries();
+    bool buildMenus();
+    void buildMenuItems();
+    bool addTextPlanEntries();
     void repairConfiguration();
     void addGroupEntries(int groupsIndex, int deleteGroupIndex);
     void markFilePlanEntry(int entry, const QString& base);
 
+    // Openers of other windows.
+    void openInstead(const char* window, bool planCreator);
+    void openSetup();
+    void openDocs(const QString& page, const char* entry);
+
     int m_txtPlanIndex = 0;
+    bool m_trafficListed = false;
 };

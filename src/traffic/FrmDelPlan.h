@@ -1,0 +1,11 @@
+#pragma once
+// Asks before the main window's actions delete a filed plan or a group (which sets its own message).
+
+#include "DeleteConfirmation.h"
+
+class FrmDelPlan : public DeleteConfirmation {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "FrmDelPlan";
+    FrmDelPlan();
+};

@@ -1,0 +1,32 @@
+#include "GroupList.h"
+
+#include "frame/HiddenList.h"
+#include "platform/TextFile.h"
+
+bool readGroupList(const QString& path, HiddenList& groups)
+{
+    groups.Clear();
+    QStringList lines;
+    if (!platform::readLines(path, lines))
+        return false;
+    for (const QString& line : std::as_const(lines))
+        groups.AddItem(line);
+    return true;
+}
+
+bool writeGroupList(const QString& path, const QStringList& names, QString* error)
+{
+    return platform::writeLines(path, names, error);
+}
+
+QString newGroupRefusal(const HiddenList& groups, const QString& name)
+{
+    // An empty name would write an empty line into the group list.
+    if (name.isEmpty())
+        return QStringLiteral("Empty name - please choose new name");
+    if (groups.findExact(name) >= 0)
+        return QStringLiteral("Group already exists - please choose new name");
+    if (name.contains(QLatin1Char(' ')))
+        return QStringLiteral("No spaces in names - please choose new name");
+    return {};
+}
