@@ -1,0 +1,593 @@
+#include "FrmSetup.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPointer>
+
+#include "FileUtils.h"
+#include "FrmMsgBox.h"
+#include "ModuleVars.h"
+#include "Settings.h"
+#include "VbColour.h"
+#include "Wait.h"
+#include "button.h"
+#include "modOS.h"
+#include "platform/Paths.h"
+
+namespace {
+
+const QString kInternalEditor = QStringLiteral("Internal Editor");
+
+// The area under the menu bar, with the white line the window draws at its top.
+class SetupClient : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawLine(0, 1, width(), 1);
+    }
+};
+
+QFont tahoma(double points, bool italic = false)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* valueLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    label->setPalette(p);
+    return label;
+}
+
+QPushButton* toggleButton(const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    return button;
+}
+
+QFrame* line(QWidget* parent, QFrame::Shape shape)
+{
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Plain);
+    return frame;
+}
+
+} // namespace
+
+// --- Plain logic ---------------------------------------------------------------------------
+
+bool setupChoicesFromSettings(const QStringList& lines, int osVersionCode, SetupChoices& choices)
+{
+    choices = SetupChoices();
+    if (lines.size() < 7)
+        return false;
+    choices.internalEditor = lines.at(0) == kInternalEditor;
+    choices.editor = lines.at(0);
+    choices.simPath = lines.at(1);
+    choices.exeLoc = lines.at(2);
+    choices.txtPlans = lines.at(3);
+    choices.bgl = lines.at(4);
+    choices.delay = lines.at(5);
+    choices.sound = wholeNumberPart(lines.at(6)) == 1;
+    choices.xpStyle = xpStyleFromSettings(lines, osVersionCode);
+    return true;
+}
+
+int setupSaveCheck(const SetupChoices& choices, QString* message)
+{
+    const auto fail = [message](int number, const char* text) {
+        if (message)
+            *message = QString::fromLatin1(text);
+        return number;
+    };
+    if (choices.editor.isEmpty())
+        return fail(1, "Please select desired text editor");
+    if (choices.simPath.isEmpty())
+        return fail(2, "Please select folder for Flight Simulator");
+    if (choices.exeLoc.isEmpty())
+        return fail(3, "Please select location of FS9.exe file");
+    if (choices.txtPlans.isEmpty())
+        return fail(4, "Please select folder for .txt flight plan files");
+    if (choices.bgl.isEmpty())
+        return fail(5, "Please select folder for bgl traffic files");
+    if (!PathExists(platform::joinPath(choices.simPath, QStringLiteral("Scenery\\World\\scenery\\demcat19.bgl"))))
+        return fail(6, " FS9 folder not valid. Try again. See Help");
+    if (message)
+        message->clear();
+    return 0;
+}
+
+QStringList setupSettingsLines(const SetupChoices& choices)
+{
+    return { choices.internalEditor ? kInternalEditor : choices.editor, choices.simPath, choices.exeLoc,
+        choices.txtPlans, choices.bgl, choices.delay, choices.sound ? QStringLiteral("1") : QStringLiteral("0"),
+        choices.xpStyle ? QStringLiteral("True") : QStringLiteral("False") };
+}
+
+QString pickedFilePath(const QString& folder, const QString& fileName)
+{
+    return DirList::joinName(folder, fileName);
+}
+
+// --- The window ----------------------------------------------------------------------------
+
+FrmSetup::FrmSetup()
+    : Form(QString::fromLatin1(kName))
+{
+    setWindowTitle(QStringLiteral("quenlo setup"));
+    // Fixed border, no maximise or minimise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+    setSizeTwips(9015, 6720);
+    setFixedSize(size());
+    createWidgets();
+    connectWidgets();
+}
+
+void FrmSetup::createWidgets()
+{
+    menuBar = new QMenuBar(this);
+    mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
+    mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
+    mnuVersion = menuBar->addAction(QStringLiteral("&Version"));
+    mnuVersion->setObjectName(QStringLiteral("mnuVersion"));
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+
+    client = new SetupClient(this);
+    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    client->setFont(tahoma(8.25));
+
+    const auto label = [this](const QString& text, const QString& name, const QRect& where) {
+        auto* l = new QLabel(text, client);
+        l->setObjectName(name);
+        l->setGeometry(where);
+        return l;
+    };
+    const auto button = [this](const QString& text, const QString& name, const QRect& where) {
+        auto* b = new QPushButton(text, client);
+        b->setObjectName(name);
+        b->setGeometry(where);
+        return b;
+    };
+
+    Label1 = label(QStringLiteral("quenlo configuration utility"), QStringLiteral("Label1"), { 8, 6, 585, 28 });
+    Label1->setFont(tahoma(15.75, true));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    // Five rows on the left: captions, the value under them, the Select button at the right end.
+    struct Row {
+        QLabel*& first;
+        QLabel*& second;
+        QLabel*& value;
+        QPushButton*& select;
+        const char* firstText;
+        const char* secondText;
+        const char* names[4];
+        const char* selectText;
+    };
+    Row rows[] = {
+        { Label2, Label3, LblSimPath, CmdSimFolder, "Folder", "for the Flight Simulator",
+            { "Label2", "Label3", "LblSimPath", "CmdSimFolder" }, "Select Folder" },
+        { Label4, Label5, LblExeLoc, CmdExeLoc, "Location of FS9 start", ".exe file",
+            { "Label4", "Label5", "LblExeLoc", "CmdExeLoc" }, "Select File" },
+        { Label6, Label7, LblTxtPlans, CmdTrafficFolder, "Folder", "for TXT Flight Plans",
+            { "Label6", "Label7", "LblTxtPlans", "CmdTrafficFolder" }, "Select Folder" },
+        { Label8, Label9, LblBGL, CmdBGL, "Folder", "for BGL traffic files", { "Label8", "Label9", "LblBGL", "CmdBGL" },
+            "Select Folder" },
+        { Label11, Label12, LblEditor, CmdEditor, " Text editor", ".exe file",
+            { "Label11", "Label12", "LblEditor", "CmdEditor" }, "Select Editor" },
+    };
+    int y = 42;
+    for (Row& row : rows) {
+        const QString firstText = QString::fromLatin1(row.firstText);
+        const int firstWidth = QFontMetrics(client->font()).horizontalAdvance(firstText) + 4;
+        row.first = label(firstText, QString::fromLatin1(row.names[0]), { 10, y, firstWidth, 16 });
+        row.second = label(QString::fromLatin1(row.secondText), QString::fromLatin1(row.names[1]),
+            { 10 + firstWidth, y, 250 - firstWidth, 16 });
+        row.value = valueLabel(client);
+        row.value->setObjectName(QString::fromLatin1(row.names[2]));
+        row.value->setGeometry(8, y + 18, 262, 22);
+        row.select
+            = button(QString::fromLatin1(row.selectText), QString::fromLatin1(row.names[3]), { 278, y + 12, 84, 26 });
+        row.select->setEnabled(false);
+        y += 54;
+    }
+
+    // Pickers on the right, hidden until the window has loaded.
+    Label13 = label(QStringLiteral("Double click Folder or Filename then press Select"), QStringLiteral("Label13"),
+        { 374, 40, 218, 30 });
+    Label13->setWordWrap(true);
+    Label13->setAlignment(Qt::AlignCenter);
+    Drive1 = new DriveList(client);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(374, 74, 218, 22);
+    Dir1 = new DirList(client);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(374, 100, 218, 126);
+    File1 = new FileListBox(QStringLiteral("*.exe*"), client);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(374, 230, 218, 84);
+    // Like the platform's pickers, they start at the current folder.
+    Dir1->setPath(QDir::currentPath());
+    File1->setPath(Dir1->Path());
+    Drive1->showDriveOf(Dir1->Path());
+    Drive1->hide();
+    Dir1->hide();
+    File1->hide();
+
+    // Airport information, under the editor row.
+    CmdICAO = button(QStringLiteral("Get Airport Info"), QStringLiteral("CmdICAO"), { 8, 322, 112, 24 });
+    Label22 = label(QStringLiteral("<"), QStringLiteral("Label22"), { 124, 326, 10, 16 });
+    Line1 = line(client, QFrame::HLine);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setGeometry(136, 333, 40, 3);
+    Line2 = line(client, QFrame::VLine);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setGeometry(175, 318, 3, 17);
+    Line3 = line(client, QFrame::HLine);
+    Line3->setObjectName(QStringLiteral("Line3"));
+    Line3->setGeometry(175, 317, 12, 3);
+    Label21 = label(QStringLiteral("Info already present"), QStringLiteral("Label21"), { 190, 310, 130, 16 });
+    for (QWidget* w : { static_cast<QWidget*>(Label21), static_cast<QWidget*>(Label22), static_cast<QWidget*>(Line1),
+             static_cast<QWidget*>(Line2), static_cast<QWidget*>(Line3) })
+        w->hide();
+
+    // Bottom row: editor options, sound, delay, menu icons, Save.
+    const int bottom = 352;
+    const auto frame = [this](const QString& title, const QString& name, const QRect& where) {
+        auto* f = new QGroupBox(title, client);
+        f->setObjectName(name);
+        f->setGeometry(where);
+        return f;
+    };
+    Frame1 = frame(QStringLiteral("Text Editor"), QStringLiteral("Frame1"), { 8, bottom, 124, 56 });
+    OptInternal = toggleButton(QStringLiteral("Internal"), Frame1);
+    OptInternal->setObjectName(QStringLiteral("OptInternal"));
+    OptInternal->setGeometry(6, 20, 54, 28);
+    OptExternal = toggleButton(QStringLiteral("External"), Frame1);
+    OptExternal->setObjectName(QStringLiteral("OptExternal"));
+    OptExternal->setGeometry(64, 20, 54, 28);
+    OptInternal->setEnabled(false);
+    OptExternal->setEnabled(false);
+
+    Frame2 = frame(QStringLiteral("Sound"), QStringLiteral("Frame2"), { 138, bottom, 52, 56 });
+    ChkSound = new QCheckBox(Frame2);
+    ChkSound->setObjectName(QStringLiteral("ChkSound"));
+    ChkSound->setGeometry(18, 24, 20, 20);
+    ChkSound->setChecked(true);
+
+    Frame3 = frame(QStringLiteral("TTools Close Delay (secs)"), QStringLiteral("Frame3"), { 196, bottom, 140, 56 });
+    TxtTTdelay = new QLineEdit(QStringLiteral("2"), Frame3);
+    TxtTTdelay->setObjectName(QStringLiteral("TxtTTdelay"));
+    TxtTTdelay->setGeometry(45, 22, 50, 24);
+    TxtTTdelay->setAlignment(Qt::AlignCenter);
+
+    Frame4 = frame(QStringLiteral("Menu Icons"), QStringLiteral("Frame4"), { 342, bottom, 118, 56 });
+    OptXP = toggleButton(QStringLiteral("XP Style"), Frame4);
+    OptXP->setObjectName(QStringLiteral("OptXP"));
+    OptXP->setGeometry(6, 20, 52, 28);
+    OptNoXP = toggleButton(QStringLiteral("Norm"), Frame4);
+    OptNoXP->setObjectName(QStringLiteral("OptNoXP"));
+    OptNoXP->setGeometry(60, 20, 52, 28);
+    OptNoXP->setChecked(true);
+
+    CmdSave = button(QStringLiteral("Save Files and  Return"), QStringLiteral("CmdSave"), { 466, bottom + 6, 126, 50 });
+}
+
+void FrmSetup::connectWidgets()
+{
+    connect(mnuDocs, &QAction::triggered, this, &FrmSetup::mnuDocs_Click);
+    connect(mnuVersion, &QAction::triggered, this, &FrmSetup::mnuVersion_Click);
+    connect(Drive1, &DriveList::Change, this, &FrmSetup::Drive1_Change);
+    connect(Dir1, &DirList::Change, this, &FrmSetup::Dir1_Change);
+    connect(File1, &FileListBox::Click, this, &FrmSetup::File1_Click);
+    // An option's click runs when it becomes the chosen one, by the user or by code.
+    connect(OptInternal, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            OptInternal_Click();
+    });
+    connect(OptExternal, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            OptExternal_Click();
+    });
+    connect(CmdSimFolder, &QPushButton::clicked, this, &FrmSetup::CmdSimFolder_Click);
+    connect(CmdExeLoc, &QPushButton::clicked, this, &FrmSetup::CmdExeLoc_Click);
+    connect(CmdTrafficFolder, &QPushButton::clicked, this, &FrmSetup::CmdTrafficFolder_Click);
+    connect(CmdBGL, &QPushButton::clicked, this, &FrmSetup::CmdBGL_Click);
+    connect(CmdEditor, &QPushButton::clicked, this, &FrmSetup::CmdEditor_Click);
+    connect(CmdSave, &QPushButton::clicked, this, &FrmSetup::CmdSave_Click);
+    connect(CmdICAO, &QPushButton::clicked, this, &FrmSetup::CmdICAO_Click);
+}
+
+QList<QPushButton*> FrmSetup::buttons() const
+{
+    return { CmdSimFolder, CmdExeLoc, CmdTrafficFolder, CmdBGL, CmdEditor, CmdICAO, CmdSave };
+}
+
+void FrmSetup::Form_Load()
+{
+    Show();
+    SetButtonForeColor(CmdSave, colours::Green);
+    centre();
+    // The set-up window stands in for the main window while it is open.
+    Forms::unload(QStringLiteral("frmSG"));
+
+    showAirportInfoPresent(PathExists(QStringLiteral("QL.ql")));
+
+    SetupChoices read;
+    bool fromFile = readSettingsLines(LstCfg);
+    if (fromFile) {
+        int osCode = 0;
+        if (LstCfg.size() == 7) {
+            long errNumber = 0;
+            QString errSource, errText;
+            GetOSVersion(errNumber, errSource, errText);
+            osCode = int(OSVersionCode);
+        }
+        // A file too short to hold the window's seven values counts as missing.
+        fromFile = setupChoicesFromSettings(LstCfg, osCode, read);
+    }
+    if (fromFile) {
+        TxtTTdelay->setText(read.delay);
+        ChkSound->setChecked(read.sound);
+        LblBGL->setText(read.bgl);
+        if (read.internalEditor) {
+            OptInternal->setChecked(true);
+        } else {
+            // The option's click clears the label, so the path goes in after it.
+            OptExternal->setChecked(true);
+            LblEditor->setText(read.editor);
+        }
+        LblExeLoc->setText(read.exeLoc);
+        LblSimPath->setText(read.simPath);
+        LblTxtPlans->setText(read.txtPlans);
+        (read.xpStyle ? OptXP : OptNoXP)->setChecked(true);
+    }
+
+    OptInternal->setEnabled(true);
+    OptExternal->setEnabled(true);
+    if (!fromFile) {
+        OptInternal->setChecked(true);
+        OptXP->setChecked(true);
+    }
+
+    Dir1->show();
+    Drive1->show();
+    File1->show();
+}
+
+void FrmSetup::showAirportInfoPresent(bool present)
+{
+    for (QWidget* w : { static_cast<QWidget*>(Label21), static_cast<QWidget*>(Label22), static_cast<QWidget*>(Line1),
+             static_cast<QWidget*>(Line2), static_cast<QWidget*>(Line3) })
+        w->setVisible(present);
+    CmdICAO->setEnabled(!present);
+    SetButtonForeColor(CmdICAO, present ? colours::Grey : colours::Green);
+}
+
+SetupChoices FrmSetup::choices() const
+{
+    SetupChoices c;
+    c.internalEditor = OptInternal->isChecked();
+    c.editor = LblEditor->text();
+    c.simPath = LblSimPath->text();
+    c.exeLoc = LblExeLoc->text();
+    c.txtPlans = LblTxtPlans->text();
+    c.bgl = LblBGL->text();
+    c.delay = TxtTTdelay->text();
+    c.sound = ChkSound->isChecked();
+    c.xpStyle = OptXP->isChecked();
+    return c;
+}
+
+// --- Pickers -------------------------------------------------------------------------------
+
+void FrmSetup::setFolderButtons(bool enabled)
+{
+    for (QPushButton* b : { CmdSimFolder, CmdTrafficFolder, CmdBGL }) {
+        b->setEnabled(enabled);
+        SetButtonForeColor(b, enabled ? colours::Green : colours::Grey);
+    }
+}
+
+void FrmSetup::setFileButtons(bool enabledEditor, bool enabledExe)
+{
+    CmdEditor->setEnabled(enabledEditor);
+    SetButtonForeColor(CmdEditor, enabledEditor ? colours::Green : colours::Grey);
+    CmdExeLoc->setEnabled(enabledExe);
+    SetButtonForeColor(CmdExeLoc, enabledExe ? colours::Green : colours::Grey);
+}
+
+void FrmSetup::Drive1_Change()
+{
+    const QString previous = Dir1->Path();
+    if (!Dir1->setPath(Drive1->Drive())) {
+        // A drive that cannot be read: stay where the folder list is.
+        Drive1->showDriveOf(previous);
+        return;
+    }
+    Dir1->Refresh();
+    File1->Refresh();
+}
+
+void FrmSetup::Dir1_Change()
+{
+    File1->setPath(Dir1->Path());
+    setFolderButtons(true);
+    setFileButtons(false, false);
+}
+
+void FrmSetup::File1_Click()
+{
+    setFolderButtons(false);
+    setFileButtons(OptExternal->isChecked(), true);
+}
+
+void FrmSetup::OptInternal_Click()
+{
+    Label12->setEnabled(false);
+    LblEditor->setText(kInternalEditor);
+}
+
+void FrmSetup::OptExternal_Click()
+{
+    Label12->setEnabled(true);
+    LblEditor->clear();
+}
+
+void FrmSetup::selectFolder(QLabel* target)
+{
+    // A folder clicked once but not opened is the one the user means.
+    const QString highlighted = Dir1->List(Dir1->ListIndex());
+    if (!highlighted.isEmpty() && highlighted != File1->Path() && !Dir1->setPath(highlighted))
+        return; // it cannot be opened: keep the value the label had
+    target->setText(Dir1->Path());
+    setFolderButtons(false);
+}
+
+void FrmSetup::CmdSimFolder_Click()
+{
+    selectFolder(LblSimPath);
+}
+
+void FrmSetup::CmdTrafficFolder_Click()
+{
+    selectFolder(LblTxtPlans);
+}
+
+void FrmSetup::CmdBGL_Click()
+{
+    selectFolder(LblBGL);
+}
+
+void FrmSetup::CmdEditor_Click()
+{
+    setFolderButtons(false);
+    setFileButtons(false, false);
+    const QString name = File1->FileName();
+    if (!name.isEmpty())
+        LblEditor->setText(pickedFilePath(File1->Path(), name));
+}
+
+void FrmSetup::CmdExeLoc_Click()
+{
+    setFolderButtons(false);
+    setFileButtons(false, false);
+    const QString name = File1->FileName();
+    if (!name.isEmpty() && name.contains(QLatin1String(".exe"), Qt::CaseInsensitive)) {
+        LblExeLoc->setText(pickedFilePath(File1->Path(), name));
+        return;
+    }
+    MsgText = QStringLiteral("The file chosen is not an executable file");
+    Forms::ref<FrmMsgBox>()->Show();
+}
+
+// --- Save ----------------------------------------------------------------------------------
+
+void FrmSetup::CmdSave_Click()
+{
+    if (m_saving || waitOpen())
+        return;
+    const SetupChoices c = choices();
+    QString message;
+    const int failed = setupSaveCheck(c, &message);
+    if (failed != 0) {
+        if (failed == 6)
+            ConfirmAnswer = 0;
+        MsgText = message;
+        Forms::ref<FrmMsgBox>()->Show();
+        return;
+    }
+
+    LstCfg2 = setupSettingsLines(c);
+    QString error;
+    if (!writeSettingsLines(LstCfg2, &error)) {
+        ConfirmAnswer = 0;
+        MsgText = QStringLiteral("Settings not saved: ") + error;
+        Forms::ref<FrmMsgBox>()->Show();
+        return;
+    }
+    {
+        // Let the file settle before the main window reads it; Save is held back meanwhile.
+        m_saving = true;
+        const QPointer<FrmSetup> self(this);
+        const WaitScope scope;
+        waitMs(1500);
+        if (!self || isUnloading())
+            return; // the window was closed during the wait
+        m_saving = false;
+    }
+    SetupSaved = QStringLiteral("YES");
+
+    // Without a main window to return to, stay open rather than leave the program windowless.
+    if (!Forms::isRegistered(QStringLiteral("frmSG")))
+        return;
+    releaseButtonColours();
+    Forms::show(QStringLiteral("frmSG"));
+    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(this);
+}
+
+// --- Menus and other buttons ---------------------------------------------------------------
+
+void FrmSetup::mnuDocs_Click()
+{
+    DocsPage = QStringLiteral("help.html");
+    Forms::unload(QStringLiteral("frmBrowser"));
+    if (Form* browser = Forms::show(QStringLiteral("frmBrowser")))
+        if (auto* help = browser->findChild<QAction*>(QStringLiteral("mnuHelp")))
+            help->setEnabled(false);
+}
+
+void FrmSetup::mnuVersion_Click()
+{
+    Forms::show(QStringLiteral("FrmVersion"));
+}
+
+void FrmSetup::CmdICAO_Click()
+{
+    Forms::show(QStringLiteral("frmICAO"));
+}
+
+// --- Closing and repainting ----------------------------------------------------------------
+
+bool FrmSetup::Form_QueryUnload(UnloadMode mode)
+{
+    // The close box ends the program: every window goes, this one last.
+    if (mode == UnloadMode::FormControlMenu)
+        UnloadAllForms(this);
+    return false;
+}
+
+void FrmSetup::releaseButtonColours()
+{
+    for (QPushButton* b : buttons())
+        RemoveButtonColor(b);
+}
+
+void FrmSetup::Form_Unload()
+{
+    releaseButtonColours();
+}
+
+void FrmSetup::Form_Paint()
+{
+    centre();
+}

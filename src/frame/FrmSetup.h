@@ -1,0 +1,145 @@
+#pragma once
+// The set-up window: where the user chooses every value of the settings file, and whose Save
+// writes it and returns to the main window.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringList>
+
+#include "DirList.h"
+#include "DriveList.h"
+#include "FileListBox.h"
+#include "Form.h"
+
+// What the window's controls hold, as Save reads them.
+struct SetupChoices {
+    bool internalEditor = true;
+    QString editor = QStringLiteral("Internal Editor");
+    QString simPath;
+    QString exeLoc;
+    QString txtPlans;
+    QString bgl;
+    QString delay = QStringLiteral("2");
+    bool sound = true;
+    bool xpStyle = true;
+};
+
+// The controls' values from the lines of a settings file; false (and the defaults of a first
+// run) when the file holds fewer than the seven lines the window takes.
+bool setupChoicesFromSettings(const QStringList& lines, int osVersionCode, SetupChoices& choices);
+
+// Save's checks in their order: 0 when all pass, otherwise the number of the first that fails
+// (6: the simulator folder lacks its scenery file) with its message.
+int setupSaveCheck(const SetupChoices& choices, QString* message);
+
+// The eight lines Save writes.
+QStringList setupSettingsLines(const SetupChoices& choices);
+
+// Where the picked file lies: its folder and name, without a doubled separator at a root.
+QString pickedFilePath(const QString& folder, const QString& fileName);
+
+class FrmSetup : public Form {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "FrmSetup";
+    FrmSetup();
+
+    void Form_Load() override;
+    bool Form_QueryUnload(UnloadMode mode) override;
+    void Form_Unload() override;
+    void Form_Paint() override;
+
+    // Shows whether the airport database is there; the airport information utility calls it
+    // when it has built one.
+    void showAirportInfoPresent(bool present);
+
+    // The controls' values as Save takes them.
+    SetupChoices choices() const;
+
+    // Handlers
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void OptInternal_Click();
+    void OptExternal_Click();
+    void CmdSimFolder_Click();
+    void CmdTrafficFolder_Click();
+    void CmdBGL_Click();
+    void CmdEditor_Click();
+    void CmdExeLoc_Click();
+    void CmdSave_Click();
+    void CmdICAO_Click();
+    void mnuDocs_Click();
+    void mnuVersion_Click();
+
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuDocs = nullptr;
+    QAction* mnuVersion = nullptr;
+
+    QWidget* client = nullptr; // the area under the menu bar
+    QLabel* Label1 = nullptr; // title
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LblSimPath = nullptr;
+    QPushButton* CmdSimFolder = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* LblExeLoc = nullptr;
+    QPushButton* CmdExeLoc = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* LblTxtPlans = nullptr;
+    QPushButton* CmdTrafficFolder = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* LblBGL = nullptr;
+    QPushButton* CmdBGL = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* LblEditor = nullptr;
+    QPushButton* CmdEditor = nullptr;
+
+    QLabel* Label13 = nullptr; // picker hint
+    DriveList* Drive1 = nullptr;
+    DirList* Dir1 = nullptr;
+    FileListBox* File1 = nullptr;
+
+    QPushButton* CmdICAO = nullptr;
+    QLabel* Label21 = nullptr;
+    QLabel* Label22 = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* Line2 = nullptr;
+    QFrame* Line3 = nullptr;
+
+    QGroupBox* Frame1 = nullptr; // "Text Editor"
+    QPushButton* OptInternal = nullptr;
+    QPushButton* OptExternal = nullptr;
+    QGroupBox* Frame2 = nullptr; // "Sound"
+    QCheckBox* ChkSound = nullptr;
+    QGroupBox* Frame3 = nullptr; // "TTools Close Delay (secs)"
+    QLineEdit* TxtTTdelay = nullptr;
+    QGroupBox* Frame4 = nullptr; // "Menu Icons"
+    QPushButton* OptXP = nullptr;
+    QPushButton* OptNoXP = nullptr;
+
+    QPushButton* CmdSave = nullptr;
+
+    QStringList LstCfg; // settings lines read
+    QStringList LstCfg2; // settings lines to write
+
+private:
+    void createWidgets();
+    void connectWidgets();
+    void setFolderButtons(bool enabled);
+    void setFileButtons(bool enabledEditor, bool enabledExe);
+    void selectFolder(QLabel* target);
+    void releaseButtonColours();
+    QList<QPushButton*> buttons() const;
+
+    bool m_saving = false;
+};
