@@ -1,0 +1,78 @@
+#pragma once
+// What the tests of the main window's file actions share: a clean slate of windows and
+// module variables, answers for the question dialogs, and the notice on screen.
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include "frame/Form.h"
+#include "frame/FrmMsgBox.h"
+#include "frame/ModuleVars.h"
+#include "traffic/frmRefresh.h"
+#include "traffic/frmSG.h"
+
+// Unloads every window (the state lists go with the reload window) and clears the outcomes.
+inline void resetProgramState()
+{
+    Forms::setOnLastFormGone([] {});
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MsgText.clear();
+    ConfirmAnswer = OverwriteAnswer = DlgAnswer = 0;
+    OverwriteMode.clear();
+    NoticeCode.clear();
+    PlanFiled = BGLCompiled = TextPlanDeleted = BGLDeleted = FiledPlanDeleted = false;
+    NewCompiledBGL.clear();
+    LastCompiledBGL.clear();
+    LatestPlanFile.clear();
+    NewPlanFile.clear();
+    EditorFile.clear();
+    NewestPlanStamp.clear();
+}
+
+// Answers the dialog of that class with Yes (its Command1) or No (Command2) as soon as it shows;
+// counts the questions asked.
+template <class Dialog> class DialogAnswerer {
+public:
+    explicit DialogAnswerer(bool yes)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, yes] {
+            Dialog* dialog = Forms::get<Dialog>();
+            if (!dialog || !dialog->isVisible())
+                return;
+            ++asked;
+            (yes ? dialog->Command1 : dialog->Command2)->click();
+        });
+        m_timer.start();
+    }
+    int asked = 0;
+
+private:
+    QTimer m_timer;
+};
+
+// The text of the notice on screen, "" when none is up.
+inline QString noticeShown()
+{
+    FrmMsgBox* box = Forms::get<FrmMsgBox>();
+    if (!box)
+        return QString();
+    return (box->errorLook() ? box->Label3 : box->Label4)->text();
+}
+
+// The main window as the user has it: loaded from the program folder's files.
+inline frmSG* loadMainWindow()
+{
+    return Forms::ref<frmSG>();
+}
+
+// True once an action has started a reload: the main window is gone and the reload window's
+// timer runs.
+inline bool reloadStarted()
+{
+    frmRefresh* refresh = Forms::get<frmRefresh>();
+    return !Forms::get<frmSG>() && refresh && refresh->TmrRefresh.isActive();
+}

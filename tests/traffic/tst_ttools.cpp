@@ -1,0 +1,420 @@
+// The TTools compile run against recording fakes: TTools is played by the fake key events,
+// which make the traffic file on Alt+C from the plan the settings file names, as TTools does.
+#include <QtTest>
+
+#include "ActionTestSupport.h"
+#include "ProgramFolder.h"
+
+#include "frame/FrmOverwrite.h"
+#include "platform/Fakes.h"
+#include "platform/TextFile.h"
+#include "traffic/BaseName.h"
+#include "traffic/FrmTTsnag.h"
+#include "traffic/PlayWAV.h"
+#include "traffic/TToolsIni.h"
+#include "traffic/TrafficActions.h"
+
+namespace {
+
+constexpr int kAlt = 18;
+constexpr int kKeyC = 67;
+
+// Plays TTools for the fake key events: on Alt+C it reads ttools/TTools.ini and compiles the
+// plan it names from the source folder into the result folder, unless told to fail.
+class FakeTTools {
+public:
+    explicit FakeTTools(ProgramFolder& folder)
+        : m_folder(folder)
+    {
+        keys.onEvent = [this](const platform::FakeKeyEvents::Event& e) {
+            if (e.virtualKey == kAlt)
+                m_alt = e.down;
+            else if (e.down && e.virtualKey == kKeyC && m_alt)
+                compile();
+        };
+        launcher.onStart = [this](const platform::FakeLauncher::Call&, platform::FakeLauncher::ChildState*) {
+            // The first start of a fresh launcher gets pid 4000.
+            windows.addWindow(4000, QStringLiteral("TTools"));
+        };
+    }
+
+    void compile()
+    {
+        ++compiles;
+        QStringList ini;
+        platform::readLines(m_folder.path(QStringLiteral("ttools/TTools.ini")), ini);
+        iniSeen = ini;
+        sourceSeen = QDir(m_folder.path(QStringLiteral("ttools/source"))).entryList(QDir::Files, QDir::Name);
+        if (fail || ini.size() != 9)
+            return;
+        const QString plan = ini.at(8).section(QLatin1Char('='), 1);
+        const QString base = plan.mid(11).chopped(4);
+        const QByteArray text = m_folder.read(QStringLiteral("ttools/source/") + plan);
+        if (!text.isEmpty())
+            m_folder.write(QStringLiteral("ttools/result/Traffic") + base + QStringLiteral(".bgl"), "BGL\r\n" + text);
+    }
+
+    platform::FakeLauncher launcher;
+    platform::FakeWindowSystem windows;
+    platform::FakeKeyEvents keys;
+    platform::FakeSound sound;
+    bool fail = false;
+    int compiles = 0;
+    QStringList iniSeen;
+    QStringList sourceSeen;
+
+private:
+    ProgramFolder& m_folder;
+    bool m_alt = false;
+};
+
+QStringList settingsWith(const ProgramFolder& folder, const QString& delay, const QString& sound)
+{
+    QStringList lines = folder.settingsLines();
+    lines[5] = delay;
+    lines[6] = sound;
+    return lines;
+}
+
+// A program folder ready for a compile: lists, the plan, a TTools program, delay 0.
+void prepare(ProgramFolder& folder, const QString& plan = QStringLiteral("KLAX.txt"))
+{
+    folder.writeSettings(settingsWith(folder, QStringLiteral("0"), QStringLiteral("0")));
+    folder.addPlan(QStringLiteral("Airports.txt"), "KLAX,33.94,-118.40,125\r\n");
+    folder.addPlan(QStringLiteral("Aircraft.txt"), "AC#1,450,\"Boeing 737-800\"\r\n");
+    folder.addPlan(plan, "AC#1,N1,100%,24Hr,IFR,08:00:00,00:00:00,240,F,1,KSFO,12:00:00,00:00:00,240,F,2,KLAX\r\n");
+    folder.write(QStringLiteral("ttools/TTools.exe"), "tools");
+    folder.write(QStringLiteral("complete.wav"), "RIFF");
+}
+
+QStringList filesIn(const ProgramFolder& folder, const QString& relative)
+{
+    return QDir(folder.path(relative)).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestTTools : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetProgramState(); }
+    void cleanup() { resetProgramState(); }
+
+    void baseNames_data();
+    void baseNames();
+    void settingsFileLines();
+    void closeDelay_data();
+    void closeDelay();
+    void completionSound_data();
+    void completionSound();
+
+    void compileTakesTheResultIntoTheTrafficFolder();
+    void compilingAgainListsTheTrafficFileOnce();
+    void failedCompileLeavesTheFilesForARunByHand();
+    void overwriteAnsweredNoCleansUp();
+    void overwriteAnsweredYesReplaces();
+    void refusals_data();
+    void refusals();
+};
+
+void TestTTools::baseNames_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("isText");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("FlightPlans prefix") << "FlightPlansKLAX.txt" << true << "KLAX";
+    QTest::newRow("FlightPlan prefix") << "FlightPlanKLAX.txt" << true << "KLAX";
+    QTest::newRow("no prefix") << "KLAX.txt" << true << "KLAX";
+    QTest::newRow("capital extension") << "KLAX.TXT" << true << "KLAX";
+    QTest::newRow("prefix in lower case") << "flightplansx.txt" << true << "x";
+    QTest::newRow("prefix not at the start") << "MyFlightPlans.txt" << true << "MyFlightPlans";
+    QTest::newRow("prefix inside") << "KLAXFlightPlan2.txt" << true << "KLAXFlightPlan2";
+    QTest::newRow("nothing but the prefix") << "FlightPlans.txt" << true << "FlightPlans";
+    QTest::newRow("first .txt ends the stem") << "a.txt.txt" << true << "a";
+    QTest::newRow("not a text file") << "KLAX.bgl" << false << "";
+}
+
+void TestTTools::baseNames()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, isText);
+    QFETCH(QString, base);
+    bool text = !isText;
+    QCOMPARE(planBaseName(file, &text), base);
+    QCOMPARE(text, isText);
+}
+
+void TestTTools::settingsFileLines()
+{
+    const QStringList expected {
+        "[General]",
+        "FS2004Folder=C:\\Program Files\\Microsoft Games\\Flight Simulator 9",
+        "UserDefinedSourceFolder=Z:\\home\\pilot\\quenlo\\ttools\\source\\",
+        "ActiveSourceFolder=USER_DEFINED",
+        "UserDefinedTrafficFolder=Z:\\home\\pilot\\quenlo\\ttools\\result\\",
+        "ActiveTrafficFolder=USER_DEFINED",
+        "SelectedAirportsFile=AIRPORTS.TXT",
+        "SelectedAircraftFile=AIRCRAFT.TXT",
+        "SelectedFlightPlansFile=FlightPlansKLAX.txt",
+    };
+    QCOMPARE(ttoolsIniLines(QStringLiteral("/home/pilot/quenlo"), QStringLiteral("KLAX")), expected);
+    QCOMPARE(ttoolsIniLines(QStringLiteral("/home/pilot/quenlo/"), QStringLiteral("KLAX")), expected);
+}
+
+void TestTTools::closeDelay_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("0") << "0" << true << 0;
+    QTest::newRow("2.9 cut to 2") << "2.9" << true << 2000;
+    QTest::newRow("blanks") << " 3 " << true << 3000;
+    QTest::newRow("negative") << "-4" << true << 0;
+    QTest::newRow("not a number") << "two" << false << -1;
+    QTest::newRow("empty") << "" << false << -1;
+}
+
+void TestTTools::closeDelay()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, ok);
+    QFETCH(int, ms);
+    int got = -1;
+    QCOMPARE(closeDelayMs(line, &got), ok);
+    QCOMPARE(got, ms);
+}
+
+void TestTTools::completionSound_data()
+{
+    QTest::addColumn<bool>("library");
+    QTest::addColumn<QString>("soundLine");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("on") << true << "1" << true;
+    QTest::newRow("on, cut to its whole number") << true << "1.8" << true;
+    QTest::newRow("off") << true << "0" << false;
+    QTest::newRow("no sound library") << false << "1" << false;
+}
+
+void TestTTools::completionSound()
+{
+    QFETCH(bool, library);
+    QFETCH(QString, soundLine);
+    QFETCH(bool, plays);
+    ProgramFolder folder;
+    folder.write(QStringLiteral("complete.wav"), "RIFF");
+    platform::FakeSound sound;
+    sound.present = library;
+    playCompletionSound(settingsWith(folder, QStringLiteral("0"), soundLine));
+    QCOMPARE(sound.plays.size(), plays ? 1 : 0);
+    if (plays)
+        QVERIFY(sound.plays.first().endsWith(QLatin1String("complete.wav")));
+}
+
+void TestTTools::compileTakesTheResultIntoTheTrafficFolder()
+{
+    ProgramFolder folder;
+    prepare(folder);
+    folder.writeSettings(settingsWith(folder, QStringLiteral("0"), QStringLiteral("1")));
+    FakeTTools tools(folder);
+    frmSG* sg = loadMainWindow();
+    Forms::ref<frmRefresh>()->LstTxtPlans.AddItem(QStringLiteral("KLAX.txt"));
+    Forms::ref<frmRefresh>()->LstTxtPlans.AddItem(QStringLiteral("KSFO.txt"));
+
+    RunTTools(*sg, QStringLiteral("KLAX.txt TToolPlan7"));
+
+    // TTools saw its settings and sources in place when it compiled.
+    QCOMPARE(tools.compiles, 1);
+    QCOMPARE(tools.iniSeen.value(8), QStringLiteral("SelectedFlightPlansFile=FlightPlansKLAX.txt"));
+    QCOMPARE(tools.sourceSeen, QStringList({ "Aircraft.txt", "Airports.txt", "FlightPlansKLAX.txt" }));
+    QCOMPARE(tools.launcher.calls.size(), 1);
+    QCOMPARE(tools.launcher.calls.first().program, folder.path(QStringLiteral("ttools/TTools.exe")));
+    QCOMPARE(tools.launcher.calls.first().workingFolder, folder.path(QStringLiteral("ttools")));
+    QCOMPARE(tools.windows.activations.size(), 1);
+    QCOMPARE(tools.keys.trace(), QStringLiteral("+18 +67 -67 -18 +18 +115 -115 -18"));
+
+    QVERIFY(folder.read(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")).startsWith("BGL\r\nAC#1,N1"));
+    QVERIFY(filesIn(folder, QStringLiteral("ttools/result")).isEmpty());
+    QVERIFY(filesIn(folder, QStringLiteral("ttools/source")).isEmpty());
+    QVERIFY(!folder.exists(QStringLiteral("ttools/TTools.ini")));
+
+    frmRefresh* state = Forms::get<frmRefresh>();
+    QCOMPARE(state->LstTxtPlans.items(), QStringList({ "KSFO.txt" }));
+    QCOMPARE(state->LstBGLFiles.items(), QStringList({ "TrafficKLAX.bgl" }));
+    QCOMPARE(state->TxtTToolsLatest, QStringLiteral("TrafficKLAX.bgl"));
+    QCOMPARE(NewCompiledBGL, QStringLiteral("TrafficKLAX.bgl"));
+    QCOMPARE(LastCompiledBGL, QStringLiteral("TrafficKLAX.bgl"));
+    QVERIFY(BGLCompiled);
+    QCOMPARE(tools.sound.plays.size(), 1);
+    QVERIFY(reloadStarted());
+    QCOMPARE(OverwriteAnswer, 0);
+}
+
+void TestTTools::compilingAgainListsTheTrafficFileOnce()
+{
+    ProgramFolder folder;
+    prepare(folder, QStringLiteral("FlightPlansKLAX.txt"));
+    for (int run = 0; run < 2; ++run) {
+        FakeTTools tools(folder);
+        DialogAnswerer<FrmOverwrite> yes(true);
+        frmRefresh* state = Forms::ref<frmRefresh>();
+        state->TmrRefresh.stop();
+        RunTTools(*loadMainWindow(), QStringLiteral("FlightPlansKLAX.txt TToolPlan3"));
+        QCOMPARE(yes.asked, run);
+        QVERIFY(reloadStarted());
+    }
+    QCOMPARE(Forms::get<frmRefresh>()->LstBGLFiles.items(), QStringList({ "TrafficKLAX.bgl" }));
+}
+
+void TestTTools::failedCompileLeavesTheFilesForARunByHand()
+{
+    ProgramFolder folder;
+    prepare(folder);
+    FakeTTools tools(folder);
+    tools.fail = true;
+    frmSG* sg = loadMainWindow();
+
+    RunTTools(*sg, QStringLiteral("KLAX.txt TToolPlan7"));
+
+    QVERIFY(Forms::get<FrmTTsnag>());
+    QCOMPARE(Forms::get<FrmTTsnag>()->Label3->text(), QStringLiteral("TTools had an error"));
+    QCOMPARE(Forms::get<frmSG>(), sg);
+    QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
+    QCOMPARE(filesIn(folder, QStringLiteral("ttools/source")),
+        QStringList({ "Aircraft.txt", "Airports.txt", "FlightPlansKLAX.txt" }));
+    QVERIFY(!folder.exists(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")));
+    QVERIFY(!BGLCompiled);
+    QVERIFY(Forms::get<frmRefresh>()->LstBGLFiles.isEmpty());
+
+    // "Run TTools" runs TTools and waits until the user has closed it; then the dialog goes.
+    tools.launcher.onStart = [](const platform::FakeLauncher::Call&, platform::FakeLauncher::ChildState* child) {
+        if (child)
+            child->end(0);
+    };
+    Forms::get<FrmTTsnag>()->Command1->click();
+    QCOMPARE(tools.launcher.calls.size(), 2);
+    QCOMPARE(tools.launcher.calls.last().program, folder.path(QStringLiteral("ttools/TTools.exe")));
+    QVERIFY(!tools.launcher.calls.last().detached);
+    QVERIFY(!Forms::get<FrmTTsnag>());
+    QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
+    QCOMPARE(Forms::get<frmSG>(), sg);
+}
+
+void TestTTools::overwriteAnsweredNoCleansUp()
+{
+    ProgramFolder folder;
+    prepare(folder);
+    folder.write(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl"), "older");
+    FakeTTools tools(folder);
+    DialogAnswerer<FrmOverwrite> no(false);
+    frmSG* sg = loadMainWindow();
+
+    RunTTools(*sg, QStringLiteral("KLAX.txt TToolPlan7"));
+
+    QCOMPARE(no.asked, 1);
+    QVERIFY(tools.launcher.calls.isEmpty());
+    QVERIFY(!folder.exists(QStringLiteral("ttools/TTools.ini")));
+    QVERIFY(filesIn(folder, QStringLiteral("ttools/source")).isEmpty());
+    QCOMPARE(folder.read(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")), QByteArray("older"));
+    QCOMPARE(Forms::get<frmSG>(), sg);
+    QCOMPARE(noticeShown(), QString());
+    QCOMPARE(OverwriteAnswer, 0);
+}
+
+void TestTTools::overwriteAnsweredYesReplaces()
+{
+    ProgramFolder folder;
+    prepare(folder);
+    folder.write(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl"), "older");
+    FakeTTools tools(folder);
+    DialogAnswerer<FrmOverwrite> yes(true);
+
+    RunTTools(*loadMainWindow(), QStringLiteral("KLAX.txt TToolPlan7"));
+
+    QCOMPARE(yes.asked, 1);
+    QVERIFY(folder.read(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")).startsWith("BGL\r\n"));
+    QVERIFY(reloadStarted());
+}
+
+enum class Fault {
+    NoAirports,
+    NoAircraft,
+    NotText,
+    NoTToolsFolder,
+    NoTToolsProgram,
+    BadDelay,
+    NoKeys,
+    StartFails,
+    NoWindow
+};
+Q_DECLARE_METATYPE(Fault)
+
+void TestTTools::refusals_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no airport list") << Fault::NoAirports << "No Airports.txt file (see help)";
+    QTest::newRow("no aircraft list") << Fault::NoAircraft << "No Aircraft.txt file (see help)";
+    QTest::newRow("not a text plan") << Fault::NotText << "Not a .txt file";
+    QTest::newRow("no ttools folder") << Fault::NoTToolsFolder << "No ttools folder in the program folder (see help)";
+    QTest::newRow("no TTools program") << Fault::NoTToolsProgram << "No TTools.exe in the ttools folder (see help)";
+    QTest::newRow("delay not a number") << Fault::BadDelay << "The TTools delay is not a number. Use Setup again.";
+    QTest::newRow("no key events") << Fault::NoKeys << "Can't send keys to TTools: no display here";
+    QTest::newRow("TTools does not start") << Fault::StartFails << "TTools could not be started: Permission denied";
+    QTest::newRow("no TTools window") << Fault::NoWindow
+                                      << "TTools' window could not be reached; compile the plan in TTools by hand";
+}
+
+void TestTTools::refusals()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, notice);
+    ProgramFolder folder;
+    prepare(folder);
+    folder.addPlan(QStringLiteral("KLAX.bgl"), "not a plan");
+    FakeTTools tools(folder);
+    QString command = QStringLiteral("KLAX.txt TToolPlan7");
+    switch (fault) {
+    case Fault::NoAirports:
+        QFile::remove(folder.path(QStringLiteral("TXT_MyPlans/Airports.txt")));
+        break;
+    case Fault::NoAircraft:
+        QFile::remove(folder.path(QStringLiteral("TXT_MyPlans/Aircraft.txt")));
+        break;
+    case Fault::NotText:
+        command = QStringLiteral("KLAX.bgl TToolPlan7");
+        break;
+    case Fault::NoTToolsFolder:
+        QDir(folder.path(QStringLiteral("ttools"))).removeRecursively();
+        break;
+    case Fault::NoTToolsProgram:
+        QFile::remove(folder.path(QStringLiteral("ttools/TTools.exe")));
+        break;
+    case Fault::BadDelay:
+        folder.writeSettings(settingsWith(folder, QStringLiteral("soon"), QStringLiteral("0")));
+        break;
+    case Fault::NoKeys:
+        tools.keys.isAvailable = false;
+        tools.keys.unavailableError = QStringLiteral("no display here");
+        break;
+    case Fault::StartFails:
+        tools.launcher.failWith(EACCES, QStringLiteral("Permission denied"));
+        break;
+    case Fault::NoWindow:
+        tools.launcher.onStart = nullptr;
+        break;
+    }
+    frmSG* sg = loadMainWindow();
+
+    RunTTools(*sg, command);
+
+    QCOMPARE(noticeShown(), notice);
+    QCOMPARE(Forms::get<frmSG>(), sg);
+    QVERIFY(!Forms::get<FrmTTsnag>());
+    QVERIFY(tools.keys.events.isEmpty());
+    QCOMPARE(filesIn(folder, QStringLiteral("BGL_Traffic")), QStringList());
+    QVERIFY(!BGLCompiled);
+    QCOMPARE(OverwriteAnswer, 0);
+}
+
+QTEST_MAIN(TestTTools)
+#include "tst_ttools.moc"
