@@ -38,7 +38,7 @@ void FrmVersion::createWidgets()
     Label3 = new QLabel(QStringLiteral("by"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(small);
-    Label3->setGeometry(24, 88, 30, 24);
+    Label3->setGeometry(50, 90, 30, 24);
 
     Label4 = new QLabel(QStringLiteral("build 07-04-06 "), this);
     Label4->setObjectName(QStringLiteral("Label4"));

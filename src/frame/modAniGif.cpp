@@ -118,6 +118,16 @@ GifCutStatus cutGifFrames(const QByteArray& bytes, QList<GifFrame>& frames)
     for (qsizetype at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at + 1))
         markers.append(at);
 
+    // The first frame's extension may follow the colour table directly, and a colour table
+    // need not end in a zero byte; take that one too, as if the marker were there.
+    if (bytes.startsWith("GIF") && bytes.size() > 13) {
+        const int packed = static_cast<unsigned char>(bytes.at(10));
+        const qsizetype first = 13 + ((packed & 0x80) ? 3 * (2 << (packed & 7)) : 0);
+        if (first + 1 < bytes.size() && bytes.at(first) == '\x21' && bytes.at(first + 1) == '\xF9'
+            && (markers.isEmpty() || markers.first() != first - 1))
+            markers.prepend(first - 1);
+    }
+
     if (markers.isEmpty()) {
         if (!bytes.startsWith("GIF"))
             return GifCutStatus::NotGif;
