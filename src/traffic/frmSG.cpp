@@ -19,6 +19,7 @@
 #include "frmRefresh.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
+#include "frame/FrmSetup.h"
 #include "frame/ModuleVars.h"
 #include "frame/Settings.h"
 #include "frame/VbColour.h"
@@ -131,25 +132,26 @@ void frmSG::createWidgets()
     QFont noticeFont(QStringLiteral("Tahoma"), 12);
     noticeFont.setBold(true);
     noticeFont.setItalic(true);
-    const auto notice = [&](const QString& caption, int top) {
+    const auto notice = [&](const char* name, const QString& caption, int top) {
         QLabel* label = makeLabel(client, caption, 2130, top, 4755, 360);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(noticeFont);
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(vbColour(0x8000).name()));
+        label->setObjectName(QString::fromLatin1(name));
         label->hide();
         return label;
     };
-    LblPlanFiled = notice(QStringLiteral("FS9 flight plan filed "), 4245);
-    LblNoMerge = notice(QStringLiteral("No plans were merged"), 4245);
-    LblNewTextPlan = notice(QStringLiteral("New text plan detected"), 4260);
-    LblSetupDone = notice(QStringLiteral("New configuration saved"), 4245);
-    LblAddNewGroup = notice(QStringLiteral("New Group Added"), 4245);
-    LblDelGroup = notice(QString(), 4245);
-    LblNewBGL = notice(QStringLiteral("New bgl compiled"), 4260);
-    LblDelText = notice(QStringLiteral("Text Plan Deleted"), 4245);
-    LblDelBGL = notice(QStringLiteral("bgl Traffic file deleted"), 4245);
-    LblDelFS9 = notice(QStringLiteral("FS9 flight plan deleted"), 4245);
+    LblPlanFiled = notice("LblPlanFiled", QStringLiteral("FS9 flight plan filed "), 4245);
+    LblNoMerge = notice("LblNoMerge", QStringLiteral("No plans were merged"), 4245);
+    LblNewTextPlan = notice("LblNewTextPlan", QStringLiteral("New text plan detected"), 4260);
+    LblSetupDone = notice("LblSetupDone", QStringLiteral("New configuration saved"), 4245);
+    LblAddNewGroup = notice("LblAddNewGroup", QStringLiteral("New Group Added"), 4245);
+    LblDelGroup = notice("LblDelGroup", QString(), 4245);
+    LblNewBGL = notice("LblNewBGL", QStringLiteral("New bgl compiled"), 4260);
+    LblDelText = notice("LblDelText", QStringLiteral("Text Plan Deleted"), 4245);
+    LblDelBGL = notice("LblDelBGL", QStringLiteral("bgl Traffic file deleted"), 4245);
+    LblDelFS9 = notice("LblDelFS9", QStringLiteral("FS9 flight plan deleted"), 4245);
 
     for (QTimer* timer : { &TmrPlanFiled, &tmrMerge, &TmrNewTextPlan, &TmrSetupDone, &TmrAddNewGroup, &TmrDelGroup,
              &TmrNewBGL, &TmrDelText, &TmrDelBGL, &TmrDelFS9 })
@@ -216,14 +218,10 @@ bool frmSG::readFiles()
     if (LstCfg.ListCount() < 7) {
         ConfirmAnswer = 0;
         MsgText = QStringLiteral("Config or Group missing - save again");
-        if (showByName("FrmSetup")) {
-            Forms::ref<FrmMsgBox>()->Show();
-            Forms::unload(this);
-        } else {
-            for (QMenu* menu : { mnuGroups, mnuHelp, mnuPlans, mnuSetup, mnuTxtPlan })
-                ctlPopMenu.SetItemEnabled(ctlPopMenu.IndexForKey(menu->objectName()), false);
-            TmrError.start();
-        }
+        if (FrmSetup* setup = Forms::ref<FrmSetup>())
+            setup->Show();
+        Forms::ref<FrmMsgBox>()->Show();
+        Forms::unload(this);
         return false;
     }
 
@@ -760,8 +758,8 @@ void frmSG::openInstead(const char* window, bool planCreator)
 
 void frmSG::openSetup()
 {
-    if (!showByName("FrmSetup"))
-        return;
+    if (FrmSetup* setup = Forms::ref<FrmSetup>())
+        setup->Show();
     Forms::unload(QStringLiteral("frmBrowser"));
     Forms::unload(this);
 }
