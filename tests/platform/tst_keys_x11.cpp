@@ -1,0 +1,89 @@
+// Key events and other programs' windows on a real X server.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/Keys.h"
+#include "platform/Process.h"
+#include "platform/Windows.h"
+
+using namespace platform;
+
+namespace {
+
+const QString kTitleWindow = QStringLiteral(QUENLO_FIXTURES_DIR "/title-window");
+
+void press(int vk)
+{
+    QVERIFY(keyEvents().keyDown(vk));
+    QVERIFY(keyEvents().keyUp(vk));
+}
+
+} // namespace
+
+class TestKeysX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        if (!keyEvents().available(&error))
+            QFAIL(qPrintable(error));
+        QVERIFY(windowSystem().available(&error));
+    }
+
+    void keysReachTheActiveWindow()
+    {
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        window.resize(300, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        QVERIFY(windowSystem().activate(window.winId()));
+        QTRY_VERIFY(window.isActiveWindow());
+
+        press(0x41);
+        press(0x42);
+        QVERIFY(keyEvents().keyDown(16));
+        press(0x43);
+        QVERIFY(keyEvents().keyUp(16));
+        QTRY_COMPARE(edit->text(), QString("abC"));
+    }
+
+    void findReadAndCloseAnotherProgramsWindow()
+    {
+        StartResult result;
+        auto child = launcher().start(kTitleWindow,
+            { "--title", QStringLiteral(u"Vol \u00FCber Z\u00FCrich"), "--later-title", "finished: plan saved",
+                "--after-ms", "400", "--exit-code", "7" },
+            QString(), &result);
+        QVERIFY2(child, qPrintable(result.message));
+        WindowId window = 0;
+        QTRY_VERIFY((window = windowSystem().findTopLevelWindow(child->pid())) != 0);
+        QTRY_COMPARE(windowSystem().windowTitle(window), QStringLiteral(u"Vol \u00FCber Z\u00FCrich"));
+        QTRY_COMPARE(windowSystem().windowTitle(window), QString("finished: plan saved"));
+        QVERIFY(windowSystem().activate(window));
+        QVERIFY(windowSystem().requestClose(window));
+        QTRY_VERIFY(!child->running());
+        QCOMPARE(child->exitCode(), 7);
+    }
+
+    void noWindowForOtherProcesses()
+    {
+        QCOMPARE(windowSystem().findTopLevelWindow(QCoreApplication::applicationPid() + 1000000), WindowId(0));
+        // A window id that names nothing is refused, not a reason to end the program.
+        QVERIFY(!windowSystem().requestClose(0x7ffffff0));
+        QVERIFY(!windowSystem().activate(0x7ffffff0));
+        QCOMPARE(windowSystem().windowTitle(0x7ffffff0), QString());
+    }
+};
+
+QTEST_MAIN(TestKeysX11)
+#include "tst_keys_x11.moc"
