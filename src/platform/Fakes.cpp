@@ -8,30 +8,30 @@ namespace {
 
 class FakeChild final : public Child {
 public:
-    FakeChild(
-        std::shared_ptr<FakeLauncher::ChildState> state, const std::function<void(FakeLauncher::ChildState&)>* onPoll)
+    FakeChild(std::shared_ptr<FakeLauncher::ChildState> state, std::weak_ptr<FakeLauncher*> launcher)
         : m_state(std::move(state))
-        , m_onPoll(onPoll)
+        , m_launcher(std::move(launcher))
     {
     }
     qint64 pid() const override { return m_state->pid; }
     bool running() override
     {
         ++m_state->polls;
-        if (m_state->running && m_onPoll && *m_onPoll)
-            (*m_onPoll)(*m_state);
+        if (auto launcher = m_launcher.lock(); launcher && m_state->running && (*launcher)->onPoll)
+            (*launcher)->onPoll(*m_state);
         return m_state->running;
     }
     int exitCode() const override { return m_state->exitCode; }
 
 private:
     std::shared_ptr<FakeLauncher::ChildState> m_state;
-    const std::function<void(FakeLauncher::ChildState&)>* m_onPoll;
+    std::weak_ptr<FakeLauncher*> m_launcher;
 };
 
 } // namespace
 
 FakeLauncher::FakeLauncher()
+    : m_self(std::make_shared<FakeLauncher*>(this))
 {
     succeed();
     setLauncher(this);
@@ -87,9 +87,8 @@ std::unique_ptr<Child> FakeLauncher::start(
     children.append(state);
     if (onStart)
         onStart(calls.constLast(), state.get());
-    // The child reads onPoll through the launcher, so a test may set it after the start; the
-    // child must not outlive the fake.
-    return std::make_unique<FakeChild>(state, &onPoll);
+    // The child reads onPoll through the launcher, so a test may set it after the start.
+    return std::make_unique<FakeChild>(state, m_self);
 }
 
 FakeKeyEvents::FakeKeyEvents()

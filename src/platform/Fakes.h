@@ -24,6 +24,7 @@ public:
         QStringList args;
         QString workingFolder;
         bool detached = false;
+        qint64 pid = 0; // 0 when the start failed
     };
     // The state of a child started by start(), shared with the Child the caller holds.
     struct ChildState {
@@ -63,6 +64,8 @@ private:
     StartResult next();
     StartResult m_result;
     qint64 m_nextPid = 4000;
+    // Children reach onPoll through this, and stop calling it once the fake has gone.
+    std::shared_ptr<FakeLauncher*> m_self;
 };
 
 class FakeKeyEvents final : public KeyEvents {

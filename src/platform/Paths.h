@@ -1,7 +1,8 @@
 #pragma once
 // Paths as the system writes them: relative parts joined with backslashes ("ttools\source",
 // "\Scenery\World\scenery") onto folders. Names of existing files and folders are looked up
-// ignoring letter case, as the Windows file system does.
+// ignoring letter case, as the Windows file system does. Every call of the layer that takes a
+// path (here, in TextFile.h and FileList.h) accepts such a path and resolves it this way.
 
 #include <QString>
 
@@ -22,11 +23,13 @@ bool isFile(const QString& path);
 
 // File operations that say why they failed.
 bool removeFile(const QString& path, QString* error = nullptr);
-bool makeFolder(const QString& path, QString* error = nullptr);  // with missing parents
+bool makeFolder(const QString& path, QString* error = nullptr); // with missing parents
 // Copies over an existing target through a temporary file and a rename, so a failed copy
-// leaves the old target whole.
+// leaves the old target whole. The copy keeps the original's permissions and last-write time,
+// as a Windows copy does.
 bool copyFileReplacing(const QString& from, const QString& to, QString* error = nullptr);
-// A rename that replaces an existing target in one step.
+// A rename that replaces an existing target in one step; across file systems a copy, and the
+// original is deleted only once the copy is whole.
 bool renameReplacing(const QString& from, const QString& to, QString* error = nullptr);
 
-}  // namespace platform
+} // namespace platform

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-QString fromAnsi(const QByteArray& bytes);  // Windows-1252 to text
-QByteArray toAnsi(const QString& text);     // text to Windows-1252; unmappable characters become '?'
+QString fromAnsi(const QByteArray& bytes); // Windows-1252 to text
+QByteArray toAnsi(const QString& text); // text to Windows-1252; unmappable characters become '?'
 
 // Whole file as bytes; false when it cannot be read.
 bool readBytes(const QString& path, QByteArray& bytes);
@@ -24,4 +24,4 @@ bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* err
 // Each line followed by CR LF, encoded as Windows-1252, written atomically.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
-}  // namespace platform
+} // namespace platform

@@ -212,12 +212,15 @@ public:
         Display* d = x11::display(error);
         if (!d)
             return false;
+        if (d == m_checked)
+            return true;
         int event = 0, errorBase = 0, major = 0, minor = 0;
         if (!XTestQueryExtension(d, &event, &errorBase, &major, &minor)) {
             if (error)
                 *error = QStringLiteral("The X server has no XTest extension");
             return false;
         }
+        m_checked = d;
         return true;
     }
     bool keyDown(int virtualKey) override { return send(virtualKey, true); }
@@ -240,6 +243,8 @@ private:
         XFlush(d);
         return sent;
     }
+
+    Display* m_checked = nullptr; // the display known to have XTest
 };
 
 KeyEvents* g_keyEvents = nullptr;
