@@ -24,6 +24,7 @@ FrmMsgBox::FrmMsgBox()
     makeBorderless();
     // A notice is read, not answered: it leaves the keyboard focus where it was.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setSizeTwips(3825, 1230);
     createWidgets();
     Timer2.setInterval(4000);

@@ -10,6 +10,7 @@ FrmMsgBox2::FrmMsgBox2()
 {
     makeBorderless();
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setSizeTwips(3885, 1230);
     createWidgets();
     Timer2.setInterval(4000);

@@ -1,0 +1,317 @@
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "frame/FrmMsgBox.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/FrmOverwrite.h"
+#include "frame/ModuleVars.h"
+#include "frame/VbColour.h"
+#include "frame/Wait.h"
+#include "frame/button.h"
+
+class TestNotices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void msgBoxLook_data();
+    void msgBoxLook();
+    void msgBoxClosesAndClears();
+    void secondShowKeepsFirstText();
+    void msgBox2Look();
+    void msgBox2ClosingKeys_data();
+    void msgBox2ClosingKeys();
+    void oneLineNotice();
+
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void overwriteButtons_data();
+    void overwriteButtons();
+    void askOverwriteAnswers_data();
+    void askOverwriteAnswers();
+    void askOverwriteDialogGoneIsNo();
+    void waitForAnswerOfAnyDialog();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestNotices::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+    Forms::setOnLastFormGone([] {});
+}
+
+void TestNotices::init()
+{
+    MsgText.clear();
+    NoSimFlag.clear();
+    ConfirmAnswer = 0;
+    OverwriteAnswer = 0;
+    OverwriteMode.clear();
+}
+
+void TestNotices::cleanup()
+{
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestNotices::msgBoxLook_data()
+{
+    QTest::addColumn<int>("confirm");
+    QTest::addColumn<bool>("errorLook");
+    QTest::newRow("below 0") << -1 << true;
+    QTest::newRow("0") << 0 << true;
+    QTest::newRow("yes answer") << 1 << false;
+    QTest::newRow("no answer") << 2 << false;
+}
+
+void TestNotices::msgBoxLook()
+{
+    QFETCH(int, confirm);
+    QFETCH(bool, errorLook);
+    ConfirmAnswer = confirm;
+    MsgText = "Please select folder for Flight Simulator";
+    FrmMsgBox* box = Forms::ref<FrmMsgBox>();
+    QVERIFY(box);
+    box->Show();
+
+    QCOMPARE(box->size(), QSize(255, 82));
+    QVERIFY(box->hasRoundedOutline());
+    QCOMPARE(box->outlineColour(), vbColour(errorLook ? colours::Red : colours::Green));
+    QCOMPARE(box->Label1->isVisibleTo(box), errorLook);
+    QCOMPARE(box->Label2->isVisibleTo(box), errorLook);
+    QCOMPARE(box->Label3->isVisibleTo(box), errorLook);
+    QCOMPARE(box->Label4->isVisibleTo(box), !errorLook);
+    QLabel* message = errorLook ? box->Label3 : box->Label4;
+    QCOMPARE(message->text(), QString("Please select folder for Flight Simulator"));
+    QCOMPARE(box->Label1->text(), QString("an error occured"));
+    QCOMPARE(box->Label2->text(), QString("bummer!"));
+    QVERIFY(box->Timer2.isActive());
+    QCOMPARE(box->Timer2.interval(), 4000);
+}
+
+void TestNotices::msgBoxClosesAndClears()
+{
+    MsgText = "Can't find FS9 folder. Please select it.";
+    NoSimFlag = "nosim";
+    FrmMsgBox* box = Forms::ref<FrmMsgBox>();
+    box->Show();
+    box->Timer2_Timer();
+    QVERIFY(!Forms::isLoaded("FrmMsgBox"));
+    QVERIFY(MsgText.isEmpty());
+    QVERIFY(NoSimFlag.isEmpty());
+}
+
+void TestNotices::secondShowKeepsFirstText()
+{
+    MsgText = "first";
+    FrmMsgBox* box = Forms::ref<FrmMsgBox>();
+    box->Show();
+    MsgText = "second";
+    ConfirmAnswer = 1;
+    QCOMPARE(Forms::ref<FrmMsgBox>(), box);
+    Forms::show("FrmMsgBox");
+    QCOMPARE(box->Label3->text(), QString("first"));
+    QVERIFY(!box->Label4->isVisibleTo(box));
+    box->Timer2_Timer();
+    // The second text is gone with the first notice.
+    QVERIFY(MsgText.isEmpty());
+
+    // The second notice window does the same.
+    MsgText = "one";
+    FrmMsgBox2* box2 = Forms::ref<FrmMsgBox2>();
+    box2->Show();
+    MsgText = "two";
+    Forms::ref<FrmMsgBox2>()->Show();
+    QCOMPARE(box2->Label3->text(), QString("one"));
+}
+
+void TestNotices::msgBox2Look()
+{
+    ConfirmAnswer = 1; // does not choose this one's look
+    MsgText = "TTools had an error";
+    FrmMsgBox2* box = Forms::ref<FrmMsgBox2>();
+    box->Show();
+    QCOMPARE(box->size(), QSize(259, 82));
+    QCOMPARE(box->outlineColour(), vbColour(colours::Red));
+    QVERIFY(box->Label1->isVisibleTo(box));
+    QVERIFY(box->Label2->isVisibleTo(box));
+    QVERIFY(box->Label3->isVisibleTo(box));
+    QVERIFY(!box->Label4->isVisibleTo(box));
+    QVERIFY(!box->LblVisi->isVisibleTo(box));
+    QCOMPARE(box->Label3->text(), QString("TTools had an error"));
+    QCOMPARE(box->Timer2.interval(), 4000);
+    QVERIFY(box->Timer2.isActive());
+}
+
+void TestNotices::msgBox2ClosingKeys_data()
+{
+    QTest::addColumn<QString>("noSim");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("keys sent") << ""
+                               << "beta "; // the word and the blank after it
+    QTest::newRow("simulator-folder notice up") << "nosim"
+                                                << "";
+}
+
+void TestNotices::msgBox2ClosingKeys()
+{
+    QFETCH(QString, noSim);
+    QFETCH(QString, selected);
+
+    QWidget window;
+    auto* edit = new QLineEdit("alpha beta gamma", &window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->setCursorPosition(8); // inside "beta"
+    QCOMPARE(QApplication::focusWidget(), edit);
+
+    NoSimFlag = noSim;
+    MsgText = "error";
+    FrmMsgBox2* box = Forms::ref<FrmMsgBox2>();
+    box->Show();
+    // The notice takes no focus on a desktop; the offscreen platform activates every window
+    // shown, so the window under it is given back its focus here.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    box->Timer2_Timer();
+
+    QVERIFY(!Forms::isLoaded("FrmMsgBox2"));
+    QVERIFY(MsgText.isEmpty());
+    QCOMPARE(edit->selectedText(), selected);
+    // Only the simulator-folder notice clears its flag.
+    QCOMPARE(NoSimFlag, noSim);
+}
+
+void TestNotices::oneLineNotice()
+{
+    showOneLineNotice("Group added");
+    FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(box->LblVisi->isVisibleTo(box));
+    QCOMPARE(box->LblVisi->text(), QString("Group added"));
+    QVERIFY(!box->Label1->isVisibleTo(box));
+    QVERIFY(!box->Label2->isVisibleTo(box));
+    QVERIFY(box->Label3->text().isEmpty());
+    box->Timer2_Timer();
+
+    // The next load starts from the design state again.
+    MsgText = "error";
+    FrmMsgBox2* next = Forms::ref<FrmMsgBox2>();
+    QVERIFY(!next->LblVisi->isVisibleTo(next));
+    QVERIFY(next->Label1->isVisibleTo(next));
+}
+
+void TestNotices::overwriteQuestion_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("file") << "Yes"
+                          << "This will overwrite an existing file";
+    QTest::newRow("filed plan") << "FS9Yes"
+                                << "This will overwrite FS9 filed plan for group";
+    QTest::newRow("other") << ""
+                           << "";
+}
+
+void TestNotices::overwriteQuestion()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, question);
+    OverwriteMode = mode;
+    FrmOverwrite* dialog = Forms::ref<FrmOverwrite>();
+    QCOMPARE(dialog->Label2->text(), question);
+    QCOMPARE(dialog->Label1->text(), QString("Overwrite?"));
+    QCOMPARE(dialog->Command1->text(), QString("Yes"));
+    QCOMPARE(dialog->Command2->text(), QString("No"));
+    QCOMPARE(dialog->size(), QSize(262, 109));
+    QCOMPARE(dialog->outlineColour(), vbColour(colours::Red));
+    QCOMPARE(ShownCaptionColour(dialog->Command1), std::optional<quint32>(colours::Green));
+    QCOMPARE(ShownCaptionColour(dialog->Command2), std::optional<quint32>(colours::DarkRed));
+}
+
+void TestNotices::overwriteButtons_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << true << 1;
+    QTest::newRow("No") << false << 2;
+}
+
+void TestNotices::overwriteButtons()
+{
+    QFETCH(bool, yes);
+    QFETCH(int, answer);
+    OverwriteMode = "Yes";
+    FrmOverwrite* dialog = Forms::ref<FrmOverwrite>();
+    dialog->Show();
+    QPushButton* button = yes ? dialog->Command1 : dialog->Command2;
+    const QString key1 = ButtonKey(dialog->Command1);
+    const QString key2 = ButtonKey(dialog->Command2);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(OverwriteAnswer, answer);
+    QVERIFY(OverwriteMode.isEmpty());
+    QVERIFY(!Forms::isLoaded("FrmOverwrite"));
+    QVERIFY(!IsButtonRegistered(key1));
+    QVERIFY(!IsButtonRegistered(key2));
+}
+
+void TestNotices::askOverwriteAnswers_data()
+{
+    overwriteButtons_data();
+}
+
+void TestNotices::askOverwriteAnswers()
+{
+    QFETCH(bool, yes);
+    QFETCH(int, answer);
+    QString modeSeen;
+    bool waitSeen = false;
+    QTimer::singleShot(0, [&] {
+        FrmOverwrite* dialog = Forms::get<FrmOverwrite>();
+        QVERIFY(dialog && dialog->isVisible());
+        modeSeen = dialog->Label2->text();
+        waitSeen = waitOpen();
+        (yes ? dialog->Command1 : dialog->Command2)->click();
+    });
+    QCOMPARE(askOverwrite("FS9Yes"), answer);
+    QCOMPARE(modeSeen, QString("This will overwrite FS9 filed plan for group"));
+    QVERIFY(waitSeen);
+    QVERIFY(!waitOpen());
+    QCOMPARE(OverwriteAnswer, 0);
+    QVERIFY(OverwriteMode.isEmpty());
+    QVERIFY(!Forms::isLoaded("FrmOverwrite"));
+}
+
+void TestNotices::askOverwriteDialogGoneIsNo()
+{
+    // Unloaded with every other window (a shutdown) while the caller waits.
+    QTimer::singleShot(0, [] { Forms::unloadAll(); });
+    QCOMPARE(askOverwrite("Yes"), 2);
+    QCOMPARE(OverwriteAnswer, 0);
+    QVERIFY(OverwriteMode.isEmpty());
+}
+
+void TestNotices::waitForAnswerOfAnyDialog()
+{
+    int answer = 0;
+    QTimer::singleShot(0, [&] { answer = 1; });
+    QCOMPARE(waitForAnswer(answer), 1);
+    answer = 0;
+    QCOMPARE(waitForAnswer(answer, "FrmNotLoaded"), 2);
+}
+
+QTEST_MAIN(TestNotices)
+#include "tst_notices.moc"
