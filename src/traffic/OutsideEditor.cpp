@@ -109,7 +109,7 @@ void StartNewTextPlan(frmSG& sg)
     }
     const QString path = platform::joinPath(plans, newPlanName(QDateTime::currentDateTime()));
     const int before = platform::countFiles(plans);
-    if (!runEditor(editor, path))
+    if (!runEditor(editor, path) || Forms::get<frmSG>() != &sg)
         return;
     if (platform::countFiles(plans) == before) {
         NoticeCode = QStringLiteral("YESB");
@@ -137,7 +137,8 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
     }
 
     const QString start = fileStamp(QDateTime::currentDateTimeUtc());
-    if (!runEditor(editor, path))
+    // The program may have been closed while the editor ran; then nothing more is done.
+    if (!runEditor(editor, path) || Forms::get<frmSG>() != &sg)
         return;
     const QString upper = commandText.toUpper();
     const bool list = upper.contains(QLatin1String("AIRPORT")) || upper.contains(QLatin1String("AIRCRAFT"));

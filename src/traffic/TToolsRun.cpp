@@ -205,6 +205,9 @@ void RunTTools(frmSG& sg, const QString& commandText)
             showNotice(QStringLiteral("Keys could not be sent to TTools: ") + e.text());
             return;
         }
+        // The program may have been closed meanwhile; then nothing more is done.
+        if (Forms::get<frmSG>() != &sg)
+            return;
         sg.FileResult.Refresh();
         snag = !platform::isFile(platform::joinPath(result, trafficName));
     }

@@ -61,6 +61,7 @@ private slots:
     void missingEditor_data();
     void missingEditor();
     void internalEditor();
+    void programClosedWhileTheEditorRuns();
 
 private:
     platform::FakeWindowSystem m_windows; // the editor's window is not looked at here
@@ -283,6 +284,24 @@ void TestOutsideEditor::internalEditor()
     QCOMPARE(EditorFile, QString());
     QVERIFY(Forms::isLoaded(QStringLiteral("frmEditor")));
     QVERIFY(!Forms::get<frmSG>());
+}
+
+void TestOutsideEditor::programClosedWhileTheEditorRuns()
+{
+    ProgramFolder folder;
+    folder.addPlan(QStringLiteral("KLAX.txt"));
+    useEditor(folder, kEditor, "append");
+    platform::FakeLauncher launcher;
+    launcher.onPoll = [](platform::FakeLauncher::ChildState& child) {
+        Forms::unloadAll();
+        child.end(0);
+    };
+
+    EditTextPlan(*loadMainWindow(), QStringLiteral("KLAX.txt EditPlan3"));
+
+    // Nothing comes back to life once the user has closed the program.
+    QVERIFY(Forms::all().isEmpty());
+    QCOMPARE(NoticeCode, QString());
 }
 
 QTEST_MAIN(TestOutsideEditor)
