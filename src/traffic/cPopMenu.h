@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -82,6 +83,8 @@ public:
     bool XPStyle() const { return m_xp; }
     // Menu background colour (&HBBGGRR).
     void SetBackColour(quint32 bgr);
+    // Makes room for that many items in all, so a large menu is built without regrowing.
+    void Reserve(int items) { m_items.reserve(std::size_t(std::max(items, 0))); }
 
     // The item model, for reading.
     int Count() const { return int(m_items.size()); }

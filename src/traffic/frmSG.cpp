@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "CommandWord.h"
@@ -192,7 +193,8 @@ void frmSG::Form_Load()
     Show();
     setTopLine(vbColour(colours::White), 15);
 
-    Forms::ref<frmRefresh>()->Hide();
+    m_state = Forms::ref<frmRefresh>();
+    m_state->Hide();
 
     if (!readFiles())
         return;
@@ -379,11 +381,56 @@ void frmSG::buildMenuItems()
     addGroupEntries(groups, deleteGroup);
 }
 
+// What the File plan marks compare with, worked out once per load rather than once for each of
+// the (groups x traffic files) entries.
+struct frmSG::FilePlanMarks {
+    QSet<QString> compiledBases; // LstBGLFiles less "Traffic" and ".bgl"
+    QSet<QString> changedBases; // LstTxtPlans less ".txt" and blanks
+    QString lastCompiledBase;
+    QString newCompiledBase;
+    bool newCompiledFilings = false; // LstAssociate may still hold filings of that compile
+    QSet<QString> filedBases; // bases with a filing "<group>,<base>.bgl" in LstAssociate
+
+    void readFilings(const HiddenList& associate)
+    {
+        filedBases.clear();
+        for (const QString& entry : associate.items()) {
+            const qsizetype comma = entry.indexOf(QLatin1Char(','));
+            if (comma < 0)
+                continue;
+            const QString base = less(entry.mid(comma + 1), { ".bgl" });
+            if (entry.contains(base))
+                filedBases.insert(base);
+        }
+    }
+};
+
 void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
 {
     cPopMenu& m = ctlPopMenu;
     const QString pfx3 = itemPrefix3();
-    frmRefresh* state = Forms::ref<frmRefresh>();
+    frmRefresh* state = m_state;
+
+    // Room for the entries to come: each group's own, one per traffic file, and the plans'.
+    m.Reserve(m.Count() + LstAirport.ListCount() * (LstFileLoc.ListCount() + 4) + FileTxtPlan.ListCount() * 5);
+
+    FilePlanMarks marks;
+    for (const QString& compiled : state->LstBGLFiles.items())
+        marks.compiledBases.insert(less(compiled, { "Traffic", ".bgl" }));
+    for (const QString& plan : state->LstTxtPlans.items())
+        marks.changedBases.insert(less(plan, { ".txt", " " }));
+    marks.lastCompiledBase = less(LastCompiledBGL, { "Traffic", ".bgl" });
+    marks.newCompiledFilings = !NewCompiledBGL.isEmpty();
+    marks.newCompiledBase = less(NewCompiledBGL, { "Traffic", ".bgl" });
+    marks.readFilings(state->LstAssociate);
+
+    QStringList filePlanCaptions;
+    QStringList filePlanCommands;
+    for (const QString& b : LstFileLoc.items()) {
+        filePlanCaptions << QStringLiteral("File plan  ->  ") + b;
+        filePlanCommands << b + QStringLiteral(" FilePlan ");
+    }
+
     for (int i = 0; i < LstAirport.ListCount(); ++i) {
         const QString& g = LstAirport.List(i);
         const QString key = QStringLiteral("Group") + QString::number(i);
@@ -400,52 +447,44 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
             m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
                 pfx3 + g + QStringLiteral(" DelFS9") + n, 0, entry, 41);
         }
-        for (const QString& b : LstFileLoc.items()) {
-            const int filePlan = m.AddItem(QStringLiteral("File plan  ->  ") + b, QString(),
-                b + QStringLiteral(" FilePlan ") + g + QLatin1Char(' ') + n, 0, entry, 28);
-            markFilePlanEntry(filePlan, b);
+        const QString groupAndIndex = g + QLatin1Char(' ') + n;
+        for (int t = 0; t < LstFileLoc.ListCount(); ++t) {
+            const int filePlan
+                = m.AddItem(filePlanCaptions.at(t), QString(), filePlanCommands.at(t) + groupAndIndex, 0, entry, 28);
+            markFilePlanEntry(filePlan, LstFileLoc.List(t), marks);
         }
     }
     NewCompiledBGL.clear();
     NewPlanFile.clear();
 }
 
-void frmSG::markFilePlanEntry(int entry, const QString& base)
+void frmSG::markFilePlanEntry(int entry, const QString& base, FilePlanMarks& marks)
 {
     cPopMenu& m = ctlPopMenu;
-    frmRefresh* state = Forms::ref<frmRefresh>();
+    frmRefresh* state = m_state;
 
     // Compiled in this run; flag A marks the latest compile unless its plan changed since.
-    for (const QString& compiled : state->LstBGLFiles.items()) {
-        if (less(compiled, { "Traffic", ".bgl" }) != base)
-            continue;
-        bool changed = false;
-        for (const QString& plan : state->LstTxtPlans.items())
-            if (less(plan, { ".txt", " " }) == base)
-                changed = true;
+    if (marks.compiledBases.contains(base)) {
+        const bool changed = marks.changedBases.contains(base);
         m.SetItemIcon(entry, changed ? 33 : 27);
-        if (less(LastCompiledBGL, { "Traffic", ".bgl" }) == base)
+        if (marks.lastCompiledBase == base)
             m.SetItemFlagA(entry, !changed);
-        break;
     }
 
-    // A compile just before this load ends the filings of that traffic file.
-    if (!NewCompiledBGL.isEmpty())
-        state->LstAssociate.removeFirstContaining(less(NewCompiledBGL, { "Traffic", ".bgl" }));
+    // A compile just before this load ends the filings of that traffic file, one per entry.
+    if (marks.newCompiledFilings) {
+        if (state->LstAssociate.removeFirstContaining(marks.newCompiledBase))
+            marks.readFilings(state->LstAssociate);
+        else
+            marks.newCompiledFilings = false;
+    }
 
     // Filed in this run, under whichever group.
     if (!LstAirportsOld.isEmpty()) {
-        for (const QString& association : state->LstAssociate.items()) {
-            if (!association.contains(base))
-                continue;
-            const qsizetype comma = association.indexOf(QLatin1Char(','));
-            const QString filedBase = comma < 0 ? QString() : less(association.mid(comma + 1), { ".bgl" });
-            if (comma < 0 || filedBase != base)
-                continue;
+        if (marks.filedBases.contains(base)) {
             m.SetItemIcon(entry, 2);
             m.SetItemFlagB(entry, false);
             state->TxtTToolsLatest.clear();
-            break;
         }
     }
 }
@@ -454,7 +493,10 @@ bool frmSG::addTextPlanEntries()
 {
     cPopMenu& m = ctlPopMenu;
     const QString pfx4 = itemPrefix4();
-    frmRefresh* state = Forms::ref<frmRefresh>();
+    QSet<QString> edited;
+    for (const QString& plan : m_state->LstTxtPlans.items())
+        edited.insert(less(plan, { "Traffic", ".txt", " " }));
+    const QString latest = less(LatestPlanFile, { ".txt", " " });
     try {
         for (const QString& file : FileTxtPlan.items()) {
             const QString name = less(file, { ".txt" });
@@ -463,13 +505,10 @@ bool frmSG::addTextPlanEntries()
                 continue;
             const int plan
                 = m.AddItem(pfx4 + name, pfx4 + name, name + QStringLiteral(" TxtPlan"), 0, m_txtPlanIndex, 4);
-            for (const QString& edited : state->LstTxtPlans.items()) {
-                if (less(edited, { "Traffic", ".txt", " " }) != name)
-                    continue;
+            if (edited.contains(name)) {
                 m.SetItemIcon(plan, 25);
-                if (less(LatestPlanFile, { ".txt", " " }) == name)
+                if (latest == name)
                     m.SetItemFlagA(plan, true);
-                break;
             }
             const QString n = QString::number(plan);
             m.AddItem(QStringLiteral("Edit plan"), QString(), file + QStringLiteral(" EditPlan") + n, 0, plan, 12);

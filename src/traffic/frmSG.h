@@ -13,6 +13,7 @@
 
 class QMenu;
 class QMenuBar;
+class frmRefresh;
 
 class frmSG : public Form {
     Q_OBJECT
@@ -137,13 +138,15 @@ private:
     bool addTextPlanEntries();
     void repairConfiguration();
     void addGroupEntries(int groupsIndex, int deleteGroupIndex);
-    void markFilePlanEntry(int entry, const QString& base);
+    struct FilePlanMarks;
+    void markFilePlanEntry(int entry, const QString& base, FilePlanMarks& marks);
 
     // Openers of other windows.
     void openInstead(const char* window, bool planCreator);
     void openSetup();
     void openDocs(const QString& page, const char* entry);
 
+    frmRefresh* m_state = nullptr; // the reload window with the state lists
     int m_txtPlanIndex = 0;
     bool m_trafficListed = false;
 };
