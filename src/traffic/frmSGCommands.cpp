@@ -1,0 +1,271 @@
+// What the main window's menu items do: the dispatcher, the openers of other windows, the group
+// actions, Fly Now and Exit.
+
+#include "frmSG.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPointer>
+
+#include "CommandWord.h"
+#include "FrmDelPlan.h"
+#include "FrmNewInput.h"
+#include "GroupList.h"
+#include "TrafficActions.h"
+#include "frmRefresh.h"
+#include "frmSGShared.h"
+#include "frame/FrmMsgBox.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/FrmSetup.h"
+#include "frame/ModuleVars.h"
+#include "frame/Wait.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+
+using namespace mainwindow;
+
+// --- Dispatcher ------------------------------------------------------------------------------
+
+void frmSG::ctlPopMenu_Click(int index)
+{
+    dispatchCommand(ctlPopMenu.ItemCommand(index));
+}
+
+void frmSG::dispatchCommand(const QString& commandText)
+{
+    // A command picked while this window waits for a dialog's answer would run inside that
+    // wait; hold it back.
+    if (waitOpen())
+        return;
+    const QString word = commandWordOf(commandText);
+    if (word.isEmpty())
+        return;
+
+    if (word == QLatin1String("NewGroup"))
+        AddNewGroup();
+    else if (word == QLatin1String("DelGroup"))
+        DeleteGroup(commandText);
+    else if (word == QLatin1String("TrashPlan"))
+        DeleteTextPlan(*this, commandText);
+    else if (word == QLatin1String("help2"))
+        openDocs(QStringLiteral("manedit.html"), "mnuman");
+    else if (word == QLatin1String("help"))
+        openDocs(QStringLiteral("tour.html"), "mnuTour");
+    else if (word == QLatin1String("Config"))
+        openSetup();
+    else if (word == QLatin1String("FlyNow"))
+        FlyNow();
+    else if (word == QLatin1String("Exit"))
+        Exit();
+    else if (word == QLatin1String("Open Text Editor"))
+        StartNewTextPlan(*this);
+    else if (word == QLatin1String("TToolPlan"))
+        RunTTools(*this, commandText);
+    else if (word == QLatin1String("EditPlan"))
+        EditTextPlan(*this, commandText);
+    else if (word == QLatin1String("TrashBGL"))
+        DeleteBGL(*this, commandText);
+    else if (word == QLatin1String("FilePlan"))
+        FilePlan(*this, commandText);
+    else if (word == QLatin1String("DelFS9"))
+        DeleteFiledPlan(*this, commandText);
+    else if (word == QLatin1String("RunCreate"))
+        openInstead("FrmNewPlan", true);
+    else if (word == QLatin1String("Finder"))
+        openInstead("FrmFinder", false);
+    else if (word == QLatin1String("Merge"))
+        openInstead("FrmMerge", false);
+    else if (word == QLatin1String("ViewFS9"))
+        ShowFiledPlanInfo(*this, commandText);
+    else if (word == QLatin1String("ArchTextPlan"))
+        ArchiveTextPlan(*this, commandText);
+    else if (word == QLatin1String("UnArchText"))
+        UnarchiveTextPlan(*this, commandText);
+    else if (word == QLatin1String("UnArchBGL"))
+        UnarchiveBGL(*this, commandText);
+    else if (word == QLatin1String("ArchBGL"))
+        ArchiveBGL(*this, commandText);
+    else if (word == QLatin1String("DelBGLBak"))
+        DeleteArchivedBGL(*this, commandText);
+    else if (word == QLatin1String("DelTxtBak"))
+        DeleteArchivedTextPlan(*this, commandText);
+    else if (word == QLatin1String("Visi"))
+        openInstead("frmMap1", false);
+}
+
+void frmSG::openInstead(const char* window, bool planCreator)
+{
+    if (!Forms::isRegistered(QString::fromLatin1(window)))
+        return;
+    if (planCreator) {
+        ConfirmAnswer = 1;
+        MsgText = QStringLiteral("Loading Aircraft and Airports");
+    }
+    showByName(window);
+    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(this);
+}
+
+void frmSG::openSetup()
+{
+    if (FrmSetup* setup = Forms::ref<FrmSetup>())
+        setup->Show();
+    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(this);
+}
+
+void frmSG::openDocs(const QString& page, const char* entry)
+{
+    if (!Forms::isRegistered(QStringLiteral("frmBrowser")))
+        return;
+    DocsPage = page;
+    Forms::unload(QStringLiteral("frmBrowser"));
+    Form* browser = Forms::show(QStringLiteral("frmBrowser"));
+    if (!browser)
+        return;
+    // The entry of the page just opened.
+    if (QObject* item = browser->findChild<QObject*>(QString::fromLatin1(entry))) {
+        if (auto* action = qobject_cast<QAction*>(item))
+            action->setEnabled(false);
+        else if (auto* widget = qobject_cast<QWidget*>(item))
+            widget->setEnabled(false);
+    }
+}
+
+// --- Groups ----------------------------------------------------------------------------------
+
+void frmSG::AddNewGroup()
+{
+    QPointer<frmSG> self(this);
+    DlgAnswer = 0;
+    {
+        WaitScope scope;
+        Forms::ref<FrmNewInput>()->Show();
+        // A dialog closed without an answer (the program shutting down) counts as Cancel.
+        waitUntil([] { return DlgAnswer != 0 || !Forms::get<FrmNewInput>(); });
+    }
+    Forms::unload(QString::fromLatin1(FrmNewInput::kName));
+    if (!self)
+        return;
+    if (DlgAnswer != 1) {
+        DlgAnswer = 0;
+        return;
+    }
+    DlgAnswer = 0;
+    const QString name = InputText;
+
+    const QString refusal = newGroupRefusal(LstAirport, name);
+    if (!refusal.isEmpty()) {
+        showNotice<FrmMsgBox2>(refusal);
+        return;
+    }
+    const int at = LstAirport.AddItem(name);
+    QString error;
+    if (!writeGroupList(groupFile(), LstAirport.items(), &error)) {
+        LstAirport.RemoveItem(at);
+        showNotice<FrmMsgBox2>(QStringLiteral("Can't write the group list - group not added"));
+        return;
+    }
+    GroupAdded = true;
+    startReload();
+}
+
+void frmSG::DeleteGroup(const QString& commandText)
+{
+    QString group = less(commandText.mid(9), { " " });
+    group.remove(QChar(0x2022));
+    const QString filedStem = platform::joinPath(TxtDest, kScenery + QStringLiteral("\\Quenlo") + group);
+    const QString filedPlan = filedStem + QStringLiteral(".bgl");
+    const QString filedInfo = filedStem + QStringLiteral(".txt");
+
+    QPointer<frmSG> self(this);
+    ConfirmAnswer = 0;
+    {
+        WaitScope scope;
+        FrmDelPlan* confirm = Forms::ref<FrmDelPlan>();
+        confirm->Show();
+        confirm->Label2->setText(platform::pathExists(filedPlan)
+                ? QStringLiteral("This will delete the group and FS9 flight plan for it")
+                : QStringLiteral("This will delete the group"));
+        waitUntil([] { return ConfirmAnswer != 0 || !Forms::get<FrmDelPlan>(); });
+    }
+    if (!self || ConfirmAnswer != 1)
+        return;
+
+    // A file that can't be deleted leaves the group, its list and the menus as they were.
+    QString error;
+    if (platform::pathExists(filedInfo) && !platform::removeFile(filedInfo, &error)) {
+        showNotice<FrmMsgBox2>(QStringLiteral("Can't delete the filed plan's info - group not deleted"));
+        return;
+    }
+    bool filedDeleted = false;
+    if (platform::pathExists(filedPlan)) {
+        if (!platform::removeFile(filedPlan, &error)) {
+            showNotice<FrmMsgBox2>(QStringLiteral("Can't delete the filed plan - group not deleted"));
+            return;
+        }
+        filedDeleted = true;
+    }
+
+    const int at = LstAirport.findExact(group);
+    QStringList names = LstAirport.items();
+    if (at >= 0)
+        names.removeAt(at);
+    if (!writeGroupList(groupFile(), names, &error)) {
+        showNotice<FrmMsgBox2>(QStringLiteral("Can't write the group list - group not deleted"));
+        return;
+    }
+    LstAirport.RemoveItem(at);
+    GroupDeleted = filedDeleted ? QStringLiteral("Both") : QStringLiteral("Group");
+    Forms::ref<frmRefresh>()->LstAssociate.removeFirstContaining(group);
+    startReload();
+}
+
+// --- Fly Now and Exit ------------------------------------------------------------------------
+
+void frmSG::FlyNow()
+{
+    frmRefresh* refresh = Forms::ref<frmRefresh>();
+    refresh->Hide();
+    refresh->LstFSRun.Clear();
+    QStringList names;
+    if (!platform::runningProcessNames(names))
+        return;
+    for (const QString& name : std::as_const(names))
+        refresh->LstFSRun.AddItem(name);
+
+    for (const QString& name : refresh->LstFSRun.items()) {
+        if (name == QLatin1String("fs9.exe")) {
+            showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
+            return;
+        }
+    }
+    if (!platform::pathExists(TxtProg)) {
+        showNotice<FrmMsgBox>(QStringLiteral("Can't find Flight Sim. Use Setup again."));
+        return;
+    }
+    const platform::StartResult started = platform::launcher().startDetached(TxtProg, {}, QDir::currentPath());
+    if (!started.ok) {
+        // The windows stay, so the user can correct the path in set-up.
+        showNotice<FrmMsgBox>(QStringLiteral("Can't start Flight Sim. Use Setup again."));
+        return;
+    }
+    for (const char* name :
+        { "FrmSetup", "frmRefresh", "FrmVersion", "FrmOverwrite", "FrmMsgBox", "FrmSplash", "frmBrowser" })
+        Forms::unload(QString::fromLatin1(name));
+    Forms::unload(this);
+}
+
+void frmSG::Exit()
+{
+    TmrShutOff.start();
+}
+
+void frmSG::TmrShutOff_Timer()
+{
+    TmrShutOff.stop();
+    UnloadAllForms(this);
+    Forms::unload(QStringLiteral("frmRefresh"));
+    Forms::unload(QStringLiteral("FrmNewPlan"));
+    Forms::unload(this);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Small helpers the main window's source files share.
+
+#include <QString>
+
+#include <initializer_list>
+
+#include "frame/Form.h"
+#include "frame/ModuleVars.h"
+#include "frame/Settings.h"
+
+namespace mainwindow {
+
+inline QString groupFile()
+{
+    return QString::fromLatin1(kGroupFile);
+}
+
+// The simulator's scenery folder under its folder, where filed plans lie.
+inline const QString kScenery = QStringLiteral("\\Scenery\\World\\scenery");
+
+// The text with every occurrence of each part removed, case-sensitively.
+inline QString less(QString text, std::initializer_list<const char*> parts)
+{
+    for (const char* part : parts)
+        text.remove(QLatin1String(part), Qt::CaseSensitive);
+    return text;
+}
+
+// Shows a window of another folder by its name; false when it is not part of this build.
+inline bool showByName(const char* name)
+{
+    const QString formName = QString::fromLatin1(name);
+    if (!Forms::isRegistered(formName))
+        return false;
+    return Forms::show(formName) != nullptr;
+}
+
+// The error notice (FrmMsgBox2), or FrmMsgBox whose look follows ConfirmAnswer.
+template <class Notice> void showNotice(const QString& text)
+{
+    MsgText = text;
+    Forms::ref<Notice>()->Show();
+}
+
+} // namespace mainwindow
