@@ -53,13 +53,14 @@ bool runEditor(const QString& editor, const QString& path)
 }
 
 // The text editor window belongs to another part of the program; it may not be there.
-void openInternalEditor(frmSG& sg, const QString& path)
+void openInternalEditor(frmSG& sg, const QString& path, bool closeDocs)
 {
     if (!Forms::isRegistered(QStringLiteral("frmEditor")))
         return;
     EditorFile = path;
     Forms::show(QStringLiteral("frmEditor"));
-    Forms::unload(QStringLiteral("frmBrowser"));
+    if (closeDocs)
+        Forms::unload(QStringLiteral("frmBrowser"));
     Forms::unload(&sg);
 }
 
@@ -104,7 +105,7 @@ void StartNewTextPlan(frmSG& sg)
     const QString plans = settingsLine(sg, 3);
     if (editor == QLatin1String(kInternalEditor)) {
         // The text editor's save dialog proposes a name of its own.
-        openInternalEditor(sg, QString());
+        openInternalEditor(sg, QString(), false);
         return;
     }
     const QString path = platform::joinPath(plans, newPlanName(QDateTime::currentDateTime()));
@@ -132,7 +133,7 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
     const QString editor = settingsLine(sg, 0);
     const QString path = platform::nativePath(platform::joinPath(settingsLine(sg, 3), file));
     if (editor == QLatin1String(kInternalEditor)) {
-        openInternalEditor(sg, path);
+        openInternalEditor(sg, path, true);
         return;
     }
 

@@ -11,6 +11,7 @@ frmInfoView::frmInfoView()
 {
     setWindowTitle(QStringLiteral("quenlo filed plan info"));
     setSizeTwips(10230, 6915);
+    setFixedSize(size());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette back = palette();
