@@ -24,7 +24,7 @@ bool RemoveButtonColor(QAbstractButton* button);
 QString ButtonKey(const QAbstractButton* button);
 bool IsButtonRegistered(const QString& key);
 
-// For inspection: whether the parent is taken over, and the colour the button's caption is
+// For tests and callers that ask: whether the parent is taken over, and the colour the button's caption is
 // drawn in now (none while it is drawn plain).
 bool IsParentSubclassed(const QObject* parent);
 std::optional<quint32> ShownCaptionColour(const QAbstractButton* button);
