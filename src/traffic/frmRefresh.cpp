@@ -55,8 +55,10 @@ frmRefresh::frmRefresh()
         l->setStyleSheet(grey);
         return l;
     };
-    label(QStringLiteral("quen"), 3300, 3300, 1400, 500)->setFont(nameFont);
-    label(QStringLiteral("lo"), 4650, 3300, 800, 500)->setFont(nameFont);
+    QLabel* first = label(QStringLiteral("quen"), 3000, 3300, 1700, 500);
+    first->setFont(nameFont);
+    first->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label(QStringLiteral("lo"), 4700, 3300, 800, 500)->setFont(nameFont);
     label(QStringLiteral("by"), 5500, 3450, 400, 250);
     label(QString(), 5900, 3400, 360, 360)->setPixmap(mainMenuIcons().icon(19).pixmap(16, 16));
 

@@ -78,8 +78,9 @@ void frmSG::createWidgets()
     nameFont.setPointSizeF(15.75);
     nameFont.setItalic(true);
     const QString grey = QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name());
-    Label1 = makeLabel(client, QStringLiteral("quen"), 3300, 3300, 1400, 500);
-    Label2 = makeLabel(client, QStringLiteral("lo"), 4650, 3300, 800, 500);
+    Label1 = makeLabel(client, QStringLiteral("quen"), 3000, 3300, 1700, 500);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2 = makeLabel(client, QStringLiteral("lo"), 4700, 3300, 800, 500);
     for (QLabel* label : { Label1, Label2 }) {
         label->setFont(nameFont);
         label->setStyleSheet(grey);
