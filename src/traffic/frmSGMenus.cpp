@@ -285,7 +285,7 @@ void frmSG::repairConfiguration()
 {
     // Folders moved together with the program: point their lines at the program folder.
     QStringList lines;
-    readSettingsLines(lines);
+    const bool read = readSettingsLines(lines);
     LstCfgError.Clear();
     const QString here = QDir::toNativeSeparators(QDir::currentPath());
     for (const QString& line : std::as_const(lines)) {
@@ -297,7 +297,10 @@ void frmSG::repairConfiguration()
             LstCfgError.AddItem(line);
     }
     QString error;
-    if (writeSettingsLines(LstCfgError.items(), &error))
+    // A file that can no longer be read is left alone rather than written empty.
+    if (!read)
+        MsgText = QStringLiteral("Config conflict - settings file can't be read");
+    else if (writeSettingsLines(LstCfgError.items(), &error))
         MsgText = QStringLiteral("Config conflict fixed ...  please restart");
     else
         MsgText = QStringLiteral("Config conflict - settings file can't be written");
