@@ -179,19 +179,30 @@ private slots:
         QCOMPARE(get(folder + "/keep.txt"), QByteArray("old text"));
     }
 
+    void writeFailureMidwayKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("size");
+        QTest::newRow("larger than the write buffer") << 1024 << 64 * 1024;
+        QTest::newRow("inside the write buffer") << 4 << 100;
+    }
+
     void writeFailureMidwayKeepsOldFile()
     {
-        // A size limit makes the write itself fail, even for root.
+        // A size limit makes the write itself fail, even for root; a small write that stays in
+        // the write buffer fails only when it is flushed.
+        QFETCH(int, limit);
+        QFETCH(int, size);
         const QString path = m_root + "/plan.txt";
         put(path, "old text");
         struct rlimit old { };
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
         struct rlimit small = old;
-        small.rlim_cur = 1024;
+        small.rlim_cur = rlim_t(limit);
         auto previous = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
         QString error;
-        const bool ok = writeBytesAtomic(path, QByteArray(64 * 1024, 'n'), &error);
+        const bool ok = writeBytesAtomic(path, QByteArray(size, 'n'), &error);
         ::setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previous);
         QVERIFY(!ok);

@@ -138,7 +138,11 @@ bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* err
             *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A buffered write can report every byte taken and fail only when flushed, and a flush
+    // can stop short without an error: the temporary file must hold all of it before it
+    // replaces the old one.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()
+        || file.error() != QFileDevice::NoError) {
         if (error)
             *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
         file.cancelWriting();
