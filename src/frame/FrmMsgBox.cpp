@@ -99,3 +99,9 @@ void FrmMsgBox::Timer2_Timer()
         NoSimFlag.clear();
     Forms::unload(this);
 }
+
+void showMsgBox(const QString& text)
+{
+    MsgText = text;
+    Forms::ref<FrmMsgBox>()->Show();
+}

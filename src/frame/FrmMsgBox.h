@@ -31,6 +31,9 @@ private:
     bool m_errorLook = true;
 };
 
+// Puts the text into MsgText and shows the notice (its look follows ConfirmAnswer).
+void showMsgBox(const QString& text);
+
 // The fonts and colours both notices share.
 QFont noticeFont(double pointSize, bool italic);
 void setLabelColour(QLabel* label, quint32 vbColour);

@@ -5,6 +5,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSG.h"
+#include "frmSGShared.h"
 
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
@@ -18,26 +19,9 @@
 
 namespace {
 
-QString settingsLine(const frmSG& sg, int index)
-{
-    return index < sg.LstCfg.ListCount() ? sg.LstCfg.List(index) : QString();
-}
-
 QString plansFolder(const frmSG& sg)
 {
-    return settingsLine(sg, 3);
-}
-
-void showNotice(const QString& text)
-{
-    MsgText = text;
-    Forms::ref<FrmMsgBox>()->Show();
-}
-
-QString textBefore(const QString& commandText, const QString& word)
-{
-    const int at = commandText.lastIndexOf(word);
-    return at >= 0 ? commandText.left(at) : commandText;
+    return sg.settingsLine(3);
 }
 
 QString inFolder(const QString& folder, const QString& name)
@@ -50,16 +34,16 @@ QString inFolder(const QString& folder, const QString& name)
 bool moveFile(const QString& from, const QString& to)
 {
     if (!platform::isFile(from)) {
-        showNotice(QStringLiteral("Can't find ") + QFileInfo(from).fileName());
+        showMsgBox(QStringLiteral("Can't find ") + QFileInfo(from).fileName());
         return false;
     }
     QString error;
     if (!platform::copyFileReplacing(from, to, &error)) {
-        showNotice(QStringLiteral("Can't copy ") + QFileInfo(from).fileName() + QStringLiteral(": ") + error);
+        showMsgBox(QStringLiteral("Can't copy ") + QFileInfo(from).fileName() + QStringLiteral(": ") + error);
         return false;
     }
     if (!platform::removeFile(from, &error))
-        showNotice(QStringLiteral("Copied, but ") + QFileInfo(from).fileName() + QStringLiteral(" stays: ") + error);
+        showMsgBox(QStringLiteral("Copied, but ") + QFileInfo(from).fileName() + QStringLiteral(" stays: ") + error);
     return true;
 }
 
@@ -67,11 +51,11 @@ bool deleteFile(const QString& path)
 {
     QString error;
     if (!platform::isFile(path)) {
-        showNotice(QStringLiteral("Can't find ") + QFileInfo(path).fileName());
+        showMsgBox(QStringLiteral("Can't find ") + QFileInfo(path).fileName());
         return false;
     }
     if (!platform::removeFile(path, &error)) {
-        showNotice(QStringLiteral("Can't delete ") + QFileInfo(path).fileName() + QStringLiteral(": ") + error);
+        showMsgBox(QStringLiteral("Can't delete ") + QFileInfo(path).fileName() + QStringLiteral(": ") + error);
         return false;
     }
     return true;
@@ -95,7 +79,7 @@ void finishWithNotice(frmSG& sg, const char* code)
 
 void ArchiveTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString file = textBefore(commandText, QStringLiteral(" ArchTextPlan"));
+    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" ArchTextPlan"));
     QString archive = file;
     archive.replace(QRegularExpression(QStringLiteral("\\.txt"), QRegularExpression::CaseInsensitiveOption),
         QStringLiteral(".bak"));
@@ -105,7 +89,7 @@ void ArchiveTextPlan(frmSG& sg, const QString& commandText)
 
 void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString name = textBefore(commandText, QStringLiteral(" UnArchText"));
+    const QString name = mainwindow::textBefore(commandText, QStringLiteral(" UnArchText"));
     if (moveFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak")),
             inFolder(plansFolder(sg), name + QStringLiteral(".txt"))))
         finishWithNotice(sg, "YESE");
@@ -113,14 +97,14 @@ void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
 
 void DeleteArchivedTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString name = textBefore(commandText, QStringLiteral(" DelTxtBak"));
+    const QString name = mainwindow::textBefore(commandText, QStringLiteral(" DelTxtBak"));
     if (deleteFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak"))))
         finishWithNotice(sg, "YESJ");
 }
 
 void ArchiveBGL(frmSG& sg, const QString& commandText)
 {
-    QString base = textBefore(commandText, QStringLiteral(" ArchBGL"));
+    QString base = mainwindow::textBefore(commandText, QStringLiteral(" ArchBGL"));
     base.remove(QLatin1Char(' '));
     const QString stem = QStringLiteral("Traffic") + base;
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl")),
@@ -130,7 +114,7 @@ void ArchiveBGL(frmSG& sg, const QString& commandText)
 
 void UnarchiveBGL(frmSG& sg, const QString& commandText)
 {
-    const QString stem = QStringLiteral("Traffic") + textBefore(commandText, QStringLiteral(" UnArchBGL"));
+    const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" UnArchBGL"));
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl"))))
         finishWithNotice(sg, "YESG");
@@ -138,14 +122,14 @@ void UnarchiveBGL(frmSG& sg, const QString& commandText)
 
 void DeleteArchivedBGL(frmSG& sg, const QString& commandText)
 {
-    const QString stem = QStringLiteral("Traffic") + textBefore(commandText, QStringLiteral(" DelBGLBak"));
+    const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" DelBGLBak"));
     if (deleteFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
         finishWithNotice(sg, "YESH");
 }
 
 void DeleteBGL(frmSG& sg, const QString& commandText)
 {
-    QString name = textBefore(commandText, QStringLiteral("TrashBGL")) + QStringLiteral(".bgl");
+    QString name = mainwindow::textBefore(commandText, QStringLiteral("TrashBGL")) + QStringLiteral(".bgl");
     name.remove(QLatin1Char(' '));
     const bool yes = askDelete<FrmDelBGL>() == 1;
     ConfirmAnswer = 0;
@@ -159,7 +143,7 @@ void DeleteBGL(frmSG& sg, const QString& commandText)
 
 void DeleteTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString file = textBefore(commandText, QStringLiteral(" TrashPlan"));
+    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" TrashPlan"));
     if (askDelete<FrmDelText>() != 1)
         return;
     if (!deleteFile(inFolder(plansFolder(sg), file)))

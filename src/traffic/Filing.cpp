@@ -8,6 +8,7 @@
 #include "frmInfoView.h"
 #include "frmRefresh.h"
 #include "frmSG.h"
+#include "frmSGShared.h"
 
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
@@ -20,23 +21,6 @@
 #include <QDateTime>
 
 namespace {
-
-QString settingsLine(const frmSG& sg, int index)
-{
-    return index < sg.LstCfg.ListCount() ? sg.LstCfg.List(index) : QString();
-}
-
-void showNotice(const QString& text)
-{
-    MsgText = text;
-    Forms::ref<FrmMsgBox>()->Show();
-}
-
-QString textBefore(const QString& commandText, const QString& word)
-{
-    const int at = commandText.lastIndexOf(word);
-    return at >= 0 ? commandText.left(at) : commandText;
-}
 
 QString filedPath(const frmSG& sg, const QString& group, const QString& extension)
 {
@@ -72,16 +56,16 @@ void FilePlan(frmSG& sg, const QString& commandText)
     const QString source = platform::nativePath(platform::joinPath(sg.TxtFileLoc, trafficFileName(base)));
     QString error;
     if (!platform::isFile(source)) {
-        showNotice(QStringLiteral("Can't find ") + trafficFileName(base));
+        showMsgBox(QStringLiteral("Can't find ") + trafficFileName(base));
         return;
     }
     if (!platform::copyFileReplacing(source, target, &error)) {
-        showNotice(QStringLiteral("FS9 flight plan not filed: ") + error);
+        showMsgBox(QStringLiteral("FS9 flight plan not filed: ") + error);
         return;
     }
     const QString info = filedPlanInfoText(group, target, base, sg.TxtFileLoc, when);
     if (!platform::writeBytesAtomic(filedPath(sg, group, QStringLiteral(".txt")), platform::toAnsi(info), &error))
-        showNotice(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
+        showMsgBox(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
 
     playCompletionSound(sg.LstCfg.items());
     frmRefresh* state = Forms::ref<frmRefresh>();
@@ -94,15 +78,15 @@ void FilePlan(frmSG& sg, const QString& commandText)
 
 void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
 {
-    const QString group = textBefore(commandText, QStringLiteral(" ViewFS9"));
+    const QString group = mainwindow::textBefore(commandText, QStringLiteral(" ViewFS9"));
     QByteArray bytes;
     if (!platform::readBytes(filedPath(sg, group, QStringLiteral(".txt")), bytes)) {
-        showNotice(QStringLiteral("No filed plan info for group ") + group);
+        showMsgBox(QStringLiteral("No filed plan info for group ") + group);
         return;
     }
     const QString info = platform::fromAnsi(bytes);
     const QString base = baseNameFromInfo(info);
-    const QString plans = settingsLine(sg, 3);
+    const QString plans = sg.settingsLine(3);
 
     PlanLookup plan;
     plan.activePath = platform::nativePath(platform::joinPath(plans, base + QStringLiteral(".txt")));
@@ -125,7 +109,7 @@ void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
 
 void DeleteFiledPlan(frmSG& sg, const QString& commandText)
 {
-    QString group = textBefore(commandText, QStringLiteral(" DelFS9"));
+    QString group = mainwindow::textBefore(commandText, QStringLiteral(" DelFS9"));
     group.remove(QLatin1Char(' '));
     group.remove(QChar(0x2022)); // the bullet of the item prefix
 
@@ -142,7 +126,7 @@ void DeleteFiledPlan(frmSG& sg, const QString& commandText)
     QString error;
     const QString bgl = filedPath(sg, group, QStringLiteral(".bgl"));
     if (platform::pathExists(bgl) && !platform::removeFile(bgl, &error)) {
-        showNotice(QStringLiteral("FS9 flight plan not deleted: ") + error);
+        showMsgBox(QStringLiteral("FS9 flight plan not deleted: ") + error);
         return;
     }
     const QString txt = filedPath(sg, group, QStringLiteral(".txt"));

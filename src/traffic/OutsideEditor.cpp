@@ -15,17 +15,6 @@
 
 namespace {
 
-QString settingsLine(const frmSG& sg, int index)
-{
-    return index < sg.LstCfg.ListCount() ? sg.LstCfg.List(index) : QString();
-}
-
-void showNotice(const QString& text)
-{
-    MsgText = text;
-    Forms::ref<FrmMsgBox>()->Show();
-}
-
 bool isListFile(const QString& name)
 {
     const QString upper = name.toUpper();
@@ -37,7 +26,7 @@ bool isListFile(const QString& name)
 bool runEditor(const QString& editor, const QString& path)
 {
     if (!platform::isFile(editor)) {
-        showNotice(QStringLiteral("Can't find editor. Use Setup again."));
+        showMsgBox(QStringLiteral("Can't find editor. Use Setup again."));
         return false;
     }
     qint64 code = 0;
@@ -46,7 +35,7 @@ bool runEditor(const QString& editor, const QString& path)
         code = ShellAndWaitFinished(editor, QStringList { path }, 1);
     }
     if (code >= kStartErrorBase) {
-        showNotice(QStringLiteral("Can't start editor. Use Setup again."));
+        showMsgBox(QStringLiteral("Can't start editor. Use Setup again."));
         return false;
     }
     return true;
@@ -78,7 +67,7 @@ QString fileStamp(const QDateTime& utc)
 
 QString FindNewestTextPlan(frmSG& sg)
 {
-    sg.FileTxtPlan.setPath(settingsLine(sg, 3));
+    sg.FileTxtPlan.setPath(sg.settingsLine(3));
     if (sg.FileTxtPlan.ListCount() == 0)
         return QString();
     QString best;
@@ -101,8 +90,8 @@ QString FindNewestTextPlan(frmSG& sg)
 void StartNewTextPlan(frmSG& sg)
 {
     OverwriteMode = QStringLiteral("No");
-    const QString editor = settingsLine(sg, 0);
-    const QString plans = settingsLine(sg, 3);
+    const QString editor = sg.settingsLine(0);
+    const QString plans = sg.settingsLine(3);
     if (editor == QLatin1String(kInternalEditor)) {
         // The text editor's save dialog proposes a name of its own.
         openInternalEditor(sg, QString(), false);
@@ -130,8 +119,8 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
     const QString file = cut >= 0 ? commandText.left(cut) : commandText;
     OverwriteMode = QStringLiteral("No");
     sg.TxtFileName = file;
-    const QString editor = settingsLine(sg, 0);
-    const QString path = platform::nativePath(platform::joinPath(settingsLine(sg, 3), file));
+    const QString editor = sg.settingsLine(0);
+    const QString path = platform::nativePath(platform::joinPath(sg.settingsLine(3), file));
     if (editor == QLatin1String(kInternalEditor)) {
         openInternalEditor(sg, path, true);
         return;

@@ -28,15 +28,10 @@
 
 namespace {
 
-QString settingsLine(const frmSG& sg, int index)
-{
-    return index < sg.LstCfg.ListCount() ? sg.LstCfg.List(index) : QString();
-}
-
+// The run's notices leave no overwrite answer behind.
 void showNotice(const QString& text)
 {
-    MsgText = text;
-    Forms::ref<FrmMsgBox>()->Show();
+    showMsgBox(text);
     OverwriteAnswer = 0;
 }
 
@@ -92,8 +87,8 @@ void RunTTools(frmSG& sg, const QString& commandText)
 {
     const int cut = commandText.lastIndexOf(QLatin1String(" TToolPlan"));
     const QString file = cut >= 0 ? commandText.left(cut) : commandText;
-    const QString plans = settingsLine(sg, 3);
-    const QString traffic = settingsLine(sg, 4);
+    const QString plans = sg.settingsLine(3);
+    const QString traffic = sg.settingsLine(4);
 
     const QString airports = platform::nativePath(platform::joinPath(plans, QStringLiteral("AIRPORTS.TXT")));
     if (!platform::isFile(airports)) {
@@ -118,7 +113,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
         return;
     }
     int closeDelay = 0;
-    if (!closeDelayMs(settingsLine(sg, 5), &closeDelay)) {
+    if (!closeDelayMs(sg.settingsLine(5), &closeDelay)) {
         showNotice(QStringLiteral("The TTools delay is not a number. Use Setup again."));
         return;
     }

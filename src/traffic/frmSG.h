@@ -69,6 +69,8 @@ public:
 
     // Hidden controls: settings lines, groups, filed plans and the file lists.
     HiddenList LstCfg;
+    // A line of the settings file as this load read it; "" past its end.
+    QString settingsLine(int index) const { return index < LstCfg.ListCount() ? LstCfg.List(index) : QString(); }
     HiddenList LstAirport { true };
     HiddenList LstAirportsOld { true };
     HiddenList LstPlans { true };

@@ -43,4 +43,11 @@ template <class Notice> void showNotice(const QString& text)
     Forms::ref<Notice>()->Show();
 }
 
+// The command text before the last occurrence of its command word: the names it carries.
+inline QString textBefore(const QString& commandText, const QString& word)
+{
+    const int at = commandText.lastIndexOf(word);
+    return at >= 0 ? commandText.left(at) : commandText;
+}
+
 } // namespace mainwindow
