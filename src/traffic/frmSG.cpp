@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "GroupList.h"
+#include "MainLook.h"
 #include "MenuIcons.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
@@ -23,17 +24,6 @@
 
 using namespace mainwindow;
 
-namespace {
-
-QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    return label;
-}
-
-} // namespace
-
 frmSG::frmSG()
     : Form(QString::fromLatin1(kName))
 {
@@ -45,57 +35,27 @@ frmSG::~frmSG() = default;
 
 void frmSG::createWidgets()
 {
-    setWindowTitle(QStringLiteral("quenlo"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setSizeTwips(9015, 6720);
-    setFixedSize(size());
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
-    layout->setMenuBar(menuBar);
-    auto* client = new QWidget(this);
-    layout->addWidget(client);
-
-    const auto addMenu = [this](const char* name, const QString& caption) {
-        QMenu* menu = menuBar->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
-    mnuCommand = addMenu("mnuCommand", QStringLiteral("  &Command  "));
-    mnuTxtPlan = addMenu("mnuTxtPlan", QStringLiteral("  &Text Plans  "));
-    mnuGroups = addMenu("mnuGroups", QStringLiteral("  &Groups  "));
-    mnuPlans = addMenu("mnuPlans", QStringLiteral("  A&vailable Plans  "));
-    mnuSetup = addMenu("mnuSetup", QStringLiteral("  &Tools  "));
-    mnuHelp = addMenu("mnuHelp", QStringLiteral("  &Docs  "));
-
-    // The product name below the centre, with "by" and a small picture beside it.
-    QFont nameFont(QStringLiteral("Tahoma"));
-    nameFont.setPointSizeF(15.75);
-    nameFont.setItalic(true);
-    const QString grey = QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name());
-    Label1 = makeLabel(client, QStringLiteral("quen"), 3000, 3300, 1700, 500);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2 = makeLabel(client, QStringLiteral("lo"), 4700, 3300, 800, 500);
-    for (QLabel* label : { Label1, Label2 }) {
-        label->setFont(nameFont);
-        label->setStyleSheet(grey);
-    }
-    Label3 = makeLabel(client, QStringLiteral("by"), 5500, 3450, 400, 250);
-    Label3->setStyleSheet(grey);
-    Image1 = makeLabel(client, QString(), 5900, 3400, 360, 360);
-    Image1->setPixmap(mainMenuIcons().icon(19).pixmap(16, 16));
+    const MainLook look
+        = buildMainLook(this, { "mnuCommand", "mnuTxtPlan", "mnuGroups", "mnuPlans", "mnuSetup", "mnuHelp" });
+    menuBar = look.menuBar;
+    QWidget* client = look.client;
+    mnuCommand = look.menus[0];
+    mnuTxtPlan = look.menus[1];
+    mnuGroups = look.menus[2];
+    mnuPlans = look.menus[3];
+    mnuSetup = look.menus[4];
+    mnuHelp = look.menus[5];
+    Label1 = look.Label1;
+    Label2 = look.Label2;
+    Label3 = look.Label3;
+    Image1 = look.Image1;
 
     // The notice labels, all at one place, hidden until a pending outcome shows one.
     QFont noticeFont(QStringLiteral("Tahoma"), 12);
     noticeFont.setBold(true);
     noticeFont.setItalic(true);
     const auto notice = [&](const char* name, const QString& caption, int top) {
-        QLabel* label = makeLabel(client, caption, 2130, top, 4755, 360);
+        QLabel* label = makeTwipsLabel(client, caption, 2130, top, 4755, 360);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(noticeFont);
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -372,15 +332,7 @@ void frmSG::Form_Paint()
 
 void frmSG::paintEvent(QPaintEvent* event)
 {
-    {
-        // The background picture: a soft gradient over the back colour.
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, 0, height());
-        const QColor back = vbColour(colours::MainBack);
-        gradient.setColorAt(0, back.lighter(125));
-        gradient.setColorAt(1, back);
-        painter.fillRect(rect(), gradient);
-    }
+    paintMainBackground(this);
     Form::paintEvent(event);
 }
 

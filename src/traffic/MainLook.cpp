@@ -1,0 +1,70 @@
+#include "MainLook.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "MenuIcons.h"
+#include "frame/Form.h"
+#include "frame/VbColour.h"
+
+QLabel* makeTwipsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return label;
+}
+
+MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNames)
+{
+    MainLook look;
+    window->setWindowTitle(QStringLiteral("quenlo"));
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->resize(twipsToPixels(9015), twipsToPixels(6720));
+    window->setFixedSize(window->size());
+    window->setFont(QFont(QStringLiteral("Tahoma"), 8));
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    look.menuBar = new QMenuBar(window);
+    look.menuBar->setNativeMenuBar(false);
+    layout->setMenuBar(look.menuBar);
+    look.client = new QWidget(window);
+    layout->addWidget(look.client);
+
+    static const std::array<const char*, 6> captions { "  &Command  ", "  &Text Plans  ", "  &Groups  ",
+        "  A&vailable Plans  ", "  &Tools  ", "  &Docs  " };
+    for (size_t i = 0; i < captions.size(); ++i) {
+        look.menus[i] = look.menuBar->addMenu(QString::fromLatin1(captions[i]));
+        look.menus[i]->setObjectName(QString::fromLatin1(menuNames[i]));
+    }
+
+    QFont nameFont(QStringLiteral("Tahoma"));
+    nameFont.setPointSizeF(15.75);
+    nameFont.setItalic(true);
+    const QString grey = QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name());
+    look.Label1 = makeTwipsLabel(look.client, QStringLiteral("quen"), 3000, 3300, 1700, 500);
+    look.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    look.Label2 = makeTwipsLabel(look.client, QStringLiteral("lo"), 4700, 3300, 800, 500);
+    for (QLabel* label : { look.Label1, look.Label2 })
+        label->setFont(nameFont);
+    look.Label3 = makeTwipsLabel(look.client, QStringLiteral("by"), 5500, 3450, 400, 250);
+    for (QLabel* label : { look.Label1, look.Label2, look.Label3 })
+        label->setStyleSheet(grey);
+    look.Image1 = makeTwipsLabel(look.client, QString(), 5900, 3400, 360, 360);
+    look.Image1->setPixmap(mainMenuIcons().icon(19).pixmap(16, 16));
+    return look;
+}
+
+void paintMainBackground(QWidget* window)
+{
+    QPainter painter(window);
+    QLinearGradient gradient(0, 0, 0, window->height());
+    const QColor back = vbColour(colours::MainBack);
+    gradient.setColorAt(0, back.lighter(125));
+    gradient.setColorAt(1, back);
+    painter.fillRect(window->rect(), gradient);
+}
