@@ -31,42 +31,47 @@ FrmMsgBox::FrmMsgBox()
     connect(&Timer2, &QTimer::timeout, this, &FrmMsgBox::Timer2_Timer);
 }
 
-void FrmMsgBox::createWidgets()
+QLabel* makeNoticeLabel(
+    QWidget* parent, const char* name, double pointSize, bool italic, quint32 vbColour, const QRect& geometry)
 {
-    Label2 = new QLabel(QStringLiteral("bummer!"), this);
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(noticeFont(pointSize, italic));
+    setLabelColour(label, vbColour);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int label1Width)
+{
+    Label2 = new QLabel(QStringLiteral("bummer!"), parent);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(noticeFont(14.25, true));
     setLabelColour(Label2, colours::DarkRed);
     Label2->setGeometry(10, 3, 110, 26);
 
-    Label1 = new QLabel(QStringLiteral("an error occured"), this);
+    Label1 = new QLabel(QStringLiteral("an error occured"), parent);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(noticeFont(12, true));
     setLabelColour(Label1, 0x000000);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setGeometry(110, 5, 137, 24);
+    Label1->setGeometry(110, 5, label1Width, 24);
+}
 
-    Label4 = new QLabel(this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(noticeFont(9.75, true));
-    setLabelColour(Label4, 0x404040);
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setWordWrap(true);
-    Label4->setGeometry(6, 12, width() - 12, 58);
+void FrmMsgBox::createWidgets()
+{
+    makeNoticeHeadings(this, Label1, Label2, 137);
+    Label4 = makeNoticeLabel(this, "Label4", 9.75, true, 0x404040, QRect(6, 12, width() - 12, 58));
     Label4->hide();
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(noticeFont(9.75, false));
-    setLabelColour(Label3, 0x00FFFF);
+    Label3 = makeNoticeLabel(this, "Label3", 9.75, false, 0x00FFFF, QRect(6, 34, width() - 12, 42));
     // Yellow reads on the red of the error look's frame.
     QPalette back = Label3->palette();
     back.setColor(QPalette::Window, vbColour(colours::Red));
     Label3->setPalette(back);
     Label3->setAutoFillBackground(true);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setWordWrap(true);
-    Label3->setGeometry(6, 34, width() - 12, 42);
 }
 
 void FrmMsgBox::Form_Load()

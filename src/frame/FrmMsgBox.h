@@ -37,3 +37,8 @@ void showMsgBox(const QString& text);
 // The fonts and colours both notices share.
 QFont noticeFont(double pointSize, bool italic);
 void setLabelColour(QLabel* label, quint32 vbColour);
+// A centred, wrapping message label of a notice, in pixels.
+QLabel* makeNoticeLabel(
+    QWidget* parent, const char* name, double pointSize, bool italic, quint32 vbColour, const QRect& geometry);
+// The two headings, "bummer!" at the top left and "an error occured" at the top right.
+void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int label1Width);

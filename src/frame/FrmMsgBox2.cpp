@@ -19,39 +19,16 @@ FrmMsgBox2::FrmMsgBox2()
 
 void FrmMsgBox2::createWidgets()
 {
-    Label2 = new QLabel(QStringLiteral("bummer!"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(noticeFont(14.25, true));
-    setLabelColour(Label2, colours::DarkRed);
-    Label2->setGeometry(10, 3, 110, 26);
-
-    Label1 = new QLabel(QStringLiteral("an error occured"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(noticeFont(12, true));
-    setLabelColour(Label1, 0x000000);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setGeometry(110, 5, 141, 24);
+    makeNoticeHeadings(this, Label1, Label2, 141);
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->hide();
 
-    LblVisi = new QLabel(this);
-    LblVisi->setObjectName(QStringLiteral("LblVisi"));
-    LblVisi->setFont(noticeFont(9.75, true));
-    setLabelColour(LblVisi, 0x000000);
-    LblVisi->setAlignment(Qt::AlignCenter);
-    LblVisi->setWordWrap(true);
-    LblVisi->setGeometry(6, 12, width() - 12, 58);
+    LblVisi = makeNoticeLabel(this, "LblVisi", 9.75, true, 0x000000, QRect(6, 12, width() - 12, 58));
     LblVisi->hide();
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(noticeFont(8.25, false));
-    setLabelColour(Label3, 0x000000);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setWordWrap(true);
-    Label3->setGeometry(6, 34, width() - 12, 42);
+    Label3 = makeNoticeLabel(this, "Label3", 8.25, false, 0x000000, QRect(6, 34, width() - 12, 42));
 }
 
 void FrmMsgBox2::Form_Load()
