@@ -48,6 +48,10 @@ void Form::Show()
 {
     show();
     raise();
+    // A shown window takes the keyboard (a dialog's text box is typed into at once); notices
+    // leave the focus where it was.
+    if (!testAttribute(Qt::WA_ShowWithoutActivating))
+        activateWindow();
 }
 
 void Form::Hide()
