@@ -3,6 +3,8 @@
 // the median, fastest and slowest load of several runs. Not a test.
 
 #include <QApplication>
+
+#include <cstdio>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QTextStream>
@@ -63,6 +65,13 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says for every shown window that it cannot raise it; that is
+    // not what the figures are about.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("does not support raise()")))
+            return;
+        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    });
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
