@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Fakes.h"
 #include "platform/Process.h"
@@ -38,6 +40,16 @@ bool alive(qint64 pid)
 }
 
 } // namespace
+
+static bool zombie(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && close + 2 < text.size() && text.at(close + 2) == 'Z';
+}
 
 class TestProcess : public QObject {
     Q_OBJECT
@@ -97,6 +109,21 @@ private slots:
         fs9.waitForFinished();
         QVERIFY2(names.contains("fs9.exe"), qPrintable(names.join(' ')));
         QVERIFY(!names.contains(""));
+    }
+
+    void endedProgramIsNotListed()
+    {
+        // An ended child that nobody has reaped yet still has its /proc entry (a zombie).
+        char* argv[]
+            = { const_cast<char*>("fs9.exe"), const_cast<char*>("--seconds"), const_cast<char*>("0"), nullptr };
+        const QByteArray program = QFile::encodeName(kFs9);
+        pid_t pid = 0;
+        QCOMPARE(::posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ), 0);
+        QTRY_VERIFY(zombie(pid));
+        QStringList names;
+        QVERIFY(runningProcessNames(names));
+        ::waitpid(pid, nullptr, 0);
+        QVERIFY2(!names.contains("fs9.exe"), qPrintable(names.join(' ')));
     }
 
     void startFailures_data()

@@ -68,6 +68,12 @@ bool runningProcessNames(QStringList& names)
     names.clear();
     for (qint64 pid : pids) {
         const QString base = QStringLiteral("/proc/") + QString::number(pid);
+        // A process that has ended but is not yet reaped (a zombie) runs no more; its state
+        // follows the name in parentheses in /proc/<pid>/stat.
+        const QByteArray stat = readProcFile(base + QStringLiteral("/stat"));
+        const int close = stat.lastIndexOf(')');
+        if (close >= 0 && close + 2 < stat.size() && (stat.at(close + 2) == 'Z' || stat.at(close + 2) == 'X'))
+            continue;
         const QByteArray comm = readProcFile(base + QStringLiteral("/comm"));
         const QByteArray cmdline = readProcFile(base + QStringLiteral("/cmdline"));
         // A process that ended while we looked leaves nothing to read.
