@@ -9,6 +9,8 @@
 #include "frame/Wait.h"
 #include "frame/button.h"
 
+#include <QPointer>
+
 FrmTTsnag::FrmTTsnag()
     : Form(QString::fromLatin1(kName))
 {
@@ -60,9 +62,14 @@ void FrmTTsnag::Command1_Click()
     if (waitOpen())
         return;
     Command1->setEnabled(false);
+    // The program may be closed while TTools runs, and this window with it.
+    const QPointer<FrmTTsnag> self(this);
     {
         WaitScope scope;
-        if (ShellAndWaitFinished(ttoolsProgramPath(), QStringList(), 1) >= kStartErrorBase) {
+        const qint64 code = ShellAndWaitFinished(ttoolsProgramPath(), QStringList(), 1);
+        if (!self)
+            return;
+        if (code >= kStartErrorBase) {
             // Stay open, so the user can try again once TTools is in place.
             Command1->setEnabled(true);
             MsgText = QStringLiteral("TTools could not be started");

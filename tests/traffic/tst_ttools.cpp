@@ -111,6 +111,7 @@ private slots:
     void compileTakesTheResultIntoTheTrafficFolder();
     void compilingAgainListsTheTrafficFileOnce();
     void failedCompileLeavesTheFilesForARunByHand();
+    void programClosedWhileTToolsRunsByHand();
     void overwriteAnsweredNoCleansUp();
     void overwriteAnsweredYesReplaces();
     void refusals_data();
@@ -297,6 +298,30 @@ void TestTTools::failedCompileLeavesTheFilesForARunByHand()
     QVERIFY(!Forms::get<FrmTTsnag>());
     QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
     QCOMPARE(Forms::get<frmSG>(), sg);
+}
+
+void TestTTools::programClosedWhileTToolsRunsByHand()
+{
+    ProgramFolder folder;
+    prepare(folder);
+    FakeTTools tools(folder);
+    tools.fail = true;
+    RunTTools(*loadMainWindow(), QStringLiteral("KLAX.txt TToolPlan7"));
+    QVERIFY(Forms::get<FrmTTsnag>());
+
+    tools.launcher.onStart = nullptr;
+    // The user closes the program on one look at TTools; TTools ends a few looks later.
+    tools.launcher.onPoll = [](platform::FakeLauncher::ChildState& child) {
+        if (child.polls == 2)
+            Forms::unloadAll();
+        else if (child.polls >= 5)
+            child.end(0);
+    };
+    Forms::get<FrmTTsnag>()->Command1->click();
+
+    // The dialog went with the rest of the program while TTools ran; nothing comes back.
+    QVERIFY(Forms::all().isEmpty());
+    QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
 }
 
 void TestTTools::overwriteAnsweredNoCleansUp()
