@@ -178,6 +178,12 @@ void RunTTools(frmSG& sg, const QString& commandText)
     {
         WaitScope scope;
         waitMs(500);
+        // The waits keep the windows alive, so the program may have been closed meanwhile:
+        // then TTools is not started, and once it runs it gets no keys.
+        if (Forms::get<frmSG>() != &sg) {
+            removeRunFiles(source, base);
+            return;
+        }
         started = platform::launcher().startDetached(program, QStringList(), ttoolsFolder);
         if (!started.ok) {
             removeRunFiles(source, base);
@@ -191,6 +197,8 @@ void RunTTools(frmSG& sg, const QString& commandText)
             return;
         }
         waitMs(1000);
+        if (Forms::get<frmSG>() != &sg)
+            return;
         try {
             cSendKeys keys;
             keys.SendKeys(QStringLiteral("%({c})"), false);

@@ -112,6 +112,7 @@ private slots:
     void compilingAgainListsTheTrafficFileOnce();
     void failedCompileLeavesTheFilesForARunByHand();
     void programClosedWhileTToolsRunsByHand();
+    void programClosedBeforeTToolsStarts();
     void overwriteAnsweredNoCleansUp();
     void overwriteAnsweredYesReplaces();
     void refusals_data();
@@ -322,6 +323,22 @@ void TestTTools::programClosedWhileTToolsRunsByHand()
     // The dialog went with the rest of the program while TTools ran; nothing comes back.
     QVERIFY(Forms::all().isEmpty());
     QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
+}
+
+void TestTTools::programClosedBeforeTToolsStarts()
+{
+    ProgramFolder folder;
+    prepare(folder);
+    FakeTTools tools(folder);
+    QTimer::singleShot(0, [] { Forms::unloadAll(); });
+
+    RunTTools(*loadMainWindow(), QStringLiteral("KLAX.txt TToolPlan7"));
+
+    QVERIFY(Forms::all().isEmpty());
+    QVERIFY(tools.launcher.calls.isEmpty());
+    QVERIFY(tools.keys.events.isEmpty());
+    QVERIFY(!folder.exists(QStringLiteral("ttools/TTools.ini")));
+    QVERIFY(filesIn(folder, QStringLiteral("ttools/source")).isEmpty());
 }
 
 void TestTTools::overwriteAnsweredNoCleansUp()
