@@ -148,11 +148,13 @@ bool frmSG::readFiles()
         return false;
     }
 
+    m_groupListUnread = false;
     if (!readGroupList(groupFile(), LstAirport)) {
         // Start-up refuses a missing group list on every start; an empty one lets the user
         // add groups.
         QString error;
-        if (platform::pathExists(groupFile()))
+        m_groupListUnread = platform::pathExists(groupFile());
+        if (m_groupListUnread)
             MsgText = QStringLiteral("Group list can't be read - groups not loaded");
         else if (writeGroupList(groupFile(), {}, &error))
             MsgText = QStringLiteral("Group list missing - new empty list made");

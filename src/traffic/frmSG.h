@@ -151,4 +151,5 @@ private:
     frmRefresh* m_state = nullptr; // the reload window with the state lists
     int m_txtPlanIndex = 0;
     bool m_trafficListed = false;
+    bool m_groupListUnread = false; // the group list exists but this load could not read it
 };

@@ -153,6 +153,11 @@ void frmSG::AddNewGroup()
     }
     DlgAnswer = 0;
     const QString name = InputText;
+    // A list this load could not read would be replaced by the new name alone.
+    if (m_groupListUnread) {
+        showNotice<FrmMsgBox2>(QStringLiteral("Can't write the group list - group not added"));
+        return;
+    }
 
     const QString refusal = newGroupRefusal(LstAirport, name);
     if (!refusal.isEmpty()) {

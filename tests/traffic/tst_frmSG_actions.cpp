@@ -83,7 +83,8 @@ private slots:
     void addNewGroup_data();
     void addNewGroup();
     void addNewGroupCancelled();
-    void addNewGroupUnwritableList();
+    void addNewGroupUnreadableList_data();
+    void addNewGroupUnreadableList();
     void deleteGroup_data();
     void deleteGroup();
     void deleteLastGroup();
@@ -206,11 +207,29 @@ void TestMainActions::addNewGroupCancelled()
     QCOMPARE(m_folder->read(QStringLiteral("QL_Mygroups.cfg")), QByteArray("Alpha\r\n"));
 }
 
-void TestMainActions::addNewGroupUnwritableList()
+void TestMainActions::addNewGroupUnreadableList_data()
 {
-    // A folder where the group list should be: it can be neither read nor replaced.
-    QFile::remove(m_folder->path(QStringLiteral("QL_Mygroups.cfg")));
-    QVERIFY(QDir(m_folder->root()).mkpath(QStringLiteral("QL_Mygroups.cfg")));
+    QTest::addColumn<bool>("folder");
+    // A folder in the list's place can be neither read nor replaced; a file without read
+    // permission could be replaced, and its groups would be lost.
+    QTest::newRow("folder in its place") << true;
+    QTest::newRow("file without read permission") << false;
+}
+
+void TestMainActions::addNewGroupUnreadableList()
+{
+    QFETCH(bool, folder);
+    const QString list = m_folder->path(QStringLiteral("QL_Mygroups.cfg"));
+    if (folder) {
+        QFile::remove(list);
+        QVERIFY(QDir(m_folder->root()).mkpath(QStringLiteral("QL_Mygroups.cfg")));
+    } else {
+        m_folder->writeGroups({ QStringLiteral("Alpha") });
+        QVERIFY(QFile::setPermissions(list, QFileDevice::WriteOwner));
+        QFile probe(list);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+    }
     frmSG* sg = load();
     QCOMPARE(MsgText, QStringLiteral("Group list can't be read - groups not loaded"));
     typeGroupName(QStringLiteral("Charlie"), true);
@@ -219,6 +238,10 @@ void TestMainActions::addNewGroupUnwritableList()
     QCOMPARE(Forms::get<frmSG>(), sg);
     QVERIFY(sg->LstAirport.isEmpty());
     QVERIFY(!GroupAdded);
+    if (!folder) {
+        QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(m_folder->read(QStringLiteral("QL_Mygroups.cfg")), QByteArray("Alpha\r\n"));
+    }
 }
 
 void TestMainActions::deleteGroup_data()
