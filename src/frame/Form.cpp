@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "ModuleVars.h"
+#include "Wait.h"
 #include "platform/System.h"
 
 namespace {
@@ -31,9 +32,11 @@ QPainterPath outlinePath(const QSize& size)
     return path;
 }
 
-}  // namespace
+} // namespace
 
-Form::Form(const QString& formName, QWidget* parent) : QWidget(parent), m_formName(formName)
+Form::Form(const QString& formName, QWidget* parent)
+    : QWidget(parent)
+    , m_formName(formName)
 {
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -65,10 +68,22 @@ void Form::setSizeTwips(int width, int height)
     applyOutlineMask();
 }
 
-int Form::widthTwips() const { return pixelsToTwips(width()); }
-int Form::heightTwips() const { return pixelsToTwips(height()); }
-int Form::leftTwips() const { return pixelsToTwips(x()); }
-int Form::topTwips() const { return pixelsToTwips(y()); }
+int Form::widthTwips() const
+{
+    return pixelsToTwips(width());
+}
+int Form::heightTwips() const
+{
+    return pixelsToTwips(height());
+}
+int Form::leftTwips() const
+{
+    return pixelsToTwips(x());
+}
+int Form::topTwips() const
+{
+    return pixelsToTwips(y());
+}
 
 void Form::moveTwips(int left, int top)
 {
@@ -202,13 +217,18 @@ bool Forms::unload(Form* form, UnloadMode mode)
         return true;
     if (form->Form_QueryUnload(mode))
         return false;
-    if (form->m_unloading)  // Form_QueryUnload may have unloaded it already
+    if (form->m_unloading) // Form_QueryUnload may have unloaded it already
         return true;
     form->m_unloading = true;
     form->Form_Unload();
     forget(form);
     form->hide();
-    form->deleteLater();
+    // A window unloaded while a handler waits in a nested event loop is destroyed only when the
+    // wait has ended, so that handler never runs on a destroyed window.
+    whenNoWaitRuns([window = QPointer<Form>(form)] {
+        if (window)
+            window->deleteLater();
+    });
     if (registry().loaded.isEmpty()) {
         // Checked again once the current handler has finished: a handler may unload its own
         // window and then load the next one.

@@ -96,6 +96,12 @@ void FrmMsgBox::Form_Load()
     Timer2.start();
 }
 
+void FrmMsgBox::Form_Unload()
+{
+    // An unloaded notice may outlive its unload for a moment; it must not clear a later text.
+    Timer2.stop();
+}
+
 void FrmMsgBox::Timer2_Timer()
 {
     Timer2.stop();

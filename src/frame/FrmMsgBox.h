@@ -16,6 +16,7 @@ public:
     FrmMsgBox();
 
     void Form_Load() override;
+    void Form_Unload() override;
     void Timer2_Timer();
 
     bool errorLook() const { return m_errorLook; }

@@ -43,6 +43,12 @@ void FrmMsgBox2::Form_Load()
     Timer2.start();
 }
 
+void FrmMsgBox2::Form_Unload()
+{
+    // An unloaded notice may outlive its unload for a moment; it must not clear a later text.
+    Timer2.stop();
+}
+
 void FrmMsgBox2::Timer2_Timer()
 {
     Timer2.stop();

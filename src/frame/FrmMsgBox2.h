@@ -15,6 +15,7 @@ public:
     FrmMsgBox2();
 
     void Form_Load() override;
+    void Form_Unload() override;
     void Timer2_Timer();
 
     QLabel* Label1 = nullptr; // "an error occured"

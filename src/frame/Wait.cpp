@@ -5,14 +5,31 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <utility>
+
+#include <QList>
+#include <QPointer>
+
 namespace {
-int openWaits = 0;
+int openWaits = 0; // waits that hold commands back
+int runningWaits = 0; // nested event loops of waitUntil
+QList<std::function<void()>> afterWaits;
+
+void runAfterWaits()
+{
+    if (runningWaits > 0 || openWaits > 0)
+        return;
+    const QList<std::function<void()>> actions = std::exchange(afterWaits, {});
+    for (const auto& action : actions)
+        action();
 }
+} // namespace
 
 void waitUntil(const std::function<bool()>& done)
 {
     if (done())
         return;
+    ++runningWaits;
     QEventLoop loop;
     QTimer tick;
     tick.setInterval(10);
@@ -22,6 +39,8 @@ void waitUntil(const std::function<bool()>& done)
     });
     tick.start();
     loop.exec();
+    --runningWaits;
+    runAfterWaits();
 }
 
 void waitMs(int milliseconds)
@@ -44,4 +63,13 @@ WaitScope::WaitScope()
 WaitScope::~WaitScope()
 {
     --openWaits;
+    runAfterWaits();
+}
+
+void whenNoWaitRuns(std::function<void()> action)
+{
+    if (runningWaits == 0 && openWaits == 0)
+        action();
+    else
+        afterWaits.append(std::move(action));
 }

@@ -12,6 +12,10 @@ void waitMs(int milliseconds);
 // start a second wait or change the same files are held back: they ask waitOpen() first.
 bool waitOpen();
 
+// Runs the action now when no wait is open, else when the outermost wait has ended. An unloaded
+// window is destroyed this way: the handler that opened a wait may still use it afterwards.
+void whenNoWaitRuns(std::function<void()> action);
+
 class WaitScope {
 public:
     WaitScope();
