@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -132,7 +133,11 @@ void Form::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     if (m_topLine.isValid()) {
-        const double y = m_topLineScale > 0 ? height() / m_topLineScale : 1.0;
+        // The client area starts below the window's menu bar.
+        int top = 0;
+        if (const auto* bar = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly); bar && bar->isVisible())
+            top = bar->geometry().bottom() + 1;
+        const double y = top + (m_topLineScale > 0 ? (height() - top) / m_topLineScale : 1.0);
         painter.setPen(QPen(m_topLine, 1));
         painter.drawLine(QPointF(0, y), QPointF(width(), y));
     }
