@@ -44,6 +44,12 @@ void frmRefresh::Form_Load()
     setTopLine(vbColour(colours::White), 15);
 }
 
+void frmRefresh::Form_Unload()
+{
+    // A window unloaded during a wait lingers until the wait ends; its timer must not act.
+    TmrRefresh.stop();
+}
+
 void frmRefresh::Form_Paint()
 {
     centre();

@@ -22,6 +22,7 @@ public:
 
     void Form_Load() override;
     void Form_Paint() override;
+    void Form_Unload() override;
 
     // 800 ms after a reload starts: loads and shows the main window, then hides this one.
     void TmrRefresh_Timer();

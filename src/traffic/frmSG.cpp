@@ -326,6 +326,14 @@ void frmSG::startReload()
     Forms::unload(this);
 }
 
+void frmSG::Form_Unload()
+{
+    // A window unloaded during a wait lingers until the wait ends; its timers must not act.
+    for (QTimer* timer : { &TmrPlanFiled, &tmrMerge, &TmrNewTextPlan, &TmrSetupDone, &TmrAddNewGroup, &TmrDelGroup,
+             &TmrNewBGL, &TmrDelText, &TmrDelBGL, &TmrDelFS9, &TmrShutOff, &TmrError })
+        timer->stop();
+}
+
 void frmSG::Form_Paint()
 {
     Forms::unload(QStringLiteral("FrmSplash"));

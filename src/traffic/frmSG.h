@@ -25,6 +25,7 @@ public:
 
     void Form_Load() override;
     void Form_Paint() override;
+    void Form_Unload() override;
     bool Form_QueryUnload(UnloadMode mode) override;
 
     // Starts a reload cycle: the outcome variables are set by the caller; shows the reload
