@@ -64,8 +64,12 @@ void FilePlan(frmSG& sg, const QString& commandText)
         return;
     }
     const QString info = filedPlanInfoText(group, target, base, sg.TxtFileLoc, when);
-    if (!platform::writeBytesAtomic(filedPath(sg, group, QStringLiteral(".txt")), platform::toAnsi(info), &error))
+    const QString infoPath = filedPath(sg, group, QStringLiteral(".txt"));
+    if (!platform::writeBytesAtomic(infoPath, platform::toAnsi(info), &error)) {
+        // The older info text would name a plan that is no longer filed.
+        platform::removeFile(infoPath);
         showMsgBox(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
+    }
 
     playCompletionSound(sg.LstCfg.items());
     frmRefresh* state = Forms::ref<frmRefresh>();
