@@ -21,14 +21,19 @@ void setLabelColour(QLabel* label, quint32 vbColour)
 FrmMsgBox::FrmMsgBox()
     : Form(QString::fromLatin1(kName))
 {
-    makeBorderless();
-    // A notice is read, not answered: it leaves the keyboard focus where it was.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    setSizeTwips(3825, 1230);
+    makeNoticeWindow(this, 3825);
     createWidgets();
     Timer2.setInterval(4000);
     connect(&Timer2, &QTimer::timeout, this, &FrmMsgBox::Timer2_Timer);
+}
+
+void makeNoticeWindow(Form* notice, int widthTwips)
+{
+    notice->makeBorderless();
+    // A notice is read, not answered: it leaves the keyboard focus where it was.
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    notice->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    notice->setSizeTwips(widthTwips, 1230);
 }
 
 QLabel* makeNoticeLabel(

@@ -38,6 +38,8 @@ void showMsgBox(const QString& text);
 // The fonts and colours both notices share.
 QFont noticeFont(double pointSize, bool italic);
 void setLabelColour(QLabel* label, quint32 vbColour);
+// The window of a notice: borderless, 1230 twips high, shown without taking the focus.
+void makeNoticeWindow(Form* notice, int widthTwips);
 // A centred, wrapping message label of a notice, in pixels.
 QLabel* makeNoticeLabel(
     QWidget* parent, const char* name, double pointSize, bool italic, quint32 vbColour, const QRect& geometry);

@@ -8,10 +8,7 @@
 FrmMsgBox2::FrmMsgBox2()
     : Form(QString::fromLatin1(kName))
 {
-    makeBorderless();
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    setSizeTwips(3885, 1230);
+    makeNoticeWindow(this, 3885);
     createWidgets();
     Timer2.setInterval(4000);
     connect(&Timer2, &QTimer::timeout, this, &FrmMsgBox2::Timer2_Timer);
