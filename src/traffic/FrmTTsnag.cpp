@@ -67,7 +67,7 @@ void FrmTTsnag::Command1_Click()
     {
         WaitScope scope;
         const qint64 code = ShellAndWaitFinished(ttoolsProgramPath(), QStringList(), 1);
-        if (!self)
+        if (!self || self->isUnloading())
             return;
         if (code >= kStartErrorBase) {
             // Stay open, so the user can try again once TTools is in place.

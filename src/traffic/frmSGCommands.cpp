@@ -145,7 +145,7 @@ void frmSG::AddNewGroup()
         waitUntil([] { return DlgAnswer != 0 || !Forms::get<FrmNewInput>(); });
     }
     Forms::unload(QString::fromLatin1(FrmNewInput::kName));
-    if (!self)
+    if (!self || self->isUnloading())
         return;
     if (DlgAnswer != 1) {
         DlgAnswer = 0;
@@ -194,7 +194,7 @@ void frmSG::DeleteGroup(const QString& commandText)
                 : QStringLiteral("This will delete the group"));
         waitUntil([] { return ConfirmAnswer != 0 || !Forms::get<FrmDelPlan>(); });
     }
-    if (!self || ConfirmAnswer != 1)
+    if (!self || self->isUnloading() || ConfirmAnswer != 1)
         return;
 
     // A file that can't be deleted leaves the group, its list and the menus as they were.
