@@ -104,8 +104,8 @@ void DeleteArchivedTextPlan(frmSG& sg, const QString& commandText)
 
 void ArchiveBGL(frmSG& sg, const QString& commandText)
 {
-    QString base = mainwindow::textBefore(commandText, QStringLiteral(" ArchBGL"));
-    base.remove(QLatin1Char(' '));
+    // The name as listed: traffic files of plans with blanks in their names keep the blanks.
+    const QString base = mainwindow::textBefore(commandText, QStringLiteral(" ArchBGL"));
     const QString stem = QStringLiteral("Traffic") + base;
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
@@ -129,8 +129,7 @@ void DeleteArchivedBGL(frmSG& sg, const QString& commandText)
 
 void DeleteBGL(frmSG& sg, const QString& commandText)
 {
-    QString name = mainwindow::textBefore(commandText, QStringLiteral("TrashBGL")) + QStringLiteral(".bgl");
-    name.remove(QLatin1Char(' '));
+    const QString name = mainwindow::textBefore(commandText, QStringLiteral(" TrashBGL")) + QStringLiteral(".bgl");
     const bool yes = askDelete<FrmDelBGL>() == 1;
     ConfirmAnswer = 0;
     if (!yes || !deleteFile(inFolder(sg.TxtFileLoc, QStringLiteral("Traffic") + name)))

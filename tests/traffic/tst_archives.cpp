@@ -73,6 +73,12 @@ void TestArchives::roundTrip_data()
                                   << "YESF" << &UnarchiveBGL << "KLAX UnArchBGL"
                                   << "TrafficKLAX.bgl"
                                   << "YESG";
+    QTest::newRow("traffic file of a plan with a blank") << "BGL_Traffic"
+                                                         << "TrafficMy KLAX.bgl" << &ArchiveBGL << "My KLAX ArchBGL5"
+                                                         << "TrafficMy KLAX.bak"
+                                                         << "YESF" << &UnarchiveBGL << "My KLAX UnArchBGL"
+                                                         << "TrafficMy KLAX.bgl"
+                                                         << "YESG";
 }
 
 void TestArchives::roundTrip()
@@ -237,31 +243,35 @@ void TestArchives::failedCopyKeepsTheSource()
 void TestArchives::deleteTrafficFile_data()
 {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("yes") << true;
-    QTest::newRow("no") << false;
+    QTest::addColumn<QString>("base");
+    QTest::newRow("yes") << true << "KLAX";
+    QTest::newRow("no") << false << "KLAX";
+    QTest::newRow("yes, name with a blank") << true << "My KLAX";
 }
 
 void TestArchives::deleteTrafficFile()
 {
     QFETCH(bool, yes);
+    QFETCH(QString, base);
+    const QString file = QStringLiteral("Traffic") + base + QStringLiteral(".bgl");
+    const QString longer = QStringLiteral("TrafficX") + base + QStringLiteral(".bgl");
     ProgramFolder folder;
-    folder.addTraffic(QStringLiteral("TrafficKLAX.bgl"));
+    folder.addTraffic(file);
     folder.addTraffic(QStringLiteral("TrafficKSFO.bgl"));
     frmSG* sg = loadMainWindow();
     HiddenList& compiled = Forms::get<frmRefresh>()->LstBGLFiles;
-    for (const char* name : { "TrafficKLAX.bgl", "TrafficXKLAX.bgl", "TrafficKSFO.bgl" })
-        compiled.AddItem(QString::fromLatin1(name));
+    for (const QString& name : { file, longer, QStringLiteral("TrafficKSFO.bgl") })
+        compiled.AddItem(name);
     DialogAnswerer<FrmDelBGL> question(yes);
 
-    DeleteBGL(*sg, QStringLiteral("KLAX TrashBGL5"));
+    DeleteBGL(*sg, base + QStringLiteral(" TrashBGL5"));
 
     QCOMPARE(question.asked, 1);
     QCOMPARE(ConfirmAnswer, 0);
-    QCOMPARE(folder.exists(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")), !yes);
+    QCOMPARE(folder.exists(QStringLiteral("BGL_Traffic/") + file), !yes);
     QVERIFY(folder.exists(QStringLiteral("BGL_Traffic/TrafficKSFO.bgl")));
     QCOMPARE(compiled.items(),
-        yes ? QStringList({ "TrafficKSFO.bgl" })
-            : QStringList({ "TrafficKLAX.bgl", "TrafficKSFO.bgl", "TrafficXKLAX.bgl" }));
+        yes ? QStringList({ "TrafficKSFO.bgl" }) : QStringList({ file, QStringLiteral("TrafficKSFO.bgl"), longer }));
     QCOMPARE(BGLDeleted, yes);
     QCOMPARE(reloadStarted(), yes);
 }
