@@ -28,5 +28,10 @@ QString newGroupRefusal(const HiddenList& groups, const QString& name)
         return QStringLiteral("Group already exists - please choose new name");
     if (name.contains(QLatin1Char(' ')))
         return QStringLiteral("No spaces in names - please choose new name");
+    // The name becomes part of the filed plan's file names in the simulator's scenery folder:
+    // a path separator or another character no file name may hold would lead elsewhere.
+    for (QChar c : name)
+        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            return QStringLiteral("No \\ / : * ? \" < > | in names - please choose new name");
     return {};
 }

@@ -89,6 +89,15 @@ void TestGroupList::refusal_data()
     QTest::newRow("only a blank") << " " << spaces;
     QTest::newRow("empty") << ""
                            << "Empty name - please choose new name";
+    const QString path = QStringLiteral("No \\ / : * ? \" < > | in names - please choose new name");
+    QTest::newRow("slash") << "a/b" << path;
+    QTest::newRow("up and out") << "../../x" << path;
+    QTest::newRow("backslash") << "a\\b" << path;
+    QTest::newRow("colon") << "C:x" << path;
+    QTest::newRow("wildcard") << "Air*" << path;
+    QTest::newRow("tab") << "a\tb" << path;
+    QTest::newRow("letters, digits, dash, dot") << "Air-1.x"
+                                                << "";
 }
 
 void TestGroupList::refusal()
