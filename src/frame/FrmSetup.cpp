@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "Simulator.h"
 #include "FileUtils.h"
 #include "FrmMsgBox.h"
 #include "ModuleVars.h"
@@ -106,7 +107,7 @@ int setupSaveCheck(const SetupChoices& choices, QString* message)
         return fail(4, "Please select folder for .txt flight plan files");
     if (choices.bgl.isEmpty())
         return fail(5, "Please select folder for bgl traffic files");
-    if (!PathExists(platform::joinPath(choices.simPath, QStringLiteral("Scenery\\World\\scenery\\demcat19.bgl"))))
+    if (!PathExists(simulatorMarkerOf(choices.simPath)))
         return fail(6, " FS9 folder not valid. Try again. See Help");
     if (message)
         message->clear();

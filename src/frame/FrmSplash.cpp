@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "Simulator.h"
 #include "FileUtils.h"
 #include "FrmMsgBox.h"
 #include "FrmSetup.h"
@@ -37,7 +38,7 @@ StartCheck runStartCheck()
         check.message = QString::fromLatin1(kMsgTrafficInvalid);
         return check;
     }
-    if (!PathExists(platform::joinPath(lines.at(1), QStringLiteral("Scenery\\World\\scenery\\demcat19.bgl")))) {
+    if (!PathExists(simulatorMarkerOf(lines.at(1)))) {
         check.message = QString::fromLatin1(kMsgNoSimFolder);
         check.noSimFolder = true;
         return check;

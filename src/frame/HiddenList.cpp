@@ -1,5 +1,7 @@
 #include "HiddenList.h"
 
+#include "TextUtils.h"
+
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 
@@ -11,9 +13,8 @@ int HiddenList::AddItem(const QString& item)
         m_items.append(item);
         return int(m_items.size()) - 1;
     }
-    const auto it = std::upper_bound(m_items.begin(), m_items.end(), item, [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
+    const auto it = std::upper_bound(m_items.begin(), m_items.end(), item,
+        [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
     const int index = int(it - m_items.begin());
     m_items.insert(index, item);
     return index;
@@ -44,10 +45,7 @@ bool HiddenList::removeFirstContaining(const QString& text)
 
 int HiddenList::findExact(const QString& text) const
 {
-    for (int i = 0; i < m_items.size(); ++i)
-        if (QString::compare(m_items.at(i), text, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return ListBoxFindString(m_items, text, -1, true);
 }
 
 bool HiddenFileList::setPath(const QString& path)

@@ -8,11 +8,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
-QString sceneryFolderOf(const QString& simFolder)
-{
-    return platform::joinPath(simFolder, QStringLiteral("Scenery\\World\\scenery"));
-}
-
 QString generalDateTime(const QDateTime& when)
 {
     const QLocale locale = QLocale::system();

@@ -5,8 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
-// The scenery folder of a simulator folder: <sim>\Scenery\World\scenery.
-QString sceneryFolderOf(const QString& simFolder);
+#include "frame/Simulator.h"
 
 // Local date and time in the system's general form: short date, a blank, long time.
 QString generalDateTime(const QDateTime& when);

@@ -13,6 +13,7 @@
 #include "MenuIcons.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
+#include "frame/Simulator.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
@@ -179,7 +180,7 @@ bool frmSG::readFiles()
 
     TxtDest = LstCfg.List(1);
     TxtProg = LstCfg.List(2);
-    FileOld.setPath(TxtDest + kScenery);
+    FileOld.setPath(sceneryFolderOf(TxtDest));
     for (const QString& name : FileOld.items()) {
         if (!name.startsWith(QLatin1String("Quenlo")))
             continue;

@@ -14,6 +14,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
+#include "frame/Simulator.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
@@ -179,7 +180,7 @@ void frmSG::DeleteGroup(const QString& commandText)
 {
     QString group = less(commandText.mid(9), { " " });
     group.remove(QChar(0x2022));
-    const QString filedStem = platform::joinPath(TxtDest, kScenery + QStringLiteral("\\Quenlo") + group);
+    const QString filedStem = platform::joinPath(sceneryFolderOf(TxtDest), QStringLiteral("Quenlo") + group);
     const QString filedPlan = filedStem + QStringLiteral(".bgl");
     const QString filedInfo = filedStem + QStringLiteral(".txt");
 

@@ -8,6 +8,7 @@
 #include "frame/Form.h"
 #include "frame/ModuleVars.h"
 #include "frame/Settings.h"
+#include "frame/TextUtils.h"
 
 namespace mainwindow {
 
@@ -16,14 +17,11 @@ inline QString groupFile()
     return QString::fromLatin1(kGroupFile);
 }
 
-// The simulator's scenery folder under its folder, where filed plans lie.
-inline const QString kScenery = QStringLiteral("\\Scenery\\World\\scenery");
-
 // The text with every occurrence of each part removed, case-sensitively.
 inline QString less(QString text, std::initializer_list<const char*> parts)
 {
     for (const char* part : parts)
-        text.remove(QLatin1String(part), Qt::CaseSensitive);
+        Strip(text, QString::fromLatin1(part));
     return text;
 }
 
