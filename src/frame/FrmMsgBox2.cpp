@@ -55,6 +55,12 @@ void FrmMsgBox2::Timer2_Timer()
     Forms::unload(this);
 }
 
+void showMsgBox2(const QString& text)
+{
+    MsgText = text;
+    Forms::ref<FrmMsgBox2>()->Show();
+}
+
 void showOneLineNotice(const QString& text)
 {
     FrmMsgBox2* notice = Forms::ref<FrmMsgBox2>();

@@ -33,4 +33,7 @@ private:
 inline constexpr const char* kNoticeClosingKeys = "^{LEFT}+^{RIGHT}";
 
 // Shows a one-line notice: the text in LblVisi, the headings hidden.
+// Puts the text into MsgText and shows the error notice.
+void showMsgBox2(const QString& text);
+
 void showOneLineNotice(const QString& text);

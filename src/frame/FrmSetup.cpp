@@ -496,8 +496,7 @@ void FrmSetup::CmdExeLoc_Click()
         LblExeLoc->setText(pickedFilePath(File1->Path(), name));
         return;
     }
-    MsgText = QStringLiteral("The file chosen is not an executable file");
-    Forms::ref<FrmMsgBox>()->Show();
+    showMsgBox(QStringLiteral("The file chosen is not an executable file"));
 }
 
 // --- Save ----------------------------------------------------------------------------------
@@ -512,8 +511,7 @@ void FrmSetup::CmdSave_Click()
     if (failed != 0) {
         if (failed == 6)
             ConfirmAnswer = 0;
-        MsgText = message;
-        Forms::ref<FrmMsgBox>()->Show();
+        showMsgBox(message);
         return;
     }
 
@@ -521,8 +519,7 @@ void FrmSetup::CmdSave_Click()
     QString error;
     if (!writeSettingsLines(LstCfg2, &error)) {
         ConfirmAnswer = 0;
-        MsgText = QStringLiteral("Settings not saved: ") + error;
-        Forms::ref<FrmMsgBox>()->Show();
+        showMsgBox(QStringLiteral("Settings not saved: ") + error);
         return;
     }
     {

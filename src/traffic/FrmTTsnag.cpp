@@ -72,8 +72,7 @@ void FrmTTsnag::Command1_Click()
         if (code >= kStartErrorBase) {
             // Stay open, so the user can try again once TTools is in place.
             Command1->setEnabled(true);
-            MsgText = QStringLiteral("TTools could not be started");
-            Forms::ref<FrmMsgBox>()->Show();
+            showMsgBox(QStringLiteral("TTools could not be started"));
             return;
         }
     }

@@ -156,20 +156,20 @@ void frmSG::AddNewGroup()
     const QString name = InputText;
     // A list this load could not read would be replaced by the new name alone.
     if (m_groupListUnread) {
-        showNotice<FrmMsgBox2>(QStringLiteral("Can't write the group list - group not added"));
+        showMsgBox2(QStringLiteral("Can't write the group list - group not added"));
         return;
     }
 
     const QString refusal = newGroupRefusal(LstAirport, name);
     if (!refusal.isEmpty()) {
-        showNotice<FrmMsgBox2>(refusal);
+        showMsgBox2(refusal);
         return;
     }
     const int at = LstAirport.AddItem(name);
     QString error;
     if (!writeGroupList(groupFile(), LstAirport.items(), &error)) {
         LstAirport.RemoveItem(at);
-        showNotice<FrmMsgBox2>(QStringLiteral("Can't write the group list - group not added"));
+        showMsgBox2(QStringLiteral("Can't write the group list - group not added"));
         return;
     }
     GroupAdded = true;
@@ -201,13 +201,13 @@ void frmSG::DeleteGroup(const QString& commandText)
     // A file that can't be deleted leaves the group, its list and the menus as they were.
     QString error;
     if (platform::pathExists(filedInfo) && !platform::removeFile(filedInfo, &error)) {
-        showNotice<FrmMsgBox2>(QStringLiteral("Can't delete the filed plan's info - group not deleted"));
+        showMsgBox2(QStringLiteral("Can't delete the filed plan's info - group not deleted"));
         return;
     }
     bool filedDeleted = false;
     if (platform::pathExists(filedPlan)) {
         if (!platform::removeFile(filedPlan, &error)) {
-            showNotice<FrmMsgBox2>(QStringLiteral("Can't delete the filed plan - group not deleted"));
+            showMsgBox2(QStringLiteral("Can't delete the filed plan - group not deleted"));
             return;
         }
         filedDeleted = true;
@@ -218,7 +218,7 @@ void frmSG::DeleteGroup(const QString& commandText)
     if (at >= 0)
         names.removeAt(at);
     if (!writeGroupList(groupFile(), names, &error)) {
-        showNotice<FrmMsgBox2>(QStringLiteral("Can't write the group list - group not deleted"));
+        showMsgBox2(QStringLiteral("Can't write the group list - group not deleted"));
         return;
     }
     LstAirport.RemoveItem(at);
@@ -247,13 +247,13 @@ void frmSG::FlyNow()
         }
     }
     if (!platform::pathExists(TxtProg)) {
-        showNotice<FrmMsgBox>(QStringLiteral("Can't find Flight Sim. Use Setup again."));
+        showMsgBox(QStringLiteral("Can't find Flight Sim. Use Setup again."));
         return;
     }
     const platform::StartResult started = platform::launcher().startDetached(TxtProg, {}, QDir::currentPath());
     if (!started.ok) {
         // The windows stay, so the user can correct the path in set-up.
-        showNotice<FrmMsgBox>(QStringLiteral("Can't start Flight Sim. Use Setup again."));
+        showMsgBox(QStringLiteral("Can't start Flight Sim. Use Setup again."));
         return;
     }
     for (const char* name :

@@ -34,13 +34,6 @@ inline bool showByName(const char* name)
     return Forms::show(formName) != nullptr;
 }
 
-// The error notice (FrmMsgBox2), or FrmMsgBox whose look follows ConfirmAnswer.
-template <class Notice> void showNotice(const QString& text)
-{
-    MsgText = text;
-    Forms::ref<Notice>()->Show();
-}
-
 // The command text before the last occurrence of its command word: the names it carries.
 inline QString textBefore(const QString& commandText, const QString& word)
 {
