@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -167,7 +168,12 @@ private slots:
     void anUnknownQuestionAnswersNo()
     {
         // The registry's own notice about the unknown name is tested with the registry.
+        QStringList unknown;
+        Forms::setOnUnknownName([&](const QString& name) { unknown.append(name); });
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("FrmNoSuchQuestion")));
         const int got = askAndWait(QStringLiteral("FrmNoSuchQuestion"), Answer);
+        Forms::setOnUnknownName({});
+        QCOMPARE(unknown, QStringList({ QStringLiteral("FrmNoSuchQuestion") }));
         QCOMPARE(got, kAnswerNo);
         QVERIFY(!waitOpen());
     }
