@@ -17,7 +17,11 @@
 // - unload(i) hides the control and destroys it once the current event has been handled, so a
 //   handler of that very control may unload it;
 // - the copy is copyControlProperties(from, to), chosen by the static type T; a window with a
-//   control class of its own adds an overload beside that class.
+//   control class of its own adds an overload beside that class;
+// - a command button's caption colour belongs to the program's button colours (button.h), not to
+//   the button, and is not copied: the window gives each loaded button its colour, as it releases
+//   each one when it closes;
+// - signals are not copied: setOnLoaded connects every index once.
 
 #include <QAbstractButton>
 #include <QCheckBox>
