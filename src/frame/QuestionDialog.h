@@ -108,3 +108,12 @@ struct AskOptions {
 // question with a Cancel button; a name no window is registered under answers No at once.
 // The dialog is unloaded afterwards. Returns the answer.
 int askAndWait(const QString& formName, int& answer, const AskOptions& options = AskOptions());
+
+// The same for a dialog class with its kName, registered on first use like Forms::ref.
+template <class Dialog> int askAndWait(int& answer, const AskOptions& options = AskOptions())
+{
+    const QString name = QString::fromLatin1(Dialog::kName);
+    if (!Forms::isRegistered(name))
+        Forms::registerForm(name, [] { return new Dialog; });
+    return askAndWait(name, answer, options);
+}

@@ -45,6 +45,17 @@ public:
     }
 };
 
+// A question no test registers.
+class Unregistered : public YesNo {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "TestUnregistered";
+    Unregistered()
+        : YesNo(kName)
+    {
+    }
+};
+
 YesNo* shownQuestion(const QString& name)
 {
     return qobject_cast<YesNo*>(Forms::loaded(name));
@@ -150,6 +161,14 @@ private slots:
              } });
         QCOMPARE(got, kAnswerYes);
         QCOMPARE(shownText, QStringLiteral("This will delete the group"));
+    }
+
+    void aDialogClassRegistersItself()
+    {
+        QVERIFY(!Forms::isRegistered(QString::fromLatin1(Unregistered::kName)));
+        QTimer::singleShot(0, [] { shownQuestion(QString::fromLatin1(Unregistered::kName))->Command2->click(); });
+        QCOMPARE(askAndWait<Unregistered>(Answer), kAnswerNo);
+        QCOMPARE(Answer, kAnswerWaiting);
     }
 
     void theLookOfTheQuestion()
