@@ -47,7 +47,8 @@
 class ControlIndexError : public std::out_of_range {
 public:
     ControlIndexError(const QString& arrayName, int index, const char* what)
-        : std::out_of_range(QStringLiteral("%1(%2): %3").arg(arrayName).arg(index).arg(QLatin1String(what)).toStdString())
+        : std::out_of_range(
+            QStringLiteral("%1(%2): %3").arg(arrayName).arg(index).arg(QLatin1String(what)).toStdString())
         , m_arrayName(arrayName)
         , m_index(index)
     {

@@ -109,7 +109,8 @@ QPlainTextEdit* makeTextArea(
     return made(new QPlainTextEdit(text, parent), name, place, look);
 }
 
-QPushButton* makeButton(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+QPushButton* makeButton(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
     return made(new QPushButton(caption, parent), name, place, look);
 }
@@ -120,7 +121,8 @@ QRadioButton* makeOption(
     return made(new QRadioButton(caption, parent), name, place, look);
 }
 
-QCheckBox* makeCheckBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+QCheckBox* makeCheckBox(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
     return made(new QCheckBox(caption, parent), name, place, look);
 }

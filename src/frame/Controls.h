@@ -70,23 +70,23 @@ QLabel* makePicture(QWidget* parent, QAnyStringView name, const Twips& place, co
 QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text = QString(),
     const Look& look = Look());
 // A text box of several lines (the editor's text, long notes).
-QPlainTextEdit* makeTextArea(QWidget* parent, QAnyStringView name, const Twips& place,
-    const QString& text = QString(), const Look& look = Look());
+QPlainTextEdit* makeTextArea(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text = QString(),
+    const Look& look = Look());
 // A command button. Its caption colour goes through the program's button colours
 // (SetButtonForeColor), so the window releases it with RemoveButtonColor as every window does.
-QPushButton* makeButton(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption,
-    const Look& look = Look());
-QRadioButton* makeOption(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption,
-    const Look& look = Look());
-QCheckBox* makeCheckBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption,
-    const Look& look = Look());
+QPushButton* makeButton(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look = Look());
+QRadioButton* makeOption(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look = Look());
+QCheckBox* makeCheckBox(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look = Look());
 // A frame: its controls are made with the frame as their parent, placed in twips inside it.
 QGroupBox* makeFrame(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption = QString(),
     const Look& look = Look());
 QListWidget* makeList(QWidget* parent, QAnyStringView name, const Twips& place, const Look& look = Look());
 // A list showing a model the window shares between lists (the airport codes of every leg).
-QListView* makeListView(QWidget* parent, QAnyStringView name, const Twips& place, QAbstractItemModel* model,
-    const Look& look = Look());
+QListView* makeListView(
+    QWidget* parent, QAnyStringView name, const Twips& place, QAbstractItemModel* model, const Look& look = Look());
 
 // The three kinds of combo box by their numbers: a text box with a drop-down list, a text box
 // with a list always open, a drop-down list only.

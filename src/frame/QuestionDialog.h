@@ -69,11 +69,11 @@ protected:
     // A text of the question: Tahoma 9.75 italic, centred, wrapped, transparent.
     QLabel* addText(QAnyStringView name, const Twips& place, const QString& text, quint32 colour);
     // A button that answers `value`, its caption in `captionColour` while the dialog is up.
-    QPushButton* addAnswer(QAnyStringView name, const Twips& place, const QString& caption, int value,
-        quint32 captionColour);
+    QPushButton* addAnswer(
+        QAnyStringView name, const Twips& place, const QString& caption, int value, quint32 captionColour);
 
     // Runs before the answer is given (a dialog that moves the focus on No, for instance).
-    virtual void Answering(int /*value*/) {}
+    virtual void Answering(int /*value*/) { }
 
     void paintEvent(QPaintEvent* event) override;
 

@@ -7,7 +7,6 @@
 //     Forms::show(WindowNames::frmBrowser);
 //     static constexpr const char* kName = WindowNames::FrmLeavePlan;   // in the window's class
 
-
 #include <array>
 
 namespace WindowNames {

@@ -16,8 +16,8 @@ QString sourceText(const char* relative)
 QStringList declaredNames(const QString& header)
 {
     QStringList names;
-    static const QRegularExpression declaration(QStringLiteral(R"(^inline\s+(?!constexpr)[\w:<>]+\s+([^;]+);)"),
-        QRegularExpression::MultilineOption);
+    static const QRegularExpression declaration(
+        QStringLiteral(R"(^inline\s+(?!constexpr)[\w:<>]+\s+([^;]+);)"), QRegularExpression::MultilineOption);
     static const QRegularExpression name(QStringLiteral(R"(^\s*(\w+))"));
     for (const auto& match : declaration.globalMatch(header)) {
         for (const QString& part : match.captured(1).split(QLatin1Char(','))) {

@@ -129,7 +129,8 @@ private slots:
                 shown->findChild<QPushButton*>(action)->click();
         });
         Answer = 7; // whatever a caller left: the question starts from "waiting"
-        const int got = askAndWait(dialog, Answer, { .afterwards = keep ? AnswerAfterwards::Keep : AnswerAfterwards::Clear });
+        const int got
+            = askAndWait(dialog, Answer, { .afterwards = keep ? AnswerAfterwards::Keep : AnswerAfterwards::Clear });
 
         QCOMPARE(got, expected);
         QCOMPARE(Answer, keep ? expected : kAnswerWaiting);
@@ -155,10 +156,9 @@ private slots:
             shownText = question->Label2->text();
             question->Command1->click();
         });
-        const int got = askAndWait(QString::fromLatin1(YesNo::kName), Answer,
-            { .whenShown = [](Form* dialog) {
-                 static_cast<YesNo*>(dialog)->Label2->setText(QStringLiteral("This will delete the group"));
-             } });
+        const int got = askAndWait(QString::fromLatin1(YesNo::kName), Answer, { .whenShown = [](Form* dialog) {
+            static_cast<YesNo*>(dialog)->Label2->setText(QStringLiteral("This will delete the group"));
+        } });
         QCOMPARE(got, kAnswerYes);
         QCOMPARE(shownText, QStringLiteral("This will delete the group"));
     }

@@ -44,13 +44,12 @@ private slots:
             "C:\\quenlo\\BGL_Traffic", "2", "1", "True" };
         QTest::newRow("full form") << crlf(full);
         QTest::newRow("short form") << crlf(full.mid(0, 7));
-        QTest::newRow("values kept as typed")
-            << crlf({ "D:\\Tools\\notepad++.exe", "C:\\", "C:\\FS9\\fs9.exe", "E:\\plans", "E:\\bgl", "2 s", "1.9",
-                   "Tru" });
+        QTest::newRow("values kept as typed") << crlf(
+            { "D:\\Tools\\notepad++.exe", "C:\\", "C:\\FS9\\fs9.exe", "E:\\plans", "E:\\bgl", "2 s", "1.9", "Tru" });
         QTest::newRow("empty values") << crlf({ "", "", "", "", "", "", "", "" });
         QTest::newRow("lines after the eighth") << crlf(full + QList<QByteArray> { "later", "" });
-        QTest::newRow("Windows letters") << crlf({ "Internal Editor", "C:\\Spiele\\Fl\xfcgsimulator", "x", "y", "z",
-                                                "5", "0", "False" });
+        QTest::newRow("Windows letters") << crlf(
+            { "Internal Editor", "C:\\Spiele\\Fl\xfcgsimulator", "x", "y", "z", "5", "0", "False" });
     }
 
     void roundTrip()

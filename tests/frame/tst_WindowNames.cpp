@@ -8,10 +8,7 @@
 class TestWindowNames : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        Forms::setOnUnknownName({});
-    }
+    void cleanup() { Forms::setOnUnknownName({}); }
 
     void namesAreUnique()
     {
