@@ -90,6 +90,9 @@ inline void copyControlProperties(const QWidget& from, QWidget& to)
     if (from.testAttribute(Qt::WA_SetCursor))
         to.setCursor(from.cursor());
     to.setAttribute(Qt::WA_TransparentForMouseEvents, from.testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The exact twips of the template's place (Controls.h), so the copy steps on from them.
+    for (const char* name : { "quenloTwips", "quenloTwipsPixels" })
+        to.setProperty(name, from.property(name));
 }
 
 inline void copyFrameProperties(const QFrame& from, QFrame& to)

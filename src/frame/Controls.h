@@ -36,6 +36,7 @@ struct Twips {
     int width = 0;
     int height = 0;
     QRect pixels() const;
+    bool operator==(const Twips&) const = default;
 };
 
 // The program's font: Tahoma at a size in points (8 the windows' own size, 8.25, 9.75, 12,
@@ -61,6 +62,11 @@ void applyLook(QWidget* control, const Look& look);
 
 // Places an existing control (a window's own class) at a place in twips and names it.
 void placeControl(QWidget* control, QAnyStringView name, const Twips& place);
+// Moves or sizes a control in twips, and reads its place back in twips. The twips given are
+// kept with the control while it stays where they put it, so code that steps a control on
+// ("the next leg button 300 twips lower") adds up exact twips instead of rounded pixels.
+void placeTwips(QWidget* control, const Twips& place);
+Twips twipsOf(const QWidget* control);
 
 QLabel* makeLabel(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption = QString(),
     const Look& look = Look());

@@ -4,6 +4,7 @@
 
 #include "frame/ControlArray.h"
 #include "frame/Controls.h"
+#include "frame/Form.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
 
@@ -111,6 +112,25 @@ private slots:
         QLabel* image = makePicture(&window, "Image1", { 5900, 3400, 360, 360 }, picture);
         QCOMPARE(image->pixmap().size(), QSize(4, 4));
         QCOMPARE(image->geometry(), QRect(393, 227, 24, 24));
+    }
+
+    void steppingInTwipsDoesNotDrift()
+    {
+        QWidget window;
+        ControlArray<QPushButton> legs(
+            QStringLiteral("CmdLeg"), makeButton(&window, "CmdLeg", { 9000, 2075, 615, 255 }, QStringLiteral("1")));
+        for (int i = 1; i <= 6; ++i) {
+            QPushButton* leg = legs.load(i);
+            Twips place = twipsOf(&legs[i - 1]);
+            place.top += 310;
+            placeTwips(leg, place);
+            // From the exact twips, not from pixels rounded on every step.
+            QCOMPARE(twipsOf(leg), (Twips { 9000, 2075 + 310 * i, 615, 255 }));
+            QCOMPARE(leg->y(), twipsToPixels(2075 + 310 * i));
+        }
+        // Moved by other means: its pixels count.
+        legs[2].move(10, 20);
+        QCOMPARE(twipsOf(&legs[2]), (Twips { 150, 300, 615, 255 }));
     }
 
     void aTemplateMadeByTheFactoriesLoadsItsLook()
