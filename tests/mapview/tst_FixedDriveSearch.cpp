@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "mapview/database/FixedDriveSearch.h"
@@ -122,6 +123,20 @@ private slots:
             top.filePath("outer/inner/AirportIndex"));
         QCOMPARE(search.findFirst({ top.filePath("outer/inner"), top.filePath("outer") }),
             top.filePath("outer/inner/AirportIndex"));
+    }
+
+    void anotherFileSystemIsNotEntered()
+    {
+        // The memory file system on /dev/shm is mounted under /dev: a walk of /dev stays out of it.
+        struct stat dev { }, shm { };
+        if (::stat("/dev", &dev) != 0 || ::stat("/dev/shm", &shm) != 0 || dev.st_dev == shm.st_dev)
+            QSKIP("no file system of its own on /dev/shm here");
+        QTemporaryDir inShm(QStringLiteral("/dev/shm/quenlo-search-XXXXXX"));
+        QVERIFY(inShm.isValid());
+        makeFile(inShm.filePath("AirportIndex"), 900000);
+        FixedDriveSearch search(indexRule());
+        QCOMPARE(search.findFirst({ QStringLiteral("/dev") }), QString());
+        QCOMPARE(search.findFirst({ QStringLiteral("/dev"), QStringLiteral("/dev/shm") }), inShm.filePath("AirportIndex"));
     }
 
     void unlistableFoldersArePassedOver()
