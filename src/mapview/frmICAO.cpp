@@ -25,7 +25,8 @@ QFont tahoma(double points, bool italic)
     return font;
 }
 
-QLabel* centredLabel(QWidget* parent, const char* name, const QString& text, double points, quint32 colour, const QRect& twips)
+QLabel* centredLabel(
+    QWidget* parent, const char* name, const QString& text, double points, quint32 colour, const QRect& twips)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -61,7 +62,8 @@ frmICAO::frmICAO()
 
 void frmICAO::createWidgets()
 {
-    Label2 = centredLabel(this, "Label2", QStringLiteral("airport information utility"), 15.75, 0x6C676D, { 0, 480, 9015, 600 });
+    Label2 = centredLabel(
+        this, "Label2", QStringLiteral("airport information utility"), 15.75, 0x6C676D, { 0, 480, 9015, 600 });
     Label4 = centredLabel(this, "Label4",
         QStringLiteral("Use this utility once to get airport information that is displayed when moving the mouse over "
                        "airports in the flight plan creator"),
@@ -75,8 +77,10 @@ void frmICAO::createWidgets()
     Command2->setGeometry(twipsToPixels(4920), twipsToPixels(4560), twipsToPixels(1695), twipsToPixels(495));
 
     const QRect waitPlace { 600, 3120, 7815, 600 };
-    Label1 = centredLabel(this, "Label1", QStringLiteral("Please wait ... this takes a while"), 15.75, colours::Green, waitPlace);
-    Label5 = centredLabel(this, "Label5", QStringLiteral("Please wail ... still working"), 15.75, colours::Green, waitPlace);
+    Label1 = centredLabel(
+        this, "Label1", QStringLiteral("Please wait ... this takes a while"), 15.75, colours::Green, waitPlace);
+    Label5 = centredLabel(
+        this, "Label5", QStringLiteral("Please wail ... still working"), 15.75, colours::Green, waitPlace);
     Label3 = centredLabel(this, "Label3", QStringLiteral("Success !!"), 15.75, colours::Green, waitPlace);
     Label1->hide();
     Label5->hide();

@@ -23,8 +23,8 @@ public:
     // Handlers
     void Command1_Click(); // Get Info
     void Command2_Click(); // Return
-    void Timer1_Timer();   // closes the window after a success
-    void Timer2_Timer();   // the still-working text
+    void Timer1_Timer(); // closes the window after a success
+    void Timer2_Timer(); // the still-working text
 
     bool running() const { return m_running; }
 

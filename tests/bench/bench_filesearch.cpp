@@ -95,7 +95,8 @@ int main(int argc, char* argv[])
 
     QTemporaryDir tree;
     const int folders = makeTree(tree.path(), sizes.files);
-    std::printf("fixed-drive search: %d files in %d folders, no hit (the whole tree walked); %d runs\n", sizes.files, folders, sizes.runs);
+    std::printf("fixed-drive search: %d files in %d folders, no hit (the whole tree walked); %d runs\n", sizes.files,
+        folders, sizes.runs);
 
     const FileSearchRule rule { kAirportIndexName, Qt::CaseInsensitive, isAirportIndexHit };
     QString found;
@@ -118,9 +119,10 @@ int main(int argc, char* argv[])
     if (!find.isEmpty()) {
         print("find -xdev -iname ... -size +700000c -quit", time(sizes.runs, [&] {
             QProcess process;
-            process.start(find, { tree.path(), QStringLiteral("-xdev"), QStringLiteral("-type"), QStringLiteral("f"),
-                                    QStringLiteral("-iname"), kAirportIndexName, QStringLiteral("-size"),
-                                    QStringLiteral("+700000c"), QStringLiteral("-print"), QStringLiteral("-quit") });
+            process.start(find,
+                { tree.path(), QStringLiteral("-xdev"), QStringLiteral("-type"), QStringLiteral("f"),
+                    QStringLiteral("-iname"), kAirportIndexName, QStringLiteral("-size"), QStringLiteral("+700000c"),
+                    QStringLiteral("-print"), QStringLiteral("-quit") });
             process.waitForFinished(-1);
         }));
     }

@@ -59,8 +59,10 @@ private slots:
                 state = r.state;
             } else if (r.state != state) {
                 const bool byState = QStringList { QStringLiteral("United States"), QStringLiteral("Canada"),
-                    QStringLiteral("Australia") }.contains(country);
-                QVERIFY2(!byState || !statesDone[country].contains(r.state), qPrintable(country + QLatin1Char('/') + r.state));
+                    QStringLiteral("Australia") }
+                                         .contains(country);
+                QVERIFY2(!byState || !statesDone[country].contains(r.state),
+                    qPrintable(country + QLatin1Char('/') + r.state));
                 statesDone[country].insert(r.state);
                 state = r.state;
             }

@@ -220,7 +220,8 @@ private slots:
         QCOMPARE(Forms::isLoaded(QStringLiteral("FrmMsgBox")), notice);
         QCOMPARE(setup->CmdICAO->isEnabled(), enabled);
         // Nothing but what was there: no archive, no copy, no scratch file.
-        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { blocked });
+        QCOMPARE(
+            QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { blocked });
     }
 
     void setupLeftDuringTheSearch()
@@ -266,7 +267,8 @@ private slots:
         QCOMPARE(importAirportIndex(QStringLiteral("first"), QDir::currentPath()), AirportIndexImport::Done);
         const QByteArray old = readBytes(QStringLiteral("QL.ql"));
         QString error;
-        QCOMPARE(importAirportIndex(QStringLiteral("missing"), QDir::currentPath(), &error), AirportIndexImport::CopyFailed);
+        QCOMPARE(
+            importAirportIndex(QStringLiteral("missing"), QDir::currentPath(), &error), AirportIndexImport::CopyFailed);
         QVERIFY(!error.isEmpty());
         QCOMPARE(readBytes(QStringLiteral("QL.ql")), old);
         QVERIFY(!QFile::exists(QStringLiteral("o.oco")));

@@ -33,7 +33,8 @@ AirportIndexImport importAirportIndex(const QString& indexPath, const QString& p
         removeScratch();
         return AirportIndexImport::CopyFailed;
     }
-    const bool archived = ZipArchiver::write(archive, scratch, QString::fromLatin1(AirportDatabase::kMemberName), error);
+    const bool archived
+        = ZipArchiver::write(archive, scratch, QString::fromLatin1(AirportDatabase::kMemberName), error);
     removeScratch();
     // The archive's hidden attribute has nothing to stand for here.
     return archived ? AirportIndexImport::Done : AirportIndexImport::ArchiveFailed;

@@ -15,7 +15,7 @@ bool isAirportIndexHit(const QString& path, qint64 size);
 
 enum class AirportIndexImport {
     Done,
-    CopyFailed,    // the index could not be read or the scratch copy not written
+    CopyFailed, // the index could not be read or the scratch copy not written
     ArchiveFailed, // the archive could not be written
 };
 
