@@ -12,6 +12,7 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmSetup.h"
 #include "frame/VbColour.h"
+#include "frame/Wait.h"
 #include "frame/button.h"
 #include "platform/System.h"
 
@@ -134,7 +135,8 @@ void frmICAO::Form_Unload()
 
 void frmICAO::Command1_Click()
 {
-    if (m_running)
+    // A run inside another handler's wait would hold that wait up until the drives are walked.
+    if (m_running || waitOpen())
         return;
     m_running = true;
     RemoveButtonColor(Command1);

@@ -13,6 +13,7 @@
 #include "frame/FrmSetup.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
+#include "frame/Wait.h"
 #include "frame/button.h"
 #include "mapview/MapviewForms.h"
 #include "mapview/database/AirportDatabase.h"
@@ -172,6 +173,18 @@ private slots:
         AirportDatabase db;
         QVERIFY(db.loadFromProgramFolder());
         QCOMPARE(db.findByIcao(u"K7"), 7);
+    }
+
+    void heldBackWhileAWaitIsOpen()
+    {
+        writeBytes(drive("c") + QStringLiteral("/AirportIndex"), bigIndex());
+        auto* icao = qobject_cast<frmICAO*>(Forms::show(QStringLiteral("frmICAO")));
+        {
+            const WaitScope waiting;
+            icao->Command1_Click();
+        }
+        QVERIFY(icao->Command1->isVisible());
+        QVERIFY(!QFile::exists(QStringLiteral("QL.ql")));
     }
 
     void stillWorkingText()
