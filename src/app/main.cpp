@@ -2,6 +2,7 @@
 
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
+#include "mapview/MapviewForms.h"
 #include "traffic/TrafficForms.h"
 
 int main(int argc, char* argv[])
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 
     registerFrameForms();
     registerTrafficForms();
+    registerMapviewForms();
 
     Forms::load(QStringLiteral("FrmStart"));
     if (Forms::all().isEmpty())

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -150,12 +151,28 @@ QStringList parseFixedDriveRoots(const QByteArray& mountTable)
     return roots;
 }
 
+namespace {
+const QStringList* g_driveRoots = nullptr;
+} // namespace
+
+void setFixedDriveRoots(const QStringList* roots)
+{
+    g_driveRoots = roots;
+}
+
 QStringList fixedDriveRoots()
 {
+    if (g_driveRoots)
+        return *g_driveRoots;
     QFile mounts(QStringLiteral("/proc/mounts"));
     if (!mounts.open(QIODevice::ReadOnly))
         return { QStringLiteral("/") };
-    return parseFixedDriveRoots(mounts.readAll());
+    // A file mounted over a file (as containers do for /etc/hosts) is no drive to walk.
+    QStringList roots = parseFixedDriveRoots(mounts.readAll());
+    roots.erase(
+        std::remove_if(roots.begin() + 1, roots.end(), [](const QString& root) { return !QFileInfo(root).isDir(); }),
+        roots.end());
+    return roots;
 }
 
 void sleepMs(int milliseconds)
