@@ -31,6 +31,8 @@ inline constexpr const char* kTempSuffix = ".quenlo-tmp";
 bool isOwnTempFileName(const QString& fileName);
 // Removes the temporary files of our own in the folder; the number removed.
 int removeOwnTempFiles(const QString& folder);
+// A free name of our own beside `target`, for a file put aside for a moment; nothing is made.
+QString freeTempPath(const QString& target);
 // A new temporary file of our own beside `target` holding the bytes, written and synced to disk,
 // with the permissions of an existing target; its native path, or "" with *error.
 QString stageBytes(const QString& target, const QByteArray& bytes, QString* error = nullptr);

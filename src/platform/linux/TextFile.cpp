@@ -89,17 +89,22 @@ QString writtenFile(const QString& target)
     return target;
 }
 
-// Opens a new temporary file of our own beside the target; -1 with *error when none can be made.
-int openTemp(const QString& target, QString& tempPath, QString* error)
+QString randomTempPath(const QString& target)
 {
     const QFileInfo info(target);
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (int i = 0; i < 6; ++i)
+        random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return info.dir().filePath(
+        QLatin1Char('.') + info.fileName() + QLatin1Char('.') + random + QLatin1String(kTempSuffix));
+}
+
+// Opens a new temporary file of our own beside the target; -1 with *error when none can be made.
+int openTemp(const QString& target, QString& tempPath, QString* error)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString random;
-        for (int i = 0; i < 6; ++i)
-            random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-        tempPath = info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + random
-            + QLatin1String(kTempSuffix));
+        tempPath = randomTempPath(target);
         const int fd = ::open(QFile::encodeName(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return fd;
@@ -167,6 +172,16 @@ int modeOf(const QString& path)
 bool isOwnTempFileName(const QString& fileName)
 {
     return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(kTempSuffix));
+}
+
+QString freeTempPath(const QString& target)
+{
+    const QString file = nativePath(target);
+    QString path;
+    do
+        path = randomTempPath(file);
+    while (QFileInfo::exists(path));
+    return path;
 }
 
 int removeOwnTempFiles(const QString& folder)
