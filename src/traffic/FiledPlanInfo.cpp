@@ -11,9 +11,8 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 }
 
-QString generalDateTime(const QDateTime& when)
+QString generalDateTime(const QDateTime& when, const QLocale& locale)
 {
-    const QLocale locale = QLocale::system();
     // The long time form of Qt carries the time zone, which the Windows form does not.
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(QLatin1Char('t'));

@@ -3,13 +3,14 @@
 // window adds to it.
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include "frame/Simulator.h"
 
 // Local date and time in the system's general form: short date with a four-digit year, a
 // blank, long time ("1/3/2024 9:05:07 PM" in an American locale).
-QString generalDateTime(const QDateTime& when);
+QString generalDateTime(const QDateTime& when, const QLocale& locale = QLocale::system());
 
 // The group whose filed plan a scenery file is: "Quenlo<group>.bgl", the extension in any case;
 // "" for any other name.

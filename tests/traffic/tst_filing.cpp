@@ -274,9 +274,13 @@ void TestFiling::deleteFiledPlan()
 
 void TestFiling::dateHasAFourDigitYear()
 {
-    const QString when = generalDateTime(QDateTime(QDate(2024, 1, 3), QTime(21, 5, 7)));
-    QVERIFY2(when.contains(QLatin1String("2024")), qPrintable(when));
-    QVERIFY2(when.contains(QLatin1String("05:07")), qPrintable(when));
+    const QDateTime when(QDate(2024, 1, 3), QTime(21, 5, 7));
+    // An American short date has a two-digit year of its own.
+    const QString american = generalDateTime(when, QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(american.startsWith(QLatin1String("1/3/2024 9:05:07")), qPrintable(american));
+    QVERIFY2(american.endsWith(QLatin1String("PM")), qPrintable(american));
+    const QString here = generalDateTime(when);
+    QVERIFY2(here.contains(QLatin1String("2024")) && here.contains(QLatin1String("05:07")), qPrintable(here));
 }
 
 void TestFiling::filedGroupOfAFileName_data()
