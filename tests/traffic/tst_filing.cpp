@@ -60,6 +60,8 @@ private slots:
     void filedGroupOfAFileName_data();
     void filedGroupOfAFileName();
     void filingTouchesOnlyTheGroupsOwnEntry();
+    void filesForTheListedGroup_data();
+    void filesForTheListedGroup();
     void deleteFindsTheFiledPlanByItsListedName_data();
     void deleteFindsTheFiledPlanByItsListedName();
     void capitalExtension();
@@ -322,6 +324,32 @@ void TestFiling::filingTouchesOnlyTheGroupsOwnEntry()
     DialogAnswerer<FrmDelPlan> question(true);
     DeleteFiledPlan(*loadMainWindow(), QStringLiteral("Air DelFS94"));
     QCOMPARE(associate.items(), QStringList({ "Airline1,KSFO.bgl", "Other,Air.bgl" }));
+}
+
+void TestFiling::filesForTheListedGroup_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("blank in an older group's name") << "KLAX" << "My Group";
+    QTest::newRow("blank in the traffic file's name") << "My KLAX" << "Group";
+    QTest::newRow("word in the traffic file's name") << "A FilePlan B" << "Group";
+    QTest::newRow("group named like the word") << "KLAX" << "FilePlan";
+}
+
+void TestFiling::filesForTheListedGroup()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, group);
+    ProgramFolder::Options options;
+    options.groups = QStringList { QStringLiteral("My Group"), QStringLiteral("Group"), QStringLiteral("FilePlan") };
+    ProgramFolder folder(options);
+    folder.write(QStringLiteral("BGL_Traffic/Traffic") + base + QStringLiteral(".bgl"), kTraffic);
+
+    FilePlan(*loadMainWindow(), base + QStringLiteral(" FilePlan ") + group + QStringLiteral(" 5"));
+
+    QCOMPARE(QDir(folder.scenery()).entryList({ "Quenlo*.bgl" }, QDir::Files),
+        QStringList({ QStringLiteral("Quenlo") + group + QStringLiteral(".bgl") }));
+    QCOMPARE(Forms::get<frmRefresh>()->LstAssociate.items(), QStringList({ group + "," + base + ".bgl" }));
 }
 
 void TestFiling::deleteFindsTheFiledPlanByItsListedName_data()
