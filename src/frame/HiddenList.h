@@ -30,10 +30,7 @@ public:
     static bool names(const QString& entry, const QString& name, Naming part = Naming::Name);
     // Index of the first entry that names it, or -1.
     int indexNaming(const QString& name, Naming part = Naming::Name) const;
-    bool containsNaming(const QString& name, Naming part = Naming::Name) const
-    {
-        return indexNaming(name, part) >= 0;
-    }
+    bool containsNaming(const QString& name, Naming part = Naming::Name) const { return indexNaming(name, part) >= 0; }
     // Removes every entry that names it; the number removed.
     int removeNaming(const QString& name, Naming part = Naming::Name);
     // Adds the name unless an entry names it already; true when it was added.

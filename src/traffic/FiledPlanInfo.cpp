@@ -105,9 +105,9 @@ QString filedPlanAddition(const PlanLookup& plan)
     QString text = kCrLf + kCrLf + stars + kCrLf + QStringLiteral("    Additional information:   ") + kCrLf + kCrLf
         + stars + kCrLf + kCrLf + QStringLiteral("Probably a bgl of text plan file:") + kCrLf + kCrLf + plan.activePath
         + kCrLf + kCrLf;
-    const QString more = QStringLiteral("[... the plan goes on: only its first %1 MB are shown here]")
-                             .arg(kShownBytes >> 20)
-        + kCrLf + kCrLf;
+    const QString more
+        = QStringLiteral("[... the plan goes on: only its first %1 MB are shown here]").arg(kShownBytes >> 20) + kCrLf
+        + kCrLf;
     if (plan.activeExists) {
         text += QStringLiteral("That text flight plan: ") + kCrLf + kCrLf + plan.activeText + kCrLf + kCrLf;
         if (plan.activeCut)

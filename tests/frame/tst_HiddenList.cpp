@@ -25,33 +25,54 @@ void TestHiddenList::names_data()
     QTest::addColumn<bool>("expected");
 
     // Plans changed in this run, by the compiled plan's own file name.
-    QTest::newRow("plan itself") << "FlightPlansKLAX.txt" << "FlightPlansKLAX.txt" << Naming::Name << true;
-    QTest::newRow("plan other case") << "klax.TXT" << "KLAX.txt" << Naming::Name << true;
-    QTest::newRow("plan longer name") << "MyKLAX.txt" << "KLAX.txt" << Naming::Name << false;
-    QTest::newRow("plan shorter name") << "KLAX.txt" << "LAX.txt" << Naming::Name << false;
-    QTest::newRow("plan with blanks") << "My KLAX.txt" << "MyKLAX.txt" << Naming::Name << false;
-    QTest::newRow("empty name") << "" << "" << Naming::Name << false;
+    QTest::newRow("plan itself") << "FlightPlansKLAX.txt"
+                                 << "FlightPlansKLAX.txt" << Naming::Name << true;
+    QTest::newRow("plan other case") << "klax.TXT"
+                                     << "KLAX.txt" << Naming::Name << true;
+    QTest::newRow("plan longer name") << "MyKLAX.txt"
+                                      << "KLAX.txt" << Naming::Name << false;
+    QTest::newRow("plan shorter name") << "KLAX.txt"
+                                       << "LAX.txt" << Naming::Name << false;
+    QTest::newRow("plan with blanks") << "My KLAX.txt"
+                                      << "MyKLAX.txt" << Naming::Name << false;
+    QTest::newRow("empty name") << ""
+                                << "" << Naming::Name << false;
 
     // Traffic files compiled in this run.
-    QTest::newRow("traffic itself") << "TrafficKLAX.bgl" << "TrafficKLAX.bgl" << Naming::Name << true;
-    QTest::newRow("traffic longer") << "TrafficMyKLAX.bgl" << "KLAX.bgl" << Naming::Name << false;
-    QTest::newRow("traffic suffix") << "TrafficMyKLAX.bgl" << "TrafficKLAX.bgl" << Naming::Name << false;
+    QTest::newRow("traffic itself") << "TrafficKLAX.bgl"
+                                    << "TrafficKLAX.bgl" << Naming::Name << true;
+    QTest::newRow("traffic longer") << "TrafficMyKLAX.bgl"
+                                    << "KLAX.bgl" << Naming::Name << false;
+    QTest::newRow("traffic suffix") << "TrafficMyKLAX.bgl"
+                                    << "TrafficKLAX.bgl" << Naming::Name << false;
 
     // Filings "<group>,<base>.bgl" by their group.
-    QTest::newRow("group itself") << "Air,KLAX.bgl" << "Air" << Naming::FilingGroup << true;
-    QTest::newRow("group other case") << "AIR,KLAX.bgl" << "air" << Naming::FilingGroup << true;
-    QTest::newRow("group longer") << "Airline1,KLAX.bgl" << "Air" << Naming::FilingGroup << false;
-    QTest::newRow("group inside") << "MyAir,KLAX.bgl" << "Air" << Naming::FilingGroup << false;
-    QTest::newRow("group in file part") << "Other,Air.bgl" << "Air" << Naming::FilingGroup << false;
-    QTest::newRow("group with blank") << "My Group,KLAX.bgl" << "MyGroup" << Naming::FilingGroup << false;
-    QTest::newRow("no comma") << "Air" << "Air" << Naming::FilingGroup << false;
+    QTest::newRow("group itself") << "Air,KLAX.bgl"
+                                  << "Air" << Naming::FilingGroup << true;
+    QTest::newRow("group other case") << "AIR,KLAX.bgl"
+                                      << "air" << Naming::FilingGroup << true;
+    QTest::newRow("group longer") << "Airline1,KLAX.bgl"
+                                  << "Air" << Naming::FilingGroup << false;
+    QTest::newRow("group inside") << "MyAir,KLAX.bgl"
+                                  << "Air" << Naming::FilingGroup << false;
+    QTest::newRow("group in file part") << "Other,Air.bgl"
+                                        << "Air" << Naming::FilingGroup << false;
+    QTest::newRow("group with blank") << "My Group,KLAX.bgl"
+                                      << "MyGroup" << Naming::FilingGroup << false;
+    QTest::newRow("no comma") << "Air"
+                              << "Air" << Naming::FilingGroup << false;
 
     // Filings by their traffic file.
-    QTest::newRow("file itself") << "Air,KLAX.bgl" << "KLAX.bgl" << Naming::FilingFile << true;
-    QTest::newRow("file other case") << "Air,klax.BGL" << "KLAX.bgl" << Naming::FilingFile << true;
-    QTest::newRow("file longer") << "Air,MyKLAX.bgl" << "KLAX.bgl" << Naming::FilingFile << false;
-    QTest::newRow("file is group") << "KLAX.bgl,LAX.bgl" << "KLAX.bgl" << Naming::FilingFile << false;
-    QTest::newRow("file with comma") << "Air,A,B.bgl" << "A,B.bgl" << Naming::FilingFile << true;
+    QTest::newRow("file itself") << "Air,KLAX.bgl"
+                                 << "KLAX.bgl" << Naming::FilingFile << true;
+    QTest::newRow("file other case") << "Air,klax.BGL"
+                                     << "KLAX.bgl" << Naming::FilingFile << true;
+    QTest::newRow("file longer") << "Air,MyKLAX.bgl"
+                                 << "KLAX.bgl" << Naming::FilingFile << false;
+    QTest::newRow("file is group") << "KLAX.bgl,LAX.bgl"
+                                   << "KLAX.bgl" << Naming::FilingFile << false;
+    QTest::newRow("file with comma") << "Air,A,B.bgl"
+                                     << "A,B.bgl" << Naming::FilingFile << true;
 }
 
 void TestHiddenList::names()

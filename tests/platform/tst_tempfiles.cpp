@@ -79,7 +79,7 @@ private:
     }
     unsigned modeOf(const QString& name)
     {
-        struct stat st {};
+        struct stat st { };
         if (::stat(QFile::encodeName(m_root + QLatin1Char('/') + name).constData(), &st) != 0)
             return 0;
         return unsigned(st.st_mode & 0777);

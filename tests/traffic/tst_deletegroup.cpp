@@ -66,14 +66,16 @@ void TestDeleteGroup::exactListedName_data()
     QTest::addColumn<QString>("outcome");
 
     QTest::newRow("blank beside the same name without it")
-        << QStringList { "My Group", "MyGroup" } << QStringList { "My Group", "MyGroup" } << "My Group" << "Both";
-    QTest::newRow("the one without the blank") << QStringList { "My Group", "MyGroup" }
-                                               << QStringList { "My Group", "MyGroup" } << "MyGroup" << "Both";
+        << QStringList { "My Group", "MyGroup" } << QStringList { "My Group", "MyGroup" } << "My Group"
+        << "Both";
+    QTest::newRow("the one without the blank")
+        << QStringList { "My Group", "MyGroup" } << QStringList { "My Group", "MyGroup" } << "MyGroup"
+        << "Both";
     QTest::newRow("only the name with a blank") << QStringList { "My Group" } << QStringList {} << "My Group"
                                                 << "Group";
-    QTest::newRow("byte 0x95 in the name") << QStringList { "A" + kBullet + "B", "AB" }
-                                           << QStringList { "A" + kBullet + "B", "AB" } << "A" + kBullet + "B"
-                                           << "Both";
+    QTest::newRow("byte 0x95 in the name")
+        << QStringList { "A" + kBullet + "B", "AB" } << QStringList { "A" + kBullet + "B", "AB" } << "A" + kBullet + "B"
+        << "Both";
 }
 
 void TestDeleteGroup::exactListedName()

@@ -289,14 +289,22 @@ void TestFiling::filedGroupOfAFileName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("group");
-    QTest::newRow("filed plan") << "QuenloAirline1.bgl" << "Airline1";
-    QTest::newRow("capital extension") << "QuenloAlpha.BGL" << "Alpha";
-    QTest::newRow("blank in the group") << "QuenloMy Group.bgl" << "My Group";
-    QTest::newRow("extension inside") << "Quenlo.bglX.bgl" << ".bglX";
-    QTest::newRow("other prefix case") << "quenloAlpha.bgl" << "";
-    QTest::newRow("not a filed plan") << "demcat19.bgl" << "";
-    QTest::newRow("something after .bgl") << "QuenloAlpha.bgl.XXXXXX" << "";
-    QTest::newRow("no group") << "Quenlo.bgl" << "";
+    QTest::newRow("filed plan") << "QuenloAirline1.bgl"
+                                << "Airline1";
+    QTest::newRow("capital extension") << "QuenloAlpha.BGL"
+                                       << "Alpha";
+    QTest::newRow("blank in the group") << "QuenloMy Group.bgl"
+                                        << "My Group";
+    QTest::newRow("extension inside") << "Quenlo.bglX.bgl"
+                                      << ".bglX";
+    QTest::newRow("other prefix case") << "quenloAlpha.bgl"
+                                       << "";
+    QTest::newRow("not a filed plan") << "demcat19.bgl"
+                                      << "";
+    QTest::newRow("something after .bgl") << "QuenloAlpha.bgl.XXXXXX"
+                                          << "";
+    QTest::newRow("no group") << "Quenlo.bgl"
+                              << "";
 }
 
 void TestFiling::filedGroupOfAFileName()
@@ -330,10 +338,14 @@ void TestFiling::filesForTheListedGroup_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("group");
-    QTest::newRow("blank in an older group's name") << "KLAX" << "My Group";
-    QTest::newRow("blank in the traffic file's name") << "My KLAX" << "Group";
-    QTest::newRow("word in the traffic file's name") << "A FilePlan B" << "Group";
-    QTest::newRow("group named like the word") << "KLAX" << "FilePlan";
+    QTest::newRow("blank in an older group's name") << "KLAX"
+                                                    << "My Group";
+    QTest::newRow("blank in the traffic file's name") << "My KLAX"
+                                                      << "Group";
+    QTest::newRow("word in the traffic file's name") << "A FilePlan B"
+                                                     << "Group";
+    QTest::newRow("group named like the word") << "KLAX"
+                                               << "FilePlan";
 }
 
 void TestFiling::filesForTheListedGroup()
@@ -357,10 +369,14 @@ void TestFiling::deleteFindsTheFiledPlanByItsListedName_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("gone");
     const QString prefix = QChar(0x2022) + QStringLiteral("   ");
-    QTest::newRow("blank, from Plans filed for") << "My Group DelFS94" << "My Group";
-    QTest::newRow("blank, from the group's entry") << prefix + "My Group DelFS97" << "My Group";
-    QTest::newRow("without the blank") << "MyGroup DelFS94" << "MyGroup";
-    QTest::newRow("bullet in the name") << QStringLiteral("A%1B DelFS94").arg(QChar(0x2022)) << QStringLiteral("A%1B").arg(QChar(0x2022));
+    QTest::newRow("blank, from Plans filed for") << "My Group DelFS94"
+                                                 << "My Group";
+    QTest::newRow("blank, from the group's entry") << prefix + "My Group DelFS97"
+                                                   << "My Group";
+    QTest::newRow("without the blank") << "MyGroup DelFS94"
+                                       << "MyGroup";
+    QTest::newRow("bullet in the name") << QStringLiteral("A%1B DelFS94").arg(QChar(0x2022))
+                                        << QStringLiteral("A%1B").arg(QChar(0x2022));
 }
 
 void TestFiling::deleteFindsTheFiledPlanByItsListedName()
@@ -529,10 +545,14 @@ void TestFiling::lineEnds_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("CR LF") << "a\r\nb\r\n" << "a\nb\n";
-    QTest::newRow("lone CR and LF") << "a\rb\nc" << "a\nb\nc";
-    QTest::newRow("CR CR LF") << "a\r\r\nb" << "a\n\nb";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("CR LF") << "a\r\nb\r\n"
+                           << "a\nb\n";
+    QTest::newRow("lone CR and LF") << "a\rb\nc"
+                                    << "a\nb\nc";
+    QTest::newRow("CR CR LF") << "a\r\r\nb"
+                              << "a\n\nb";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestFiling::lineEnds()

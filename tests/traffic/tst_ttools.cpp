@@ -471,15 +471,14 @@ void TestTTools::compileClearsOnlyThePlansOwnMark_data()
     QTest::newRow("prefixed plan") << "FlightPlansKLAX.txt" << marks << QStringList { "TrafficMyKLAX.bgl" }
                                    << QStringList { "KLAX.txt", "MyKLAX.txt" }
                                    << QStringList { "TrafficKLAX.bgl", "TrafficMyKLAX.bgl" };
-    QTest::newRow("prefixed plan, not marked") << "FlightPlansKLAX.txt" << QStringList { "KLAX.txt", "MyKLAX.txt" }
-                                               << QStringList {} << QStringList { "KLAX.txt", "MyKLAX.txt" }
-                                               << QStringList { "TrafficKLAX.bgl" };
+    QTest::newRow("prefixed plan, not marked")
+        << "FlightPlansKLAX.txt" << QStringList { "KLAX.txt", "MyKLAX.txt" } << QStringList {}
+        << QStringList { "KLAX.txt", "MyKLAX.txt" } << QStringList { "TrafficKLAX.bgl" };
     QTest::newRow("plain plan") << "KLAX.txt" << marks << QStringList { "TrafficMyTrafficKLAX.bgl" }
                                 << QStringList { "FlightPlansKLAX.txt", "MyKLAX.txt" }
                                 << QStringList { "TrafficKLAX.bgl", "TrafficMyTrafficKLAX.bgl" };
     QTest::newRow("shorter name") << "LAX.txt" << QStringList { "KLAX.txt" } << QStringList { "TrafficKLAX.bgl" }
-                                  << QStringList { "KLAX.txt" }
-                                  << QStringList { "TrafficKLAX.bgl", "TrafficLAX.bgl" };
+                                  << QStringList { "KLAX.txt" } << QStringList { "TrafficKLAX.bgl", "TrafficLAX.bgl" };
 }
 
 void TestTTools::compileClearsOnlyThePlansOwnMark()

@@ -161,7 +161,7 @@ template <class Fill> QString stage(const QString& target, int mode, Fill fill, 
 
 int modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);
@@ -201,7 +201,8 @@ int removeOwnTempFiles(const QString& folder)
 QString stageBytes(const QString& target, const QByteArray& bytes, QString* error)
 {
     const QString file = writtenFile(nativePath(target));
-    return stage(file, modeOf(file), [&](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); }, error);
+    return stage(
+        file, modeOf(file), [&](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); }, error);
 }
 
 QString stageCopy(const QString& from, const QString& target, QString* error)
@@ -219,7 +220,8 @@ QString stageCopy(const QString& from, const QString& target, QString* error)
         return QString();
     }
     bool readFailed = false;
-    const QString staged = stage(file, modeOf(src),
+    const QString staged = stage(
+        file, modeOf(src),
         [&](int fd) {
             QByteArray chunk;
             while (!in.atEnd()) {
