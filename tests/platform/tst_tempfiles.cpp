@@ -1,6 +1,7 @@
 // Temporary files of our own: named so that no listing of the program matches them, and
 // removed when an interruption left them.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "platform/FileList.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 using namespace platform;
@@ -68,6 +70,22 @@ private slots:
         ::umask(mask);
         QVERIFY(writeBytesAtomic(m_root + "/new.cfg", "new"));
         QCOMPARE(modeOf(QStringLiteral("new.cfg")), unsigned(0666 & ~mask));
+    }
+
+    void copyOfAReadOnlyFileKeepsItsLastWriteTime()
+    {
+        put(QStringLiteral("from.bgl"), "new");
+        const QDateTime when(QDate(2020, 5, 6), QTime(7, 8, 9), Qt::UTC);
+        {
+            QFile f(m_root + "/from.bgl");
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(m_root + "/from.bgl").constData(), 0444), 0);
+        QString error;
+        QVERIFY2(copyFileReplacing(m_root + "/from.bgl", m_root + "/to.bgl", &error), qPrintable(error));
+        QCOMPARE(QFileInfo(m_root + "/to.bgl").lastModified().toUTC(), when);
+        QCOMPARE(modeOf(QStringLiteral("to.bgl")), 0444u);
     }
 
 private:

@@ -240,10 +240,13 @@ QString stageCopy(const QString& from, const QString& target, QString* error)
         setError(error, QStringLiteral("Cannot read %1: %2").arg(src, in.errorString()));
     if (staged.isEmpty())
         return QString();
-    // A copy keeps what Windows' copy keeps: the last-write time stays the original's.
-    QFile copy(staged);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(srcInfo.lastModified(), QFileDevice::FileModificationTime);
+    // A copy keeps what Windows' copy keeps: the last-write time stays the original's, also
+    // for a read-only original.
+    struct stat st { };
+    if (::stat(QFile::encodeName(src).constData(), &st) == 0) {
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, st.st_mtim };
+        ::utimensat(AT_FDCWD, QFile::encodeName(staged).constData(), times, 0);
+    }
     return staged;
 }
 
