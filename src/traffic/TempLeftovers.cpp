@@ -5,6 +5,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QSet>
 
 int removeTempLeftovers(const QStringList& settingsLines)
 {
@@ -17,8 +18,16 @@ int removeTempLeftovers(const QStringList& settingsLines)
     for (int line : { 3, 4 })
         if (settingsLines.size() > line && !settingsLines.at(line).isEmpty())
             folders << settingsLines.at(line);
+    // Only an interruption leaves them, and that ends the run: a folder once cleared stays clear
+    // for the rest of it, so a reload lists nothing more.
+    static QSet<QString> cleared;
     int removed = 0;
-    for (const QString& folder : std::as_const(folders))
-        removed += platform::removeOwnTempFiles(folder);
+    for (const QString& folder : std::as_const(folders)) {
+        const QString path = platform::nativePath(folder);
+        if (cleared.contains(path))
+            continue;
+        cleared.insert(path);
+        removed += platform::removeOwnTempFiles(path);
+    }
     return removed;
 }
