@@ -21,7 +21,31 @@ public:
     bool isEmpty() const { return m_items.isEmpty(); }
     bool sorted() const { return m_sorted; }
 
+    // The state lists' matcher. An entry names a thing when it IS that thing, never when it merely
+    // contains its name; names compare ignoring case, as the system's file and group names do.
+    //   Naming::Name         the whole entry: a file name ("KLAX.txt", "TrafficKLAX.bgl")
+    //   Naming::FilingGroup  the group of a filing entry "<group>,<base>.bgl" (text before the first comma)
+    //   Naming::FilingFile   the traffic file of a filing entry, as "<base>.bgl" (text after the first comma)
+    enum class Naming { Name, FilingGroup, FilingFile };
+    static bool names(const QString& entry, const QString& name, Naming part = Naming::Name);
+    // Index of the first entry that names it, or -1.
+    int indexNaming(const QString& name, Naming part = Naming::Name) const;
+    bool containsNaming(const QString& name, Naming part = Naming::Name) const { return indexNaming(name, part) >= 0; }
+    // Removes every entry that names it; the number removed.
+    int removeNaming(const QString& name, Naming part = Naming::Name);
+    // Adds the name unless an entry names it already; true when it was added.
+    bool addUnlessNamed(const QString& name);
+
+    // A filing entry and its two parts (a group name holds no comma).
+    static QString filingEntry(const QString& group, const QString& fileName)
+    {
+        return group + QLatin1Char(',') + fileName;
+    }
+    static QString filingGroup(const QString& entry);
+    static QString filingFile(const QString& entry);
+
     // Index of the first item that contains the text (case-sensitive substring), or -1.
+    // Not for the state lists: see indexNaming.
     int indexContaining(const QString& text) const;
     // Removes the first item that contains the text; false when none does.
     bool removeFirstContaining(const QString& text);

@@ -107,8 +107,8 @@ void StartNewTextPlan(frmSG& sg)
         const QString newest = FindNewestTextPlan(sg);
         LatestPlanFile = newest;
         HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
-        if (!newest.isEmpty() && edited.indexContaining(newest) < 0)
-            edited.AddItem(newest);
+        if (!newest.isEmpty())
+            edited.addUnlessNamed(newest);
     }
     sg.startReload();
 }
@@ -143,8 +143,7 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
             NoticeCode = QStringLiteral("YESA");
         } else {
             HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
-            if (edited.indexContaining(file) < 0)
-                edited.AddItem(file);
+            edited.addUnlessNamed(file);
             NoticeCode = QStringLiteral("YES");
             LatestPlanFile = file;
         }

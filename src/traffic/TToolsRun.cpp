@@ -238,12 +238,12 @@ void RunTTools(frmSG& sg, const QString& commandText)
     removeRunFiles(source, base);
 
     frmRefresh* state = Forms::ref<frmRefresh>();
-    state->LstTxtPlans.removeFirstContaining(base + QStringLiteral(".txt"));
+    // The compiled plan no longer counts as changed; a plan whose name only holds its name keeps its mark.
+    state->LstTxtPlans.removeNaming(file);
     BGLCompiled = true;
     playCompletionSound(sg.LstCfg.items());
     NewCompiledBGL = listed;
-    if (state->LstBGLFiles.indexContaining(listed) < 0)
-        state->LstBGLFiles.AddItem(listed);
+    state->LstBGLFiles.addUnlessNamed(listed);
     LastCompiledBGL = listed;
     state->TxtTToolsLatest = listed;
     OverwriteAnswer = 0;

@@ -1,5 +1,7 @@
 #include "frmInfoView.h"
 
+#include "FiledPlanInfo.h"
+
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 
@@ -51,9 +53,7 @@ void frmInfoView::Form_Load()
 
 void frmInfoView::setData(const QString& text)
 {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    TxtData->setPlainText(shown);
+    TxtData->setPlainText(withPlainLineEnds(text));
 }
 
 void frmInfoView::mnuClose_Click()

@@ -11,6 +11,7 @@
 #include "GroupList.h"
 #include "MainLook.h"
 #include "MenuIcons.h"
+#include "TempLeftovers.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
 #include "frame/Simulator.h"
@@ -120,6 +121,7 @@ void frmSG::Form_Load()
 
     if (!readFiles())
         return;
+    removeTempLeftovers(LstCfg.items());
 
     showPendingNotice();
     if (!buildMenus())

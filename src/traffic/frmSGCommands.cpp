@@ -178,8 +178,18 @@ void frmSG::AddNewGroup()
 
 void frmSG::DeleteGroup(const QString& commandText)
 {
-    QString group = less(commandText.mid(9), { " " });
-    group.remove(QChar(0x2022));
+    // "DelGroup " + prefix + group: the group as listed, blanks and all.
+    QString group = commandText.mid(9);
+    if (group.startsWith(itemPrefix3()))
+        group = group.mid(itemPrefix3().size());
+    int at = int(LstAirport.items().indexOf(group));
+    if (at < 0)
+        at = LstAirport.findExact(group);
+    if (group.isEmpty() || at < 0) {
+        showMsgBox2(QStringLiteral("Group not found - group not deleted"));
+        return;
+    }
+    group = LstAirport.List(at);
     const QString filedStem = platform::joinPath(sceneryFolderOf(TxtDest), QStringLiteral("Quenlo") + group);
     const QString filedPlan = filedStem + QStringLiteral(".bgl");
     const QString filedInfo = filedStem + QStringLiteral(".txt");
@@ -198,32 +208,35 @@ void frmSG::DeleteGroup(const QString& commandText)
     if (!self || self->isUnloading() || ConfirmAnswer != 1)
         return;
 
-    // A file that can't be deleted leaves the group, its list and the menus as they were.
+    // The filed plan's traffic file first: when it can't go, the group, its filed plan with its
+    // information, the list and the menus stay as they were.
     QString error;
-    if (platform::pathExists(filedInfo) && !platform::removeFile(filedInfo, &error)) {
-        showMsgBox2(QStringLiteral("Can't delete the filed plan's info - group not deleted"));
-        return;
-    }
     bool filedDeleted = false;
-    if (platform::pathExists(filedPlan)) {
-        if (!platform::removeFile(filedPlan, &error)) {
+    const QString plan = platform::nativePath(filedPlan);
+    if (platform::pathExists(plan)) {
+        if (!platform::removeFile(plan, &error) || platform::pathExists(plan)) {
             showMsgBox2(QStringLiteral("Can't delete the filed plan - group not deleted"));
             return;
         }
         filedDeleted = true;
     }
+    // An information text left behind names no filed plan any more; the group goes all the same.
+    const QString info = platform::nativePath(filedInfo);
+    const bool infoStays = platform::isFile(info) && !platform::removeFile(info, &error);
 
-    const int at = LstAirport.findExact(group);
+    at = int(LstAirport.items().indexOf(group));
     QStringList names = LstAirport.items();
-    if (at >= 0)
-        names.removeAt(at);
+    names.removeAt(at);
     if (!writeGroupList(groupFile(), names, &error)) {
-        showMsgBox2(QStringLiteral("Can't write the group list - group not deleted"));
+        showMsgBox2(filedDeleted ? QStringLiteral("Filed plan deleted, but the group list can't be written")
+                                 : QStringLiteral("Can't write the group list - group not deleted"));
         return;
     }
     LstAirport.RemoveItem(at);
     GroupDeleted = filedDeleted ? QStringLiteral("Both") : QStringLiteral("Group");
-    Forms::ref<frmRefresh>()->LstAssociate.removeFirstContaining(group);
+    Forms::ref<frmRefresh>()->LstAssociate.removeNaming(group, HiddenList::Naming::FilingGroup);
+    if (infoStays)
+        showMsgBox2(QStringLiteral("Group deleted, but the filed plan's info stays"));
     startReload();
 }
 

@@ -62,6 +62,7 @@ private slots:
     void missingEditor();
     void internalEditor();
     void programClosedWhileTheEditorRuns();
+    void editedPlanMarkedBesideALongerName();
 
 private:
     platform::FakeWindowSystem m_windows; // the editor's window is not looked at here
@@ -302,6 +303,21 @@ void TestOutsideEditor::programClosedWhileTheEditorRuns()
     // Nothing comes back to life once the user has closed the program.
     QVERIFY(Forms::all().isEmpty());
     QCOMPARE(NoticeCode, QString());
+}
+
+void TestOutsideEditor::editedPlanMarkedBesideALongerName()
+{
+    ProgramFolder folder;
+    folder.addPlan(QStringLiteral("KLAX.txt"));
+    useEditor(folder, kEditor, "append");
+    frmSG* sg = loadMainWindow();
+    // An entry that only holds the plan's name is another plan's mark.
+    Forms::get<frmRefresh>()->LstTxtPlans.AddItem(QStringLiteral("MyKLAX.txt"));
+
+    EditTextPlan(*sg, QStringLiteral("KLAX.txt EditPlan12"));
+
+    QCOMPARE(NoticeCode, QStringLiteral("YES"));
+    QCOMPARE(Forms::get<frmRefresh>()->LstTxtPlans.items(), QStringList({ "KLAX.txt", "MyKLAX.txt" }));
 }
 
 QTEST_MAIN(TestOutsideEditor)

@@ -117,6 +117,8 @@ private slots:
     void overwriteAnsweredYesReplaces();
     void refusals_data();
     void refusals();
+    void compileClearsOnlyThePlansOwnMark_data();
+    void compileClearsOnlyThePlansOwnMark();
 };
 
 void TestTTools::baseNames_data()
@@ -456,6 +458,51 @@ void TestTTools::refusals()
     QCOMPARE(filesIn(folder, QStringLiteral("BGL_Traffic")), QStringList());
     QVERIFY(!BGLCompiled);
     QCOMPARE(OverwriteAnswer, 0);
+}
+
+void TestTTools::compileClearsOnlyThePlansOwnMark_data()
+{
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QStringList>("compiled");
+    QTest::addColumn<QStringList>("marksLeft");
+    QTest::addColumn<QStringList>("compiledAfter");
+    const QStringList marks { "FlightPlansKLAX.txt", "KLAX.txt", "MyKLAX.txt" };
+    QTest::newRow("prefixed plan") << "FlightPlansKLAX.txt" << marks << QStringList { "TrafficMyKLAX.bgl" }
+                                   << QStringList { "KLAX.txt", "MyKLAX.txt" }
+                                   << QStringList { "TrafficKLAX.bgl", "TrafficMyKLAX.bgl" };
+    QTest::newRow("prefixed plan, not marked")
+        << "FlightPlansKLAX.txt" << QStringList { "KLAX.txt", "MyKLAX.txt" } << QStringList {}
+        << QStringList { "KLAX.txt", "MyKLAX.txt" } << QStringList { "TrafficKLAX.bgl" };
+    QTest::newRow("plain plan") << "KLAX.txt" << marks << QStringList { "TrafficMyTrafficKLAX.bgl" }
+                                << QStringList { "FlightPlansKLAX.txt", "MyKLAX.txt" }
+                                << QStringList { "TrafficKLAX.bgl", "TrafficMyTrafficKLAX.bgl" };
+    QTest::newRow("shorter name") << "LAX.txt" << QStringList { "KLAX.txt" } << QStringList { "TrafficKLAX.bgl" }
+                                  << QStringList { "KLAX.txt" } << QStringList { "TrafficKLAX.bgl", "TrafficLAX.bgl" };
+}
+
+void TestTTools::compileClearsOnlyThePlansOwnMark()
+{
+    QFETCH(QString, plan);
+    QFETCH(QStringList, marked);
+    QFETCH(QStringList, compiled);
+    QFETCH(QStringList, marksLeft);
+    QFETCH(QStringList, compiledAfter);
+    ProgramFolder folder;
+    prepare(folder, plan);
+    FakeTTools tools(folder);
+    frmSG* sg = loadMainWindow();
+    frmRefresh* state = Forms::ref<frmRefresh>();
+    for (const QString& name : marked)
+        state->LstTxtPlans.AddItem(name);
+    for (const QString& name : compiled)
+        state->LstBGLFiles.AddItem(name);
+
+    RunTTools(*sg, plan + QStringLiteral(" TToolPlan7"));
+
+    QVERIFY(BGLCompiled);
+    QCOMPARE(state->LstTxtPlans.items(), marksLeft);
+    QCOMPARE(state->LstBGLFiles.items(), compiledAfter);
 }
 
 QTEST_MAIN(TestTTools)

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/FileList.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -184,45 +184,22 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error)
         setError(error, QStringLiteral("Cannot copy %1: it is a folder").arg(src));
         return false;
     }
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Cannot read %1: %2").arg(src, in.errorString()));
-        return false;
-    }
     // Copying a file onto itself would otherwise be a pointless rewrite.
     const QString srcCanonical = srcInfo.canonicalFilePath();
     if (!srcCanonical.isEmpty() && srcCanonical == QFileInfo(dst).canonicalFilePath())
         return true;
 
-    QSaveFile out(dst);
-    if (!out.open(QIODevice::WriteOnly)) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(dst, out.errorString()));
+    // The whole copy lies in a temporary file of our own before it replaces the old target.
+    const QString staged = stageCopy(src, dst, error);
+    if (staged.isEmpty())
+        return false;
+    const QFileInfo dstInfo(dst);
+    const QString target = dstInfo.isSymLink() && !dstInfo.symLinkTarget().isEmpty() ? dstInfo.symLinkTarget() : dst;
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
+        setError(error, QStringLiteral("Cannot write %1: %2").arg(dst, errnoText()));
+        ::unlink(QFile::encodeName(staged).constData());
         return false;
     }
-    QByteArray chunk;
-    while (!in.atEnd()) {
-        chunk = in.read(1 << 16);
-        if (in.error() != QFileDevice::NoError) {
-            setError(error, QStringLiteral("Cannot read %1: %2").arg(src, in.errorString()));
-            out.cancelWriting();
-            return false;
-        }
-        if (out.write(chunk) != chunk.size()) {
-            setError(error, QStringLiteral("Cannot write %1: %2").arg(dst, out.errorString()));
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(dst, out.errorString()));
-        return false;
-    }
-    // A copy keeps what Windows' copy keeps: a program stays runnable and the last-write time
-    // stays the original's.
-    QFile::setPermissions(dst, srcInfo.permissions());
-    QFile copy(dst);
-    if (copy.open(QIODevice::ReadWrite))
-        copy.setFileTime(srcInfo.lastModified(), QFileDevice::FileModificationTime);
     return true;
 }
 
