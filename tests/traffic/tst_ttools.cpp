@@ -18,24 +18,41 @@ namespace {
 
 constexpr int kAlt = 18;
 constexpr int kKeyC = 67;
+constexpr int kKeyF4 = 115;
 
-// Plays TTools for the fake key events: on Alt+C it reads ttools/TTools.ini and compiles the
-// plan it names from the source folder into the result folder, unless told to fail.
+// Plays TTools for the fake key events: while its window has the focus, Alt+C reads
+// ttools/TTools.ini and compiles the plan it names from the source folder into the result
+// folder, unless told to fail, and Alt+F4 ends it. Keys sent while another window has the
+// focus go there (keysElsewhere).
 class FakeTTools {
 public:
     explicit FakeTTools(ProgramFolder& folder)
         : m_folder(folder)
     {
         keys.onEvent = [this](const platform::FakeKeyEvents::Event& e) {
+            if (windows.focusedWindowPid() != kPid) {
+                keysElsewhere.append(e);
+                return;
+            }
             if (e.virtualKey == kAlt)
                 m_alt = e.down;
             else if (e.down && e.virtualKey == kKeyC && m_alt)
                 compile();
+            else if (e.down && e.virtualKey == kKeyF4 && m_alt && closes)
+                end(0);
         };
-        launcher.onStart = [this](const platform::FakeLauncher::Call&, platform::FakeLauncher::ChildState*) {
-            // The first start of a fresh launcher gets pid 4000.
-            windows.addWindow(4000, QStringLiteral("TTools"));
+        launcher.onStart = [this](const platform::FakeLauncher::Call&, platform::FakeLauncher::ChildState* state) {
+            child = state;
+            if (showsWindow)
+                window = windows.addWindow(kPid, QStringLiteral("TTools"));
         };
+    }
+
+    void end(int code)
+    {
+        windows.removeWindow(window);
+        if (child)
+            child->end(code);
     }
 
     void compile()
@@ -58,10 +75,17 @@ public:
     platform::FakeWindowSystem windows;
     platform::FakeKeyEvents keys;
     platform::FakeSound sound;
+    // The first start of a fresh launcher gets pid 4000.
+    static constexpr qint64 kPid = 4000;
     bool fail = false;
+    bool showsWindow = true;
+    bool closes = true; // ends on Alt+F4
     int compiles = 0;
     QStringList iniSeen;
     QStringList sourceSeen;
+    platform::FakeLauncher::ChildState* child = nullptr;
+    platform::WindowId window = 0;
+    QList<platform::FakeKeyEvents::Event> keysElsewhere;
 
 private:
     ProgramFolder& m_folder;
