@@ -68,7 +68,7 @@ void FilePlan(frmSG& sg, const QString& commandText)
     if (!platform::writeBytesAtomic(infoPath, platform::toAnsi(info), &error)) {
         // The older info text would name a plan that is no longer filed.
         platform::removeFile(infoPath);
-        showMsgBox(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
+        showMsgBox(QStringLiteral("Plan filed, but not its info text: ") + error);
     }
 
     playCompletionSound(sg.LstCfg.items());

@@ -335,7 +335,8 @@ void RunTTools(frmSG& sg, const QString& commandText)
             = platform::launcher().start(program, QStringList(), ttoolsFolder, &started);
         if (!ttools) {
             removeRunFiles(source, base);
-            showNotice(QStringLiteral("TTools could not be started: ") + started.message);
+            // The message names TTools.exe and says what to do.
+            showNotice(started.message);
             return;
         }
         try {
@@ -367,7 +368,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
     }
     const QString from = platform::joinPath(result, listed);
     if (!platform::copyFileReplacing(from, platform::joinPath(traffic, listed), &error)) {
-        showNotice(QStringLiteral("Can't copy ") + listed + QStringLiteral(" into the traffic folder: ") + error);
+        showNotice(QStringLiteral("Can't copy ") + listed + QStringLiteral(" to the traffic folder: ") + error);
         return;
     }
     platform::removeFile(from);

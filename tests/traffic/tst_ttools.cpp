@@ -446,7 +446,7 @@ void TestTTools::refusals_data()
     QTest::newRow("no TTools program") << Fault::NoTToolsProgram << "No TTools.exe in the ttools folder (see help)";
     QTest::newRow("delay not a number") << Fault::BadDelay << "The TTools delay is not a number. Use Setup again.";
     QTest::newRow("no key events") << Fault::NoKeys << "Can't send keys to TTools: no display here";
-    QTest::newRow("TTools does not start") << Fault::StartFails << "TTools could not be started: Permission denied";
+    QTest::newRow("TTools does not start") << Fault::StartFails << "TTools.exe: Permission denied";
     QTest::newRow("no TTools window") << Fault::NoWindow << QString::fromLatin1(kTToolsUnreachable);
     QTest::newRow("plan name outside Windows-1252")
         << Fault::NameNotForTTools << "The plan name cannot be passed to TTools - rename it";
@@ -487,7 +487,7 @@ void TestTTools::refusals()
         tools.keys.unavailableError = QStringLiteral("no display here");
         break;
     case Fault::StartFails:
-        tools.launcher.failWith(EACCES, QStringLiteral("Permission denied"));
+        tools.launcher.failWith(EACCES, QStringLiteral("TTools.exe: Permission denied"));
         break;
     case Fault::NoWindow:
         tools.showsWindow = false;

@@ -135,7 +135,7 @@ bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* err
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
+            *error = file.errorString();
         return false;
     }
     // A buffered write can report every byte taken and fail only when flushed, and a flush
@@ -144,13 +144,13 @@ bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* err
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()
         || file.error() != QFileDevice::NoError) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
+            *error = file.errorString();
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
         if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
+            *error = file.errorString();
         return false;
     }
     return true;
