@@ -136,7 +136,8 @@ private slots:
         // A native program named .exe is not a Windows program, whether wine is there or not.
         QTest::newRow("native .exe without the execute bit")
             << "Native.exe" << EACCES << "Native.exe is not executable - allow it to run (chmod +x)";
-        QTest::newRow("script .exe without the execute bit") << "Script.exe" << EACCES << "Script.exe is not executable";
+        QTest::newRow("script .exe without the execute bit")
+            << "Script.exe" << EACCES << "Script.exe is not executable";
         QTest::newRow("a folder") << "folder" << EACCES << "folder";
         QTest::newRow("empty") << "" << ENOENT << "";
     }
@@ -146,7 +147,10 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, messagePart);
         put("plain.sh", "#!/bin/sh\nexit 0\n");
-        put("Native.exe", QByteArray("\x7f" "ELF\x02\x01\x01", 7));
+        put("Native.exe",
+            QByteArray("\x7f"
+                       "ELF\x02\x01\x01",
+                7));
         put("Script.exe", "#!/bin/sh\nexit 0\n");
         QDir().mkpath("folder");
         const StartResult detached = launcher().startDetached(program, {});

@@ -137,7 +137,9 @@ void TestNoticeTexts::compileRunNotices()
     case RunFault::WindowsProgram:
         break;
     case RunFault::NotExecutable:
-        folder.write(QStringLiteral("ttools/TTools.exe"), "\x7f" "ELF\x02\x01\x01");
+        folder.write(QStringLiteral("ttools/TTools.exe"),
+            "\x7f"
+            "ELF\x02\x01\x01");
         break;
     case RunFault::PlanIsAFolder:
         QFile::remove(folder.path(QStringLiteral("TXT_MyPlans/") + kPlan));

@@ -531,10 +531,10 @@ void TestTTools::keysGoOnlyToTTools_data()
     QTest::newRow("another window took the focus, TTools is activated again")
         << Focus::TakenAndGivenBack << true << "+18 +115 -115 -18";
     QTest::newRow("another window keeps the focus") << Focus::TakenAndKept << false << "";
-    QTest::newRow("another window has the focus before the compile key") << Focus::TakenBeforeTheCompileKey << false
-                                                                          << "";
-    QTest::newRow("TTools' window is shown a while after it is made") << Focus::ShownLate << true
-                                                                      << "+18 +115 -115 -18";
+    QTest::newRow("another window has the focus before the compile key")
+        << Focus::TakenBeforeTheCompileKey << false << "";
+    QTest::newRow("TTools' window is shown a while after it is made")
+        << Focus::ShownLate << true << "+18 +115 -115 -18";
     QTest::newRow("TTools closes by itself after compiling") << Focus::EndsByItself << true << "";
 }
 
@@ -567,7 +567,8 @@ void TestTTools::keysGoOnlyToTTools()
             else if (focus == Focus::EndsByItself)
                 tools.end(0);
         } else if (sawC && toTTools) {
-            closeTrace += (closeTrace.isEmpty() ? "" : " ") + QString(e.down ? "+" : "-") + QString::number(e.virtualKey);
+            closeTrace
+                += (closeTrace.isEmpty() ? "" : " ") + QString(e.down ? "+" : "-") + QString::number(e.virtualKey);
         }
     };
     bool activated = false;
@@ -580,12 +581,12 @@ void TestTTools::keysGoOnlyToTTools()
     if (focus == Focus::ShownLate) {
         tools.showsWindow = false;
         const auto started = tools.launcher.onStart;
-        tools.launcher.onStart = [&tools, started](
-                                     const platform::FakeLauncher::Call& call, platform::FakeLauncher::ChildState* s) {
-            started(call, s);
-            tools.window = tools.windows.addWindow(FakeTTools::kPid, QStringLiteral("TTools"), false);
-            QTimer::singleShot(400, [&] { tools.windows.setShown(tools.window, true); });
-        };
+        tools.launcher.onStart
+            = [&tools, started](const platform::FakeLauncher::Call& call, platform::FakeLauncher::ChildState* s) {
+                  started(call, s);
+                  tools.window = tools.windows.addWindow(FakeTTools::kPid, QStringLiteral("TTools"), false);
+                  QTimer::singleShot(400, [&] { tools.windows.setShown(tools.window, true); });
+              };
         ttoolsWaits().windowMs = 5000;
     }
 

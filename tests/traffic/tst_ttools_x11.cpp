@@ -131,7 +131,8 @@ void TestTToolsX11::anotherWindowTakesTheFocus()
     RunTTools(*loadMainWindow(), QStringLiteral("FlightPlanKLAX.txt TToolPlan4"));
 
     // The other program got none of the keys meant for TTools; Alt+F4 did not close it.
-    QVERIFY2(!folder.exists(QStringLiteral("ttools/thief-keys")), folder.read(QStringLiteral("ttools/thief-keys")).constData());
+    QVERIFY2(!folder.exists(QStringLiteral("ttools/thief-keys")),
+        folder.read(QStringLiteral("ttools/thief-keys")).constData());
     QCOMPARE(folder.exists(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")), compiled);
     QVERIFY(!Forms::get<FrmTTsnag>());
     if (compiled) {
@@ -150,8 +151,8 @@ void TestTToolsX11::resultWrittenSlowly_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("compiled");
     // Ten chunks over six seconds, with a close delay of two: TTools is still writing at Alt+F4.
-    QTest::newRow("still writing at the close key") << QByteArray("TTOOLS_STANDIN_CHUNK_MS") << QByteArray("600")
-                                                    << true;
+    QTest::newRow("still writing at the close key")
+        << QByteArray("TTOOLS_STANDIN_CHUNK_MS") << QByteArray("600") << true;
     QTest::newRow("aborts half way") << QByteArray("TTOOLS_STANDIN_ABORT_AFTER") << QByteArray("4") << false;
     QTest::newRow("writes nothing") << QByteArray("TTOOLS_STANDIN_EMPTY") << QByteArray("1") << false;
 }

@@ -142,7 +142,8 @@ bool prepare(const QString& program, const QStringList& args, const QString& wor
     }
     command.workingFolder = workingFolder.isEmpty() ? QString() : nativePath(workingFolder);
     if (!command.workingFolder.isEmpty() && !QFileInfo(command.workingFolder).isDir()) {
-        result = failure(ENOENT, QStringLiteral("its folder %1 does not exist").arg(QFileInfo(command.workingFolder).fileName()));
+        result = failure(
+            ENOENT, QStringLiteral("its folder %1 does not exist").arg(QFileInfo(command.workingFolder).fileName()));
         return false;
     }
     const QString absolute = info.absoluteFilePath();
