@@ -130,6 +130,7 @@ void TestTToolsX11::anotherWindowTakesTheFocus()
 
     RunTTools(*loadMainWindow(), QStringLiteral("FlightPlanKLAX.txt TToolPlan4"));
 
+    QCOMPARE(folder.read(QStringLiteral("ttools/thief-focused")), QByteArray("yes\n"));
     // The other program got none of the keys meant for TTools; Alt+F4 did not close it.
     QVERIFY2(!folder.exists(QStringLiteral("ttools/thief-keys")),
         folder.read(QStringLiteral("ttools/thief-keys")).constData());
