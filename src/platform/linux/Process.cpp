@@ -129,27 +129,34 @@ bool prepare(const QString& program, const QStringList& args, const QString& wor
         if (!found.isEmpty())
             path = found;
     }
+    // Messages end up in notices, which have room for a file name but not for a whole path.
     const QFileInfo info(path);
+    const QString name = info.fileName();
     if (!info.exists()) {
-        result = failure(ENOENT, QStringLiteral("Cannot start %1: the file does not exist").arg(path));
+        result = failure(ENOENT, QStringLiteral("%1 does not exist").arg(name));
         return false;
     }
     if (info.isDir()) {
-        result = failure(EACCES, QStringLiteral("Cannot start %1: it is a folder").arg(path));
+        result = failure(EACCES, QStringLiteral("%1 is a folder").arg(name));
         return false;
     }
     command.workingFolder = workingFolder.isEmpty() ? QString() : nativePath(workingFolder);
     if (!command.workingFolder.isEmpty() && !QFileInfo(command.workingFolder).isDir()) {
         result = failure(
-            ENOENT, QStringLiteral("Cannot start %1: the folder %2 does not exist").arg(path, command.workingFolder));
+            ENOENT, QStringLiteral("its folder %1 does not exist").arg(QFileInfo(command.workingFolder).fileName()));
         return false;
     }
     const QString absolute = info.absoluteFilePath();
-    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
-        && !(info.isExecutable() && isNativeExecutable(absolute))) {
+    // A native program is one whatever its name; only a file that is not one goes to wine.
+    const bool native = isNativeExecutable(absolute);
+    if (native && !info.isExecutable()) {
+        result = failure(EACCES, QStringLiteral("%1 is not executable - allow it to run (chmod +x)").arg(name));
+        return false;
+    }
+    if (!native && path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty()) {
-            result = failure(ENOENT, QStringLiteral("%1 is a Windows program and wine is not installed").arg(path));
+            result = failure(ENOENT, QStringLiteral("%1 is a Windows program - install wine").arg(name));
             return false;
         }
         command.program = wine;
@@ -157,7 +164,7 @@ bool prepare(const QString& program, const QStringList& args, const QString& wor
         return true;
     }
     if (!info.isExecutable()) {
-        result = failure(EACCES, QStringLiteral("Cannot start %1: it is not an executable program").arg(path));
+        result = failure(EACCES, QStringLiteral("%1 is not executable - allow it to run (chmod +x)").arg(name));
         return false;
     }
     command.program = absolute;
@@ -216,7 +223,8 @@ public:
             process.setWorkingDirectory(command.workingFolder);
         qint64 pid = 0;
         if (!process.startDetached(&pid))
-            return failure(ENOEXEC, QStringLiteral("Cannot start %1: %2").arg(command.program, process.errorString()));
+            return failure(
+                ENOEXEC, QStringLiteral("%1: %2").arg(QFileInfo(command.program).fileName(), process.errorString()));
         result.ok = true;
         result.pid = pid;
         return result;
@@ -242,8 +250,8 @@ public:
         process->start();
         if (!process->waitForStarted(-1)) {
             if (result)
-                *result = failure(
-                    ENOEXEC, QStringLiteral("Cannot start %1: %2").arg(command.program, process->errorString()));
+                *result = failure(ENOEXEC,
+                    QStringLiteral("%1: %2").arg(QFileInfo(command.program).fileName(), process->errorString()));
             return nullptr;
         }
         r.ok = true;
