@@ -27,6 +27,39 @@ using namespace mainwindow;
 
 // --- Dispatcher ------------------------------------------------------------------------------
 
+namespace {
+
+// The name a "<name> <Word><n>" command text acts on.
+QString commandNameOf(const QString& commandText, const QString& word)
+{
+    const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + word);
+    return at > 0 ? commandText.left(at) : QString();
+}
+
+// While the user works in an outside program (the outside editor, TTools run by hand) the
+// menus stay live. Refused meanwhile: what would start a second outside program (its wait could
+// end only after the first one's), what would act on the plan being edited, and the openers
+// that unload the main window. "" when the command may run.
+QString refusalDuringOutsideRun(const QString& word, const QString& commandText)
+{
+    if (outsideRun() == OutsideRun::None)
+        return QString();
+    static const QStringList clashing = { QStringLiteral("Open Text Editor"), QStringLiteral("EditPlan"),
+        QStringLiteral("TToolPlan"), QStringLiteral("Config"), QStringLiteral("FlyNow"), QStringLiteral("RunCreate"),
+        QStringLiteral("Finder"), QStringLiteral("Merge"), QStringLiteral("Visi") };
+    if (clashing.contains(word))
+        return outsideRunNotice();
+    static const QStringList onAPlan
+        = { QStringLiteral("TrashPlan"), QStringLiteral("ArchTextPlan"), QStringLiteral("UnArchText") };
+    const QString busy = outsideRunFile();
+    if (!busy.isEmpty() && onAPlan.contains(word)
+        && commandNameOf(commandText, word).compare(busy, Qt::CaseInsensitive) == 0)
+        return outsideRunNotice();
+    return QString();
+}
+
+} // namespace
+
 void frmSG::ctlPopMenu_Click(int index)
 {
     dispatchCommand(ctlPopMenu.ItemCommand(index));
@@ -34,13 +67,20 @@ void frmSG::ctlPopMenu_Click(int index)
 
 void frmSG::dispatchCommand(const QString& commandText)
 {
-    // A command picked while this window waits for a dialog's answer would run inside that
-    // wait; hold it back.
-    if (waitOpen())
-        return;
     const QString word = commandWordOf(commandText);
     if (word.isEmpty())
         return;
+    // A command picked while this window waits for a dialog's answer would run inside that
+    // wait: hold it back, and say so.
+    if (waitOpen()) {
+        showMsgBox2(heldCommandNotice());
+        return;
+    }
+    const QString refusal = refusalDuringOutsideRun(word, commandText);
+    if (!refusal.isEmpty()) {
+        showMsgBox2(refusal);
+        return;
+    }
 
     if (word == QLatin1String("NewGroup"))
         AddNewGroup();
