@@ -105,6 +105,7 @@ private slots:
     void commandsWhileAnOutsideProgramRuns_data();
     void commandsWhileAnOutsideProgramRuns();
     void editOutcomeSurvivesAReloadMeanwhile();
+    void filePlanForAnEmptyGroupLine();
     void groupNamedAfterACommand();
 
     void byeUnloadsEverything();
@@ -670,6 +671,20 @@ void TestMainActions::editOutcomeSurvivesAReloadMeanwhile()
     QCOMPARE(LatestPlanFile, QStringLiteral("KLAX.txt"));
     QCOMPARE(Forms::get<frmRefresh>()->LstTxtPlans.items(), QStringList { "KLAX.txt" });
     QVERIFY(Forms::get<frmRefresh>()->TmrRefresh.isActive());
+}
+
+void TestMainActions::filePlanForAnEmptyGroupLine()
+{
+    // An empty line in the group list gives an entry without a group name.
+    m_folder->writeGroups({ QStringLiteral("Alpha"), QString() });
+    m_folder->addTraffic(QStringLiteral("TrafficKLAX.bgl"));
+    frmSG* sg = load();
+    sg->dispatchCommand(QStringLiteral("KLAX FilePlan  7"));
+    FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->Label3->text(), QStringLiteral("This group has no name - file the plan for a named group"));
+    QCOMPARE(Forms::get<frmSG>(), sg);
+    QVERIFY(QDir(m_folder->scenery()).entryList({ QStringLiteral("Quenlo*") }, QDir::Files).isEmpty());
 }
 
 void TestMainActions::groupNamedAfterACommand()
