@@ -14,6 +14,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
+#include "frame/FileUtils.h"
 #include "frame/Simulator.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
@@ -298,7 +299,8 @@ void frmSG::FlyNow()
             return;
         }
     }
-    if (!platform::pathExists(TxtProg)) {
+    // The path comes from the settings file: a "?" or "*" in it is part of the name.
+    if (!PathExistsExactly(TxtProg)) {
         showMsgBox(QStringLiteral("Can't find Flight Sim. Use Setup again."));
         return;
     }

@@ -106,6 +106,7 @@ private slots:
     void commandsWhileAnOutsideProgramRuns();
     void editOutcomeSurvivesAReloadMeanwhile();
     void filePlanForAnEmptyGroupLine();
+    void flyNowTakesTheExecutableLiterally();
     void groupNamedAfterACommand();
 
     void byeUnloadsEverything();
@@ -685,6 +686,23 @@ void TestMainActions::filePlanForAnEmptyGroupLine()
     QCOMPARE(notice->Label3->text(), QStringLiteral("This group has no name - file the plan for a named group"));
     QCOMPARE(Forms::get<frmSG>(), sg);
     QVERIFY(QDir(m_folder->scenery()).entryList({ QStringLiteral("Quenlo*") }, QDir::Files).isEmpty());
+}
+
+void TestMainActions::flyNowTakesTheExecutableLiterally()
+{
+    // "fs?.exe" read from the settings file names no file, even with fs9.exe beside it.
+    QStringList lines = m_folder->settingsLines();
+    QVERIFY(QFileInfo::exists(lines[2]));
+    lines[2] = QFileInfo(lines[2]).path() + QStringLiteral("/fs?.exe");
+    m_folder->writeSettings(lines);
+    platform::FakeLauncher launcher;
+    frmSG* sg = load();
+    sg->FlyNow();
+    if (Forms::get<FrmMsgBox2>())
+        QSKIP("an fs9.exe runs on this machine");
+    QVERIFY(launcher.calls.isEmpty());
+    QCOMPARE(MsgText, QStringLiteral("Can't find Flight Sim. Use Setup again."));
+    QCOMPARE(Forms::get<frmSG>(), sg);
 }
 
 void TestMainActions::groupNamedAfterACommand()
