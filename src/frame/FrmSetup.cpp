@@ -140,10 +140,10 @@ int setupSaveCheck(const SetupChoices& choices, QString* message)
     if (choices.bgl.isEmpty())
         return fail(5, "Please select folder for bgl traffic files");
     // Values the settings file cannot hold as they are.
-    const std::pair<const QString*, SettingsValue> values[] = { { &choices.editor, SettingsValue::File },
-        { &choices.simPath, SettingsValue::Folder }, { &choices.exeLoc, SettingsValue::File },
-        { &choices.txtPlans, SettingsValue::Folder }, { &choices.bgl, SettingsValue::Folder },
-        { &choices.delay, SettingsValue::Delay } };
+    const std::pair<const QString*, SettingsValue> values[]
+        = { { &choices.editor, SettingsValue::File }, { &choices.simPath, SettingsValue::Folder },
+              { &choices.exeLoc, SettingsValue::File }, { &choices.txtPlans, SettingsValue::Folder },
+              { &choices.bgl, SettingsValue::Folder }, { &choices.delay, SettingsValue::Delay } };
     for (const auto& [value, kind] : values) {
         if (value == &choices.editor && choices.internalEditor)
             continue;
@@ -155,9 +155,8 @@ int setupSaveCheck(const SetupChoices& choices, QString* message)
         }
     }
     // A drive root is never found by the start-up check: refuse it now with its words.
-    const auto isRoot = [](const QString& folder) {
-        return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
-    };
+    const auto isRoot
+        = [](const QString& folder) { return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')); };
     if (isRoot(choices.txtPlans))
         return fail(8, kMsgPlansInvalid);
     if (isRoot(choices.bgl))

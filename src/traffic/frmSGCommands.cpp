@@ -120,8 +120,7 @@ void frmSG::dispatchCommand(const QString& commandText)
             showMsgBox2(QStringLiteral("This group has no name - file the plan for a named group"));
         else
             FilePlan(*this, commandText);
-    }
-    else if (word == QLatin1String("DelFS9"))
+    } else if (word == QLatin1String("DelFS9"))
         DeleteFiledPlan(*this, commandText);
     else if (word == QLatin1String("RunCreate"))
         openInstead("FrmNewPlan", true);

@@ -223,10 +223,10 @@ void TestNotices::timersArePrecise()
 {
     // A coarse timer may fire 5 % early or late: a 4000 ms notice went after 3860 ms.
     FrmSplash* splash = Forms::ref<FrmSplash>();
-    const QList<std::pair<const char*, const QTimer*>> timers = { { "notice", &Forms::ref<FrmMsgBox>()->Timer2 },
-        { "one-line notice", &Forms::ref<FrmMsgBox2>()->Timer2 }, { "version box", &Forms::ref<FrmVersion>()->Timer2 },
-        { "splash check", &splash->Timer2 }, { "logo frames", &splash->Logo->Timer3 },
-        { "logo stop", &splash->Logo->Timer4 } };
+    const QList<std::pair<const char*, const QTimer*>> timers
+        = { { "notice", &Forms::ref<FrmMsgBox>()->Timer2 }, { "one-line notice", &Forms::ref<FrmMsgBox2>()->Timer2 },
+              { "version box", &Forms::ref<FrmVersion>()->Timer2 }, { "splash check", &splash->Timer2 },
+              { "logo frames", &splash->Logo->Timer3 }, { "logo stop", &splash->Logo->Timer4 } };
     for (const auto& [name, timer] : timers)
         QVERIFY2(timer->timerType() == Qt::PreciseTimer, name);
 }

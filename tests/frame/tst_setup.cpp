@@ -267,16 +267,26 @@ void TestSetup::saveRefusesWhatTheFileCannotHold_data()
     const QString lineBreak = QStringLiteral("This folder name holds a line break - please rename the folder");
     const QString notStorable
         = QStringLiteral("This name cannot be stored in the settings file - please rename the folder");
-    QTest::newRow("line break in the text plans folder") << "LblTxtPlans" << "my\nplans" << "" << lineBreak;
-    QTest::newRow("carriage return in the simulator folder") << "LblSimPath" << "FS\r9" << "" << lineBreak;
+    QTest::newRow("line break in the text plans folder") << "LblTxtPlans"
+                                                         << "my\nplans"
+                                                         << "" << lineBreak;
+    QTest::newRow("carriage return in the simulator folder") << "LblSimPath"
+                                                             << "FS\r9"
+                                                             << "" << lineBreak;
     QTest::newRow("traffic folder in Japanese letters")
         << "LblBGL" << QString::fromUtf8("\xe6\x9d\xb1\xe4\xba\xac") << "" << notStorable;
     QTest::newRow("executable in Japanese letters")
-        << "LblExeLoc" << "" << QString::fromUtf8("/sim/\xe6\x9d\xb1.exe")
+        << "LblExeLoc"
+        << "" << QString::fromUtf8("/sim/\xe6\x9d\xb1.exe")
         << "This name cannot be stored in the settings file - please rename the file";
-    QTest::newRow("text plans at the root") << "LblTxtPlans" << "" << "/"
+    QTest::newRow("text plans at the root") << "LblTxtPlans"
+                                            << ""
+                                            << "/"
                                             << "TXT_MyPlans path invalid - please select";
-    QTest::newRow("traffic at a drive root") << "LblBGL" << "" << "C:\\" << "BGL_Traffic path invalid - please select";
+    QTest::newRow("traffic at a drive root") << "LblBGL"
+                                             << ""
+                                             << "C:\\"
+                                             << "BGL_Traffic path invalid - please select";
 }
 
 void TestSetup::saveRefusesWhatTheFileCannotHold()
@@ -323,7 +333,8 @@ void TestSetup::selectRefusesWhatTheFileCannotHold_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("message");
-    QTest::newRow("line break") << "pick/a\nb" << "This folder name holds a line break - please rename the folder";
+    QTest::newRow("line break") << "pick/a\nb"
+                                << "This folder name holds a line break - please rename the folder";
     QTest::newRow("Japanese letters") << QString::fromUtf8("pick/\xe6\x9d\xb1\xe4\xba\xac")
                                       << "This name cannot be stored in the settings file - please rename the folder";
 }

@@ -201,7 +201,8 @@ void TestStartup::lockThatCannotBeWrittenIsNoOtherCopy()
         SingleInstance::CannotWriteLock);
     QVERIFY(!error.isEmpty());
 
-    const QString path = m_dir->path() + "/quenlo-other.lock";
+    // In the lock folder of these tests, which outlives the lock taken here.
+    const QString path = platform::tempFolder() + "/quenlo-other.lock";
     QLockFile other(path);
     QVERIFY(other.tryLock(0));
     QCOMPARE(platform::acquireSingleInstanceLock(path), SingleInstance::HeldByAnotherCopy);

@@ -579,8 +579,12 @@ void TestMainActions::commandsWhileAnOutsideProgramRuns_data()
     for (bool byHand : { false, true }) {
         const char* run = byHand ? "TTools: " : "editor: ";
         const QString refused = byHand ? ttools : editor;
-        QTest::addRow("%sBye", run) << byHand << "Exit" << "" << "";
-        QTest::addRow("%sdocs", run) << byHand << "help" << "" << "frmBrowser";
+        QTest::addRow("%sBye", run) << byHand << "Exit"
+                                    << ""
+                                    << "";
+        QTest::addRow("%sdocs", run) << byHand << "help"
+                                     << ""
+                                     << "frmBrowser";
         QTest::addRow("%sset-up", run) << byHand << "Config" << refused << "";
         QTest::addRow("%smerger", run) << byHand << "Merge" << refused << "";
         QTest::addRow("%snew plan", run) << byHand << "Open Text Editor" << refused << "";

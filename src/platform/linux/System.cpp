@@ -260,7 +260,8 @@ SingleInstance acquireSingleInstanceLock(const QString& lockPath, QString* error
         if (lock->error() == QLockFile::LockFailedError)
             return SingleInstance::HeldByAnotherCopy;
         if (error)
-            *error = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("cannot write the lock");
+            *error
+                = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("cannot write the lock");
         return SingleInstance::CannotWriteLock;
     }
     held.insert(lockPath, lock);
