@@ -82,6 +82,10 @@ void frmSG::createWidgets()
         timer->setInterval(4000);
     TmrShutOff.setInterval(500);
     TmrError.setInterval(2000);
+    // The notices stay up for the time given, not up to 5 % less or more.
+    for (QTimer* timer : { &TmrPlanFiled, &tmrMerge, &TmrNewTextPlan, &TmrSetupDone, &TmrAddNewGroup, &TmrDelGroup,
+             &TmrNewBGL, &TmrDelText, &TmrDelBGL, &TmrDelFS9, &TmrShutOff, &TmrError })
+        timer->setTimerType(Qt::PreciseTimer);
 
     ctlPopMenu.SetBackColour(colours::MainBack);
     iLsIcons = mainMenuIcons();

@@ -14,6 +14,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
+#include "frame/FileUtils.h"
 #include "frame/Simulator.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
@@ -27,6 +28,46 @@ using namespace mainwindow;
 
 // --- Dispatcher ------------------------------------------------------------------------------
 
+namespace {
+
+// The name a "<name> <Word><n>" command text acts on.
+QString commandNameOf(const QString& commandText, const QString& word)
+{
+    const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + word);
+    return at > 0 ? commandText.left(at) : QString();
+}
+
+// While the user works in an outside program (the outside editor, TTools run by hand) the
+// menus stay live. Refused meanwhile: what would start a second outside program (its wait could
+// end only after the first one's), what would act on the plan being edited, and the openers
+// that unload the main window. "" when the command may run.
+QString refusalDuringOutsideRun(const QString& word, const QString& commandText)
+{
+    if (outsideRun() == OutsideRun::None)
+        return QString();
+    static const QStringList clashing = { QStringLiteral("Open Text Editor"), QStringLiteral("EditPlan"),
+        QStringLiteral("TToolPlan"), QStringLiteral("Config"), QStringLiteral("FlyNow"), QStringLiteral("RunCreate"),
+        QStringLiteral("Finder"), QStringLiteral("Merge"), QStringLiteral("Visi") };
+    if (clashing.contains(word))
+        return outsideRunNotice();
+    static const QStringList onAPlan
+        = { QStringLiteral("TrashPlan"), QStringLiteral("ArchTextPlan"), QStringLiteral("UnArchText") };
+    const QString busy = outsideRunFile();
+    if (!busy.isEmpty() && onAPlan.contains(word)
+        && commandNameOf(commandText, word).compare(busy, Qt::CaseInsensitive) == 0)
+        return outsideRunNotice();
+    return QString();
+}
+
+// The group of a "<base> FilePlan <group> <n>" command text; "" for an empty group line.
+QString filePlanGroupOf(const QString& commandText)
+{
+    const QString rest = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
+    return rest.mid(rest.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
+} // namespace
+
 void frmSG::ctlPopMenu_Click(int index)
 {
     dispatchCommand(ctlPopMenu.ItemCommand(index));
@@ -34,13 +75,20 @@ void frmSG::ctlPopMenu_Click(int index)
 
 void frmSG::dispatchCommand(const QString& commandText)
 {
-    // A command picked while this window waits for a dialog's answer would run inside that
-    // wait; hold it back.
-    if (waitOpen())
-        return;
     const QString word = commandWordOf(commandText);
     if (word.isEmpty())
         return;
+    // A command picked while this window waits for a dialog's answer would run inside that
+    // wait: hold it back, and say so.
+    if (waitOpen()) {
+        showMsgBox2(heldCommandNotice());
+        return;
+    }
+    const QString refusal = refusalDuringOutsideRun(word, commandText);
+    if (!refusal.isEmpty()) {
+        showMsgBox2(refusal);
+        return;
+    }
 
     if (word == QLatin1String("NewGroup"))
         AddNewGroup();
@@ -66,9 +114,13 @@ void frmSG::dispatchCommand(const QString& commandText)
         EditTextPlan(*this, commandText);
     else if (word == QLatin1String("TrashBGL"))
         DeleteBGL(*this, commandText);
-    else if (word == QLatin1String("FilePlan"))
-        FilePlan(*this, commandText);
-    else if (word == QLatin1String("DelFS9"))
+    else if (word == QLatin1String("FilePlan")) {
+        // An empty line of the group list gives a group without a name: nothing can be filed.
+        if (filePlanGroupOf(commandText).isEmpty())
+            showMsgBox2(QStringLiteral("This group has no name - file the plan for a named group"));
+        else
+            FilePlan(*this, commandText);
+    } else if (word == QLatin1String("DelFS9"))
         DeleteFiledPlan(*this, commandText);
     else if (word == QLatin1String("RunCreate"))
         openInstead("FrmNewPlan", true);
@@ -259,7 +311,8 @@ void frmSG::FlyNow()
             return;
         }
     }
-    if (!platform::pathExists(TxtProg)) {
+    // The path comes from the settings file: a "?" or "*" in it is part of the name.
+    if (!PathExistsExactly(TxtProg)) {
         showMsgBox(QStringLiteral("Can't find Flight Sim. Use Setup again."));
         return;
     }

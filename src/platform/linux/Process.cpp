@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -172,6 +173,13 @@ bool prepare(const QString& program, const QStringList& args, const QString& wor
     return true;
 }
 
+// Programs we started and no longer wait for. Never destroyed: its entries may outlive us.
+QSet<QProcess*>& handedOff()
+{
+    static auto* running = new QSet<QProcess*>;
+    return *running;
+}
+
 class ProcessChild final : public Child {
 public:
     explicit ProcessChild(std::unique_ptr<QProcess> process)
@@ -181,11 +189,16 @@ public:
     }
     ~ProcessChild() override
     {
-        // Letting go of the wait must not end the program we started: the process object is
-        // handed over, freed once the program has ended, and never destroyed while it runs.
+        // Letting go of the wait must not end the program we started (destroying a running
+        // QProcess kills it): the process object is handed to a list of running programs, freed
+        // once its program has ended. What still runs when we end stays listed and keeps running.
         if (m_process && m_process->state() != QProcess::NotRunning) {
             QProcess* process = m_process.release();
-            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            handedOff().insert(process);
+            QObject::connect(process, &QProcess::finished, process, [process] {
+                handedOff().remove(process);
+                process->deleteLater();
+            });
         }
     }
     qint64 pid() const override { return m_pid; }
