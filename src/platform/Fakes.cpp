@@ -221,4 +221,15 @@ FakeSound::~FakeSound()
     setSound(nullptr);
 }
 
+FakeDriveRoots::FakeDriveRoots(QStringList list)
+    : roots(std::move(list))
+{
+    setFixedDriveRoots(&roots);
+}
+
+FakeDriveRoots::~FakeDriveRoots()
+{
+    setFixedDriveRoots(nullptr);
+}
+
 } // namespace platform

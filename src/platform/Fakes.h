@@ -144,4 +144,15 @@ public:
     QStringList plays;
 };
 
+// The roots of the fixed drives a test chooses, in place of the machine's mount table.
+class FakeDriveRoots final {
+public:
+    explicit FakeDriveRoots(QStringList list = {});
+    ~FakeDriveRoots();
+    FakeDriveRoots(const FakeDriveRoots&) = delete;
+    FakeDriveRoots& operator=(const FakeDriveRoots&) = delete;
+
+    QStringList roots;
+};
+
 } // namespace platform

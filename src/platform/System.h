@@ -26,10 +26,14 @@ bool workArea(QRect& area);
 // A folder private to the user for scratch files (never a fixed name in the shared /tmp).
 QString tempFolder();
 
-// Roots of the fixed drives: local disk file systems of the mount table, "/" first.
+// Roots of the fixed drives: local disk file systems of the mount table, "/" first. A walk of
+// the drives walks each root on its own file system only: a mount point under a root is either
+// a root of its own, later in this list, or not a fixed drive at all (proc, sys, tmpfs, network).
 QStringList fixedDriveRoots();
 // The same from the text of a mount table (/proc/mounts format), in its order, without duplicates.
 QStringList parseFixedDriveRoots(const QByteArray& mountTable);
+// Tests give a list of their own in place of the machine's roots; nullptr puts the real one back.
+void setFixedDriveRoots(const QStringList* roots);
 
 void sleepMs(int milliseconds);
 

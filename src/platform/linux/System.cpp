@@ -150,8 +150,19 @@ QStringList parseFixedDriveRoots(const QByteArray& mountTable)
     return roots;
 }
 
+namespace {
+const QStringList* g_driveRoots = nullptr;
+} // namespace
+
+void setFixedDriveRoots(const QStringList* roots)
+{
+    g_driveRoots = roots;
+}
+
 QStringList fixedDriveRoots()
 {
+    if (g_driveRoots)
+        return *g_driveRoots;
     QFile mounts(QStringLiteral("/proc/mounts"));
     if (!mounts.open(QIODevice::ReadOnly))
         return { QStringLiteral("/") };

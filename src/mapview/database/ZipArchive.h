@@ -1,0 +1,27 @@
+#pragma once
+// The two zip components of the airport database archive, on libzip. The archive holds one
+// member, stored under its bare name, so that unpacking it into any folder gives
+// <folder>/<member>. Both report a failure with false and a reason; neither leaves a
+// half-written file under the name it was asked to write.
+
+#include <QString>
+
+class ZipArchiver {
+public:
+    // Writes `archivePath` holding one member named `memberName` with the bytes of the file
+    // `memberSource`. The archive is written beside its final place under a scratch name,
+    // read back and checked, and only then put in place of an older archive of that name.
+    static bool write(const QString& archivePath, const QString& memberSource,
+        const QString& memberName = QStringLiteral("o.oco"), QString* error = nullptr);
+};
+
+class ZipExtractor {
+public:
+    // Unpacks the member `memberName`, and only that member, into `targetFolder`, replacing a
+    // file of that name there once the member has been read whole. Refused: a file that is not
+    // a zip archive or is cut short, a member whose name would lead out of the target folder
+    // ("../o.oco", "/etc/o.oco", "C:\o.oco"), a member that does not unpack to its recorded
+    // size and checksum, an archive without that member.
+    static bool extract(const QString& archivePath, const QString& targetFolder,
+        const QString& memberName = QStringLiteral("o.oco"), QString* error = nullptr);
+};

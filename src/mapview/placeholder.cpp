@@ -1,1 +1,0 @@
-// The airport visualizer windows are added here.

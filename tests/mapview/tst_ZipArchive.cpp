@@ -1,0 +1,210 @@
+// The archive of the airport database: what the archiver writes, what the extractor takes out,
+// and the archives it refuses.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+#include <zip.h>
+
+#include "mapview/database/ZipArchive.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An archive with the given members, written with libzip directly.
+void makeZip(const QString& path, const QList<QPair<QByteArray, QByteArray>>& members)
+{
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    QVERIFY(archive);
+    for (const auto& member : members) {
+        zip_source_t* data = zip_source_buffer(archive, member.second.constData(), zip_uint64_t(member.second.size()), 0);
+        QVERIFY(zip_file_add(archive, member.first.constData(), data, ZIP_FL_ENC_RAW) >= 0);
+    }
+    QCOMPARE(zip_close(archive), 0);
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray sampleIndex()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += "United States|Texas|Austin|Field " + QByteArray::number(i) + "|K" + QByteArray::number(i) + "|\r\n";
+    return bytes + QByteArray("\x00\xff\x80 binary tail", 15);
+}
+
+} // namespace
+
+class TestZipArchive : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip()
+    {
+        QTemporaryDir program, target;
+        const QByteArray bytes = sampleIndex();
+        writeFile(program.filePath(QStringLiteral("o.oco")), bytes);
+        const QString archive = program.filePath(QStringLiteral("QL.ql"));
+        QString error;
+        QVERIFY2(ZipArchiver::write(archive, program.filePath(QStringLiteral("o.oco")), QStringLiteral("o.oco"), &error),
+            qPrintable(error));
+
+        // One member under its bare name.
+        int code = 0;
+        zip_t* zip = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &code);
+        QVERIFY(zip);
+        QCOMPARE(zip_get_num_entries(zip, 0), zip_int64_t(1));
+        QCOMPARE(QByteArray(zip_get_name(zip, 0, 0)), QByteArray("o.oco"));
+        zip_discard(zip);
+
+        QVERIFY2(ZipExtractor::extract(archive, target.path(), QStringLiteral("o.oco"), &error), qPrintable(error));
+        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), bytes);
+        QCOMPARE(entries(target.path()), QStringList { QStringLiteral("o.oco") });
+        QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("o.oco") }));
+    }
+
+    void theMemberTakesItsBareNameWhateverTheSource()
+    {
+        QTemporaryDir program, target;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("deep/er")));
+        const QString source = program.filePath(QStringLiteral("deep/er/AirportIndex"));
+        writeFile(source, "Spain|Madrid|Madrid|Barajas|LEMD|\r\n");
+        QVERIFY(ZipArchiver::write(program.filePath(QStringLiteral("QL.ql")), source));
+        QVERIFY(ZipExtractor::extract(program.filePath(QStringLiteral("QL.ql")), target.path()));
+        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a zip") << "text";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("cut short") << "truncated";
+        QTest::newRow("damaged member") << "corrupt";
+        QTest::newRow("member leading up") << "../o.oco";
+        QTest::newRow("member leading up, backslash") << "..\\o.oco";
+        QTest::newRow("member in a folder leading up") << "a/../../o.oco";
+        QTest::newRow("absolute member") << "/tmp/o.oco";
+        QTest::newRow("drive member") << "C:\\o.oco";
+        QTest::newRow("no o.oco") << "other.txt";
+        QTest::newRow("missing archive") << "missing";
+    }
+    void refusals()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir program, outer;
+        const QString target = outer.filePath(QStringLiteral("target"));
+        QVERIFY(QDir().mkpath(target));
+        const QString archive = program.filePath(QStringLiteral("QL.ql"));
+        const QByteArray bytes = sampleIndex();
+        if (kind == QLatin1String("text")) {
+            writeFile(archive, "United States|Texas|Austin|Bergstrom|KAUS|\r\n");
+        } else if (kind == QLatin1String("empty")) {
+            writeFile(archive, QByteArray());
+        } else if (kind == QLatin1String("truncated") || kind == QLatin1String("corrupt")) {
+            writeFile(program.filePath(QStringLiteral("src")), bytes);
+            QVERIFY(ZipArchiver::write(archive, program.filePath(QStringLiteral("src"))));
+            QByteArray zipped = readFile(archive);
+            if (kind == QLatin1String("truncated")) {
+                zipped.chop(zipped.size() / 3);
+            } else {
+                // A byte of the compressed data, well inside the member.
+                zipped[60] = char(zipped.at(60) ^ 0x5a);
+                zipped[61] = char(zipped.at(61) ^ 0x5a);
+            }
+            writeFile(archive, zipped);
+        } else if (kind != QLatin1String("missing")) {
+            makeZip(archive, { { "o.oco", "fine" }, { kind.toUtf8(), "escaped" } });
+            if (kind == QLatin1String("other.txt"))
+                makeZip(archive, { { "other.txt", "not it" } });
+        }
+        QString error;
+        QVERIFY(!ZipExtractor::extract(archive, target, QStringLiteral("o.oco"), &error));
+        QVERIFY(!error.isEmpty());
+        // Nothing written, inside the target or beside it.
+        QVERIFY(entries(target).isEmpty());
+        QCOMPARE(entries(outer.path()), QStringList { QStringLiteral("target") });
+    }
+
+    void onlyTheMemberIsWritten()
+    {
+        QTemporaryDir program, target;
+        const QString archive = program.filePath(QStringLiteral("QL.ql"));
+        makeZip(archive, { { "readme.txt", "x" }, { "sub/o.oco", "y" }, { "o.oco", "the one" } });
+        QVERIFY(ZipExtractor::extract(archive, target.path()));
+        QCOMPARE(entries(target.path()), QStringList { QStringLiteral("o.oco") });
+        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("the one"));
+    }
+
+    void aFailedWriteKeepsTheOldArchive_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("source missing") << "source";
+        QTest::newRow("folder not writable") << "folder";
+        QTest::newRow("member name with a folder") << "name";
+    }
+    void aFailedWriteKeepsTheOldArchive()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir program;
+        const QString archive = program.filePath(QStringLiteral("QL.ql"));
+        const QString source = program.filePath(QStringLiteral("o.oco"));
+        writeFile(source, "old|||||\r\n");
+        QVERIFY(ZipArchiver::write(archive, source));
+        const QByteArray old = readFile(archive);
+        writeFile(source, sampleIndex());
+
+        QString member = QStringLiteral("o.oco");
+        QString from = source;
+        if (failure == QLatin1String("source"))
+            from = program.filePath(QStringLiteral("gone"));
+        if (failure == QLatin1String("name"))
+            member = QStringLiteral("../o.oco");
+        if (failure == QLatin1String("folder")) {
+            if (::geteuid() == 0)
+                QSKIP("the super-user writes into any folder");
+            QVERIFY(QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        QString error;
+        const bool written = ZipArchiver::write(archive, from, member, &error);
+        QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(archive), old);
+        QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("o.oco") }));
+    }
+
+    void aNewArchiveReplacesTheOld()
+    {
+        QTemporaryDir program, target;
+        const QString archive = program.filePath(QStringLiteral("QL.ql"));
+        const QString source = program.filePath(QStringLiteral("src"));
+        writeFile(source, "first");
+        QVERIFY(ZipArchiver::write(archive, source));
+        writeFile(source, "second");
+        QVERIFY(ZipArchiver::write(archive, source));
+        QVERIFY(ZipExtractor::extract(archive, target.path()));
+        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("second"));
+        QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("src") }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZipArchive)
+#include "tst_ZipArchive.moc"
