@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "authoring/AuthoringForms.h"
+
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
 #include "traffic/TrafficForms.h"
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
 
     registerFrameForms();
     registerTrafficForms();
+    registerAuthoringForms();
 
     Forms::load(QStringLiteral("FrmStart"));
     if (Forms::all().isEmpty())

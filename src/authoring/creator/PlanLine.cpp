@@ -2,7 +2,6 @@
 
 #include "frame/TextUtils.h"
 
-#include <QLocale>
 
 namespace {
 const char* const kWeekDays[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
@@ -81,11 +80,6 @@ QString commentLine(int legCount, const QString& comment, const QString& dateTim
         break;
     }
     return line + comment;
-}
-
-QString generalDateTime(const QDateTime& when)
-{
-    return QLocale::c().toString(when, QStringLiteral("M/d/yyyy h:mm:ss AP"));
 }
 
 PlanText composePlanText(const PlanLineInput& input, const QString& comment, const QString& dateTime)

@@ -4,7 +4,6 @@
 
 #include "GmtTime.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -53,9 +52,6 @@ CommentVariant commentVariant(const QString& comment);
 
 // The comment line ("//", the leg count and the creator mark, or the appended mark alone).
 QString commentLine(int legCount, const QString& comment, const QString& dateTime, bool appended);
-
-// The local date and time in the general form ("7/4/2006 3:22:15 PM").
-QString generalDateTime(const QDateTime& when);
 
 struct PlanText {
     QString planText; // plan line, CR LF, comment line
