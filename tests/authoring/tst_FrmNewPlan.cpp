@@ -224,6 +224,37 @@ private slots:
         QVERIFY(!LegsChanged);
     }
 
+    // Each time of a weekly plan carries the day of its own GMT time.
+    void weeklyPlanAcrossMidnight()
+    {
+        qputenv("TZ", "UTC+5");
+        tzset();
+        FrmNewPlan* w = open();
+        fillSeattleTour(w);
+        w->CmbFreq->setCurrentText(QStringLiteral("Sun"));
+        w->TxtStart->setText(QStringLiteral("11"));
+        w->OptPM->setChecked(true);
+        w->CmdMakeLeg_Click();
+        const QStringList fields = w->TxtResult->toPlainText().section(QLatin1Char('\r'), 0, 0).split(QLatin1Char(','));
+        QCOMPARE(fields.size(), 23);
+        QCOMPARE(fields.at(3), QStringLiteral("WEEK"));
+        QCOMPARE(fields.at(5), QStringLiteral("1/04:30:00"));
+        QCOMPARE(fields.at(6), QStringLiteral("1/00:00:00"));
+        QCOMPARE(fields.at(11), QStringLiteral("7/15:15:00"));
+    }
+
+    void noLimitOnTheAirportList()
+    {
+        QStringList airports;
+        for (int i = 0; i < 40000; ++i)
+            airports << QStringLiteral("X%1,N47*26.94',W122*18.50',00100").arg(i, 3, 36, QLatin1Char('0'));
+        writeLists(kAircraft, airports);
+        FrmNewPlan* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->airportCodes()->rowCount(), 40000);
+        QCOMPARE(w->Label63->text(), QStringLiteral("39999 Airports"));
+    }
+
     // The chosen title gives the key of its own line, whatever order the key list has.
     void titleKeepsItsKey()
     {
@@ -268,6 +299,10 @@ private slots:
         QCOMPARE(label->palette().color(QPalette::WindowText), vbColour(colours::Red));
         if (what == 2)
             QCOMPARE(w->CurLeg, 2);
+        if (what == 1) {
+            w->TxtStart->setText(QStringLiteral("7"));
+            QCOMPARE(label->palette().color(QPalette::WindowText), vbColour(0x404040));
+        }
     }
 
     void addLegAfterAndBefore()

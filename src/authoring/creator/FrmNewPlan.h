@@ -48,6 +48,7 @@ public:
 
     void Form_Load() override;
     bool Form_QueryUnload(UnloadMode mode) override;
+    void Form_Unload() override;
     void Form_Paint() override;
 
     void Timer1_Timer();
