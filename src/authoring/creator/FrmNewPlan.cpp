@@ -48,7 +48,7 @@ FrmNewPlan::FrmNewPlan()
     , TxtTG2(QStringLiteral("TxtTG2"), makeTextBox(client, "TxtTG2", { 6060, 3900, 375, 285 }, QStringLiteral("00")))
     , TxtTG2B(QStringLiteral("TxtTG2B"), makeTextBox(client, "TxtTG2B", { 6540, 3900, 375, 285 }, QStringLiteral("00")))
     , LstFlyTo(QStringLiteral("LstFlyTo"), makeListView(client, "LstFlyTo", { kPanelLeft, 1460, 1080, 2160 }, nullptr))
-    , TxtSrch2(QStringLiteral("TxtSrch2"), makeTextBox(client, "TxtSrch2", { kPanelLeft, 1140, 1080, 285 }))
+    , TxtSrch2(QStringLiteral("TxtSrch2"), makeTextBox(client, "TxtSrch2", { kPanelLeft + 360, 1140, 720, 285 }))
 {
     setWindowTitle(QStringLiteral("quenlo plan creator"));
     // Fixed single border without minimise and maximise; the close box is taken away at load.
@@ -124,40 +124,40 @@ void FrmNewPlan::createWidgets()
     // Leg 1: departure.
     Label51 = label("Label51", { 120, 2460, 3600, 240 }, QStringLiteral("Leg 1 Depart --> Leg 2"), 0x6C676D);
     Label51->setFont(tahoma(9.75, true, true));
-    Label5 = label("Label5", { 120, 2740, 1800, 210 }, QStringLiteral("  Depart - Return Airport"));
+    Label5 = label("Label5", { 120, 2740, 1740, 210 }, QStringLiteral("  Depart - Return Airport"));
     Label20 = label("Label20", { 120, 2960, 400, 210 }, QStringLiteral("Find"));
     TxtSrch1 = makeTextBox(client, "TxtSrch1", { 480, 2940, 1080, 285 });
     Label47 = label("Label47", { 1600, 2960, 200, 210 }, QStringLiteral("^"));
     Line4 = line("Line4", { 120, 3260, 1440, 15 });
     LstDepart = makeListView(client, "LstDepart", { 480, 3300, 1080, 1800 }, m_codes);
-    Label11 = label("Label11", { 1800, 2740, 1200, 210 }, QStringLiteral("Local Time"));
-    TxtStart = makeTextBox(client, "TxtStart", { 1800, 2960, 375, 285 }, QStringLiteral("00"));
-    Label13 = label("Label13", { 2200, 2980, 100, 210 }, QStringLiteral(":"));
-    TxtStart2 = makeTextBox(client, "TxtStart2", { 2280, 2960, 375, 285 }, QStringLiteral("00"));
-    auto* ampm = makeFrame(client, "FrameAMPM", { 2760, 2900, 700, 540 });
+    Label11 = label("Label11", { 1920, 2740, 1200, 210 }, QStringLiteral("Local Time"));
+    TxtStart = makeTextBox(client, "TxtStart", { 1920, 2960, 375, 285 }, QStringLiteral("00"));
+    Label13 = label("Label13", { 2320, 2980, 100, 210 }, QStringLiteral(":"));
+    TxtStart2 = makeTextBox(client, "TxtStart2", { 2400, 2960, 375, 285 }, QStringLiteral("00"));
+    auto* ampm = makeFrame(client, "FrameAMPM", { 2880, 2900, 700, 540 });
     OptAM = makeOption(ampm, "OptAM", { 30, 20, 640, 240 }, QStringLiteral("AM"));
     OptPM = makeOption(ampm, "OptPM", { 30, 280, 640, 240 }, QStringLiteral("PM"));
     OptAM->setChecked(true);
-    Label12 = label("Label12", { 1800, 3480, 1000, 210 }, QStringLiteral("Flight #"));
-    TxtFlight = makeTextBox(client, "TxtFlight", { 1800, 3700, 900, 285 });
-    CmdRnd1 = makeButton(client, "CmdRnd1", { 2760, 3660, 855, 345 }, QStringLiteral("Random"));
+    Label12 = label("Label12", { 1920, 3480, 1000, 210 }, QStringLiteral("Flight #"));
+    TxtFlight = makeTextBox(client, "TxtFlight", { 1920, 3700, 900, 285 });
+    CmdRnd1 = makeButton(client, "CmdRnd1", { 2880, 3660, 855, 345 }, QStringLiteral("Random"));
     CmdRnd1->setEnabled(false);
-    Label14 = label("Label14", { 1800, 4080, 1200, 210 }, QStringLiteral("Flight Level"));
-    TxtLevel = makeTextBox(client, "TxtLevel", { 1800, 4300, 700, 285 });
+    Label14 = label("Label14", { 1920, 4080, 1200, 210 }, QStringLiteral("Flight Level"));
+    TxtLevel = makeTextBox(client, "TxtLevel", { 1920, 4300, 700, 285 });
     TxtLevel->setMaxLength(4);
-    label("LabelHeading", { 2600, 4080, 900, 210 }, QStringLiteral("Heading"));
-    label("LabelOdd", { 2600, 4280, 1800, 210 }, QStringLiteral("0 - 179  > Odd"));
-    label("LabelEven", { 2600, 4460, 1800, 210 }, QStringLiteral("180 - 359  > Even"));
-    Label3 = label("Label3", { 3600, 2740, 900, 210 }, QStringLiteral("ATC Uses"));
-    auto* atc = makeFrame(client, "FrameATC", { 3600, 2940, 1000, 540 });
-    OptCallsign = makeOption(atc, "OptCallsign", { 30, 20, 900, 240 }, QStringLiteral("Tail #"));
-    OptRegNum = makeOption(atc, "OptRegNum", { 30, 280, 900, 240 }, QStringLiteral("Flight #"));
+    label("LabelHeading", { 3000, 4080, 900, 210 }, QStringLiteral("Heading"));
+    label("LabelOdd", { 3000, 4280, 1800, 210 }, QStringLiteral("0 - 179  > Odd"));
+    label("LabelEven", { 3000, 4460, 1800, 210 }, QStringLiteral("180 - 359  > Even"));
+    Label3 = label("Label3", { 3640, 2740, 900, 210 }, QStringLiteral("ATC Uses"));
+    auto* atc = makeFrame(client, "FrameATC", { 3640, 2940, 840, 540 });
+    OptCallsign = makeOption(atc, "OptCallsign", { 30, 20, 800, 240 }, QStringLiteral("Tail #"));
+    OptRegNum = makeOption(atc, "OptRegNum", { 30, 280, 800, 240 }, QStringLiteral("Flight #"));
     OptCallsign->setChecked(true);
-    Label31 = label("Label31", { 1800, 4680, 1000, 210 }, QStringLiteral("TNG until"));
-    ChkTNG1 = makeCheckBox(client, "ChkTNG1", { 1560, 4900, 240, 240 }, QString());
-    TxtTG1 = makeTextBox(client, "TxtTG1", { 1800, 4900, 375, 285 }, QStringLiteral("00"));
-    TxtTG1B = makeTextBox(client, "TxtTG1B", { 2280, 4900, 375, 285 }, QStringLiteral("00"));
-    auto* tngAmpm = makeFrame(client, "FrameTNG1", { 2760, 4840, 700, 540 });
+    Label31 = label("Label31", { 1920, 4680, 1000, 210 }, QStringLiteral("TNG until"));
+    ChkTNG1 = makeCheckBox(client, "ChkTNG1", { 1680, 4900, 240, 240 }, QString());
+    TxtTG1 = makeTextBox(client, "TxtTG1", { 1920, 4900, 375, 285 }, QStringLiteral("00"));
+    TxtTG1B = makeTextBox(client, "TxtTG1B", { 2400, 4900, 375, 285 }, QStringLiteral("00"));
+    auto* tngAmpm = makeFrame(client, "FrameTNG1", { 2880, 4840, 700, 540 });
     OptTNG1AM = makeOption(tngAmpm, "OptTNG1AM", { 30, 20, 640, 240 }, QStringLiteral("AM"));
     OptTNG1PM = makeOption(tngAmpm, "OptTNG1PM", { 30, 280, 640, 240 }, QStringLiteral("PM"));
     OptTNG1AM->setChecked(true);
@@ -173,7 +173,7 @@ void FrmNewPlan::createWidgets()
         title->setFont(tahoma(9.75, true, true));
     Label50->hide();
     Label6 = label("Label6", { kPanelLeft, 900, 1080, 210 }, QStringLiteral("Leg Airport"));
-    Label21 = label("Label21", { kPanelLeft, 3660, 400, 210 }, QStringLiteral("Find"));
+    Label21 = label("Label21", { kPanelLeft, 1170, 360, 210 }, QStringLiteral("Find"));
     Label46 = label("Label46", { kPanelLeft + 1100, 1160, 200, 210 }, QStringLiteral("^"));
     Line5 = line("Line5", { kPanelLeft, 1440, 1080, 15 });
     Label28 = label("Label28", { 6060, 900, 1200, 210 }, QStringLiteral("Local Time"));
@@ -227,7 +227,7 @@ void FrmNewPlan::createWidgets()
     Picture2 = new ProgressBox(client);
     placeControl(Picture2, "Picture2", { 2160, 5385, 4620, 50 });
     Picture2->hide();
-    Label59 = label("Label59", { 7620, 4740, 1300, 180 }, QStringLiteral("use edit when first started"), 0x808080);
+    Label59 = label("Label59", { 7380, 4770, 1560, 180 }, QStringLiteral("use edit when first started"), 0x808080);
     Label59->setFont(tahoma(6.75));
     Label59->hide();
     Label61 = makeLabel(client, "Label61", { kPanelLeft, 1800, 3600, 330 }, QStringLiteral("Refreshing Data"),
