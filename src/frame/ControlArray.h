@@ -17,7 +17,11 @@
 // - unload(i) hides the control and destroys it once the current event has been handled, so a
 //   handler of that very control may unload it;
 // - the copy is copyControlProperties(from, to), chosen by the static type T; a window with a
-//   control class of its own adds an overload beside that class.
+//   control class of its own adds an overload beside that class;
+// - a command button's caption colour belongs to the program's button colours (button.h), not to
+//   the button, and is not copied: the window gives each loaded button its colour, as it releases
+//   each one when it closes;
+// - signals are not copied: setOnLoaded connects every index once.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -43,7 +47,8 @@
 class ControlIndexError : public std::out_of_range {
 public:
     ControlIndexError(const QString& arrayName, int index, const char* what)
-        : std::out_of_range(QStringLiteral("%1(%2): %3").arg(arrayName).arg(index).arg(QLatin1String(what)).toStdString())
+        : std::out_of_range(
+            QStringLiteral("%1(%2): %3").arg(arrayName).arg(index).arg(QLatin1String(what)).toStdString())
         , m_arrayName(arrayName)
         , m_index(index)
     {
@@ -85,6 +90,9 @@ inline void copyControlProperties(const QWidget& from, QWidget& to)
     if (from.testAttribute(Qt::WA_SetCursor))
         to.setCursor(from.cursor());
     to.setAttribute(Qt::WA_TransparentForMouseEvents, from.testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The exact twips of the template's place (Controls.h), so the copy steps on from them.
+    for (const char* name : { "quenloTwips", "quenloTwipsPixels" })
+        to.setProperty(name, from.property(name));
 }
 
 inline void copyFrameProperties(const QFrame& from, QFrame& to)

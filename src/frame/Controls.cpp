@@ -9,6 +9,10 @@
 
 namespace {
 
+// The twips a control was last placed at, with the pixel place they gave.
+constexpr const char* kTwipsProp = "quenloTwips";
+constexpr const char* kTwipsPixelsProp = "quenloTwipsPixels";
+
 template <class T> T* made(T* control, QAnyStringView name, const Twips& place, const Look& look)
 {
     placeControl(control, name, place);
@@ -79,7 +83,27 @@ void applyLook(QWidget* control, const Look& look)
 void placeControl(QWidget* control, QAnyStringView name, const Twips& place)
 {
     control->setObjectName(name.toString());
-    control->setGeometry(place.pixels());
+    placeTwips(control, place);
+}
+
+void placeTwips(QWidget* control, const Twips& place)
+{
+    const QRect pixels = place.pixels();
+    control->setGeometry(pixels);
+    control->setProperty(kTwipsProp, QRect(place.left, place.top, place.width, place.height));
+    control->setProperty(kTwipsPixelsProp, pixels);
+}
+
+Twips twipsOf(const QWidget* control)
+{
+    const QRect pixels = control->geometry();
+    if (control->property(kTwipsPixelsProp).toRect() == pixels) {
+        const QRect t = control->property(kTwipsProp).toRect();
+        return { t.x(), t.y(), t.width(), t.height() };
+    }
+    // Moved by other means (a layout, the user): its pixels are what counts.
+    return { pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()), pixelsToTwips(pixels.width()),
+        pixelsToTwips(pixels.height()) };
 }
 
 QLabel* makeLabel(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
@@ -109,7 +133,8 @@ QPlainTextEdit* makeTextArea(
     return made(new QPlainTextEdit(text, parent), name, place, look);
 }
 
-QPushButton* makeButton(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+QPushButton* makeButton(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
     return made(new QPushButton(caption, parent), name, place, look);
 }
@@ -120,7 +145,8 @@ QRadioButton* makeOption(
     return made(new QRadioButton(caption, parent), name, place, look);
 }
 
-QCheckBox* makeCheckBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+QCheckBox* makeCheckBox(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
     return made(new QCheckBox(caption, parent), name, place, look);
 }

@@ -36,6 +36,7 @@ struct Twips {
     int width = 0;
     int height = 0;
     QRect pixels() const;
+    bool operator==(const Twips&) const = default;
 };
 
 // The program's font: Tahoma at a size in points (8 the windows' own size, 8.25, 9.75, 12,
@@ -61,6 +62,11 @@ void applyLook(QWidget* control, const Look& look);
 
 // Places an existing control (a window's own class) at a place in twips and names it.
 void placeControl(QWidget* control, QAnyStringView name, const Twips& place);
+// Moves or sizes a control in twips, and reads its place back in twips. The twips given are
+// kept with the control while it stays where they put it, so code that steps a control on
+// ("the next leg button 300 twips lower") adds up exact twips instead of rounded pixels.
+void placeTwips(QWidget* control, const Twips& place);
+Twips twipsOf(const QWidget* control);
 
 QLabel* makeLabel(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption = QString(),
     const Look& look = Look());
@@ -70,23 +76,23 @@ QLabel* makePicture(QWidget* parent, QAnyStringView name, const Twips& place, co
 QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text = QString(),
     const Look& look = Look());
 // A text box of several lines (the editor's text, long notes).
-QPlainTextEdit* makeTextArea(QWidget* parent, QAnyStringView name, const Twips& place,
-    const QString& text = QString(), const Look& look = Look());
+QPlainTextEdit* makeTextArea(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text = QString(),
+    const Look& look = Look());
 // A command button. Its caption colour goes through the program's button colours
 // (SetButtonForeColor), so the window releases it with RemoveButtonColor as every window does.
-QPushButton* makeButton(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption,
-    const Look& look = Look());
-QRadioButton* makeOption(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption,
-    const Look& look = Look());
-QCheckBox* makeCheckBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption,
-    const Look& look = Look());
+QPushButton* makeButton(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look = Look());
+QRadioButton* makeOption(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look = Look());
+QCheckBox* makeCheckBox(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look = Look());
 // A frame: its controls are made with the frame as their parent, placed in twips inside it.
 QGroupBox* makeFrame(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption = QString(),
     const Look& look = Look());
 QListWidget* makeList(QWidget* parent, QAnyStringView name, const Twips& place, const Look& look = Look());
 // A list showing a model the window shares between lists (the airport codes of every leg).
-QListView* makeListView(QWidget* parent, QAnyStringView name, const Twips& place, QAbstractItemModel* model,
-    const Look& look = Look());
+QListView* makeListView(
+    QWidget* parent, QAnyStringView name, const Twips& place, QAbstractItemModel* model, const Look& look = Look());
 
 // The three kinds of combo box by their numbers: a text box with a drop-down list, a text box
 // with a list always open, a drop-down list only.

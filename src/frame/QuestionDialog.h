@@ -69,11 +69,11 @@ protected:
     // A text of the question: Tahoma 9.75 italic, centred, wrapped, transparent.
     QLabel* addText(QAnyStringView name, const Twips& place, const QString& text, quint32 colour);
     // A button that answers `value`, its caption in `captionColour` while the dialog is up.
-    QPushButton* addAnswer(QAnyStringView name, const Twips& place, const QString& caption, int value,
-        quint32 captionColour);
+    QPushButton* addAnswer(
+        QAnyStringView name, const Twips& place, const QString& caption, int value, quint32 captionColour);
 
     // Runs before the answer is given (a dialog that moves the focus on No, for instance).
-    virtual void Answering(int /*value*/) {}
+    virtual void Answering(int /*value*/) { }
 
     void paintEvent(QPaintEvent* event) override;
 
@@ -108,3 +108,12 @@ struct AskOptions {
 // question with a Cancel button; a name no window is registered under answers No at once.
 // The dialog is unloaded afterwards. Returns the answer.
 int askAndWait(const QString& formName, int& answer, const AskOptions& options = AskOptions());
+
+// The same for a dialog class with its kName, registered on first use like Forms::ref.
+template <class Dialog> int askAndWait(int& answer, const AskOptions& options = AskOptions())
+{
+    const QString name = QString::fromLatin1(Dialog::kName);
+    if (!Forms::isRegistered(name))
+        Forms::registerForm(name, [] { return new Dialog; });
+    return askAndWait(name, answer, options);
+}

@@ -100,7 +100,8 @@ private slots:
         row("label caption", Label, "text", QStringLiteral("KSEA"));
         row("label font", Label, "font", bold);
         row("label colour", Label, "palette", blue);
-        row("label alignment", Label, "alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)));
+        row("label alignment", Label, "alignment",
+            QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)));
         row("label word wrap", Label, "wordWrap", true);
         row("label disabled", Label, "enabled", false);
         row("label tip", Label, "toolTip", QStringLiteral("departure airport"));
@@ -142,7 +143,8 @@ private slots:
         if (property == "pixmap")
             QCOMPARE(got.value<QPixmap>().toImage(), expected.value<QPixmap>().toImage());
         else if (property == "palette")
-            QCOMPARE(got.value<QPalette>().color(QPalette::WindowText), expected.value<QPalette>().color(QPalette::WindowText));
+            QCOMPARE(got.value<QPalette>().color(QPalette::WindowText),
+                expected.value<QPalette>().color(QPalette::WindowText));
         else
             QCOMPARE(got, expected);
         // Whatever the row, the copy joins the template's parent, hidden, under the set's name.
@@ -294,7 +296,8 @@ private slots:
             QVERIFY(indexError);
             QCOMPARE(indexError->index(), index);
             // The message names the control as the window knows it.
-            QVERIFY2(QString::fromStdString(error.what()).startsWith(QStringLiteral("Label7(%1): ").arg(index)), error.what());
+            QVERIFY2(QString::fromStdString(error.what()).startsWith(QStringLiteral("Label7(%1): ").arg(index)),
+                error.what());
         }
         // Nothing changed.
         QCOMPARE(labels.indexes(), std::vector<int>({ 0, 1, 2 }));

@@ -4,6 +4,7 @@
 
 #include "frame/ControlArray.h"
 #include "frame/Controls.h"
+#include "frame/Form.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
 
@@ -26,8 +27,8 @@ private slots:
         QTest::newRow("button face &H8000000F") << quint32(0x8000000F) << palette.color(QPalette::Window);
         QTest::newRow("button text &H80000012") << quint32(0x80000012) << palette.color(QPalette::ButtonText);
         QTest::newRow("highlight &H8000000D") << quint32(0x8000000D) << palette.color(QPalette::Highlight);
-        QTest::newRow("grey text &H80000011") << quint32(0x80000011)
-                                              << palette.color(QPalette::Disabled, QPalette::Text);
+        QTest::newRow("grey text &H80000011")
+            << quint32(0x80000011) << palette.color(QPalette::Disabled, QPalette::Text);
         QTest::newRow("tip back &H80000018") << quint32(0x80000018) << palette.color(QPalette::ToolTipBase);
         // No palette role: the classic desktop colour.
         QTest::newRow("desktop &H80000001") << quint32(0x80000001) << QColor(Qt::black);
@@ -59,7 +60,9 @@ private slots:
         QWidget window;
         window.setFont(tahoma());
         QLabel* label = makeLabel(&window, "Label2", { 120, 150, 3690, 700 }, QStringLiteral("Delete?"),
-            { .font = tahoma(9.75, false, true), .fore = colours::DarkRed, .alignment = Qt::AlignCenter,
+            { .font = tahoma(9.75, false, true),
+                .fore = colours::DarkRed,
+                .alignment = Qt::AlignCenter,
                 .wordWrap = true });
         QCOMPARE(label->objectName(), QStringLiteral("Label2"));
         QCOMPARE(label->parentWidget(), &window);
@@ -90,8 +93,8 @@ private slots:
         RemoveButtonColor(yes);
 
         QGroupBox* frame = makeFrame(&window, "Frame1", { 0, 0, 3000, 3000 }, QStringLiteral("Leg 1"));
-        QRadioButton* option = makeOption(frame, "Option1", { 150, 300, 1000, 255 }, QStringLiteral("IFR"),
-            { .fore = colours::Blue });
+        QRadioButton* option
+            = makeOption(frame, "Option1", { 150, 300, 1000, 255 }, QStringLiteral("IFR"), { .fore = colours::Blue });
         QCOMPARE(option->parentWidget(), frame);
         QCOMPARE(option->palette().color(QPalette::WindowText), QColor(0, 0, 0xFF));
         QCheckBox* check = makeCheckBox(frame, "Check1", { 150, 600, 1000, 255 }, QStringLiteral("Daily"));
@@ -109,6 +112,25 @@ private slots:
         QLabel* image = makePicture(&window, "Image1", { 5900, 3400, 360, 360 }, picture);
         QCOMPARE(image->pixmap().size(), QSize(4, 4));
         QCOMPARE(image->geometry(), QRect(393, 227, 24, 24));
+    }
+
+    void steppingInTwipsDoesNotDrift()
+    {
+        QWidget window;
+        ControlArray<QPushButton> legs(
+            QStringLiteral("CmdLeg"), makeButton(&window, "CmdLeg", { 9000, 2075, 615, 255 }, QStringLiteral("1")));
+        for (int i = 1; i <= 6; ++i) {
+            QPushButton* leg = legs.load(i);
+            Twips place = twipsOf(&legs[i - 1]);
+            place.top += 310;
+            placeTwips(leg, place);
+            // From the exact twips, not from pixels rounded on every step.
+            QCOMPARE(twipsOf(leg), (Twips { 9000, 2075 + 310 * i, 615, 255 }));
+            QCOMPARE(leg->y(), twipsToPixels(2075 + 310 * i));
+        }
+        // Moved by other means: its pixels count.
+        legs[2].move(10, 20);
+        QCOMPARE(twipsOf(&legs[2]), (Twips { 150, 300, 615, 255 }));
     }
 
     void aTemplateMadeByTheFactoriesLoadsItsLook()

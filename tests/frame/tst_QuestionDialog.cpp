@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +41,17 @@ public:
     static constexpr const char* kName = "TestYesNoCancel";
     YesNoCancel()
         : YesNo(kName, true)
+    {
+    }
+};
+
+// A question no test registers.
+class Unregistered : public YesNo {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = "TestUnregistered";
+    Unregistered()
+        : YesNo(kName)
     {
     }
 };
@@ -117,7 +129,8 @@ private slots:
                 shown->findChild<QPushButton*>(action)->click();
         });
         Answer = 7; // whatever a caller left: the question starts from "waiting"
-        const int got = askAndWait(dialog, Answer, { .afterwards = keep ? AnswerAfterwards::Keep : AnswerAfterwards::Clear });
+        const int got
+            = askAndWait(dialog, Answer, { .afterwards = keep ? AnswerAfterwards::Keep : AnswerAfterwards::Clear });
 
         QCOMPARE(got, expected);
         QCOMPARE(Answer, keep ? expected : kAnswerWaiting);
@@ -143,12 +156,19 @@ private slots:
             shownText = question->Label2->text();
             question->Command1->click();
         });
-        const int got = askAndWait(QString::fromLatin1(YesNo::kName), Answer,
-            { .whenShown = [](Form* dialog) {
-                 static_cast<YesNo*>(dialog)->Label2->setText(QStringLiteral("This will delete the group"));
-             } });
+        const int got = askAndWait(QString::fromLatin1(YesNo::kName), Answer, { .whenShown = [](Form* dialog) {
+            static_cast<YesNo*>(dialog)->Label2->setText(QStringLiteral("This will delete the group"));
+        } });
         QCOMPARE(got, kAnswerYes);
         QCOMPARE(shownText, QStringLiteral("This will delete the group"));
+    }
+
+    void aDialogClassRegistersItself()
+    {
+        QVERIFY(!Forms::isRegistered(QString::fromLatin1(Unregistered::kName)));
+        QTimer::singleShot(0, [] { shownQuestion(QString::fromLatin1(Unregistered::kName))->Command2->click(); });
+        QCOMPARE(askAndWait<Unregistered>(Answer), kAnswerNo);
+        QCOMPARE(Answer, kAnswerWaiting);
     }
 
     void theLookOfTheQuestion()
@@ -167,7 +187,12 @@ private slots:
     void anUnknownQuestionAnswersNo()
     {
         // The registry's own notice about the unknown name is tested with the registry.
+        QStringList unknown;
+        Forms::setOnUnknownName([&](const QString& name) { unknown.append(name); });
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("FrmNoSuchQuestion")));
         const int got = askAndWait(QStringLiteral("FrmNoSuchQuestion"), Answer);
+        Forms::setOnUnknownName({});
+        QCOMPARE(unknown, QStringList({ QStringLiteral("FrmNoSuchQuestion") }));
         QCOMPARE(got, kAnswerNo);
         QVERIFY(!waitOpen());
     }
