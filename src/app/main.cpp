@@ -1,9 +1,9 @@
 #include <QApplication>
 
 #include "authoring/AuthoringForms.h"
-
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
+#include "mapview/MapviewForms.h"
 #include "traffic/TrafficForms.h"
 
 int main(int argc, char* argv[])
@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
 
     registerFrameForms();
     registerTrafficForms();
+    registerMapviewForms();
     registerAuthoringForms();
 
     Forms::load(QStringLiteral("FrmStart"));

@@ -31,7 +31,8 @@ const QByteArray kSample = "United States|Washington|Seattle|Seattle Tacoma Intl
                            "Canada|Ontario|Toronto|Pearson Intl|CYYZ|\r\n"
                            "Canada|Ontario|KLAX|Not the first|CYKZ|\r\n"
                            "Mexico|Jalisco|Guadalajara|Miguel Hidalgo|MMGL\r\n"
-                           "\xc7""ote d'Ivoire||Abidjan|F\xe9lix Houphou\xebt-Boigny|DIAP|\n"
+                           "\xc7"
+                           "ote d'Ivoire||Abidjan|F\xe9lix Houphou\xebt-Boigny|DIAP|\n"
                            "Spain|Madrid|Madrid|Barajas|LEMD|";
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "mapview/database/FixedDriveSearch.h"
@@ -24,7 +25,8 @@ void makeFile(const QString& path, qint64 size)
 // The airport index rule: the whole name ignoring case, larger than 700,000 bytes.
 FileSearchRule indexRule()
 {
-    return { QStringLiteral("AirportIndex"), Qt::CaseInsensitive, [](const QString&, qint64 size) { return size > 700000; } };
+    return { QStringLiteral("AirportIndex"), Qt::CaseInsensitive,
+        [](const QString&, qint64 size) { return size > 700000; } };
 }
 
 // Names of a folder in the order the file system gives them.
@@ -51,13 +53,16 @@ private slots:
     {
         QTest::addColumn<QStringList>("files"); // "relative path:size"
         QTest::addColumn<QString>("expected");
-        QTest::newRow("small letters, one byte over") << QStringList { "d1/a/airportindex:700001" } << "d1/a/airportindex";
+        QTest::newRow("small letters, one byte over")
+            << QStringList { "d1/a/airportindex:700001" } << "d1/a/airportindex";
         QTest::newRow("exactly 700,000 passed over, later drive taken")
             << QStringList { "d1/AirportIndex:700000", "d2/x/AirportIndex:900000" } << "d2/x/AirportIndex";
         QTest::newRow("small one passed over, same folder tree goes on")
             << QStringList { "d1/AirportIndex:10", "d1/deeper/AIRPORTINDEX:800000" } << "d1/deeper/AIRPORTINDEX";
-        QTest::newRow("an extension is another name") << QStringList { "d1/AirportIndex.txt:900000", "d1/AirportIndex.:900000" } << "";
-        QTest::newRow("first drive wins") << QStringList { "d2/AirportIndex:900000", "d3/AirportIndex:900000" } << "d2/AirportIndex";
+        QTest::newRow("an extension is another name")
+            << QStringList { "d1/AirportIndex.txt:900000", "d1/AirportIndex.:900000" } << "";
+        QTest::newRow("first drive wins")
+            << QStringList { "d2/AirportIndex:900000", "d3/AirportIndex:900000" } << "d2/AirportIndex";
         QTest::newRow("a folder's files before its sub-folders")
             << QStringList { "d1/aaa/AirportIndex:900000", "d1/AirportIndex:900000" } << "d1/AirportIndex";
         QTest::newRow("a folder as the name is no candidate") << QStringList { "d1/AirportIndex/x:1" } << "";
@@ -122,6 +127,22 @@ private slots:
             top.filePath("outer/inner/AirportIndex"));
         QCOMPARE(search.findFirst({ top.filePath("outer/inner"), top.filePath("outer") }),
             top.filePath("outer/inner/AirportIndex"));
+    }
+
+    void anotherFileSystemIsNotEntered()
+    {
+        // The memory file system on /dev/shm is mounted under /dev: a walk of /dev stays out of it.
+        struct stat dev {
+        }, shm {};
+        if (::stat("/dev", &dev) != 0 || ::stat("/dev/shm", &shm) != 0 || dev.st_dev == shm.st_dev)
+            QSKIP("no file system of its own on /dev/shm here");
+        QTemporaryDir inShm(QStringLiteral("/dev/shm/quenlo-search-XXXXXX"));
+        QVERIFY(inShm.isValid());
+        makeFile(inShm.filePath("AirportIndex"), 900000);
+        FixedDriveSearch search(indexRule());
+        QCOMPARE(search.findFirst({ QStringLiteral("/dev") }), QString());
+        QCOMPARE(
+            search.findFirst({ QStringLiteral("/dev"), QStringLiteral("/dev/shm") }), inShm.filePath("AirportIndex"));
     }
 
     void unlistableFoldersArePassedOver()

@@ -32,7 +32,8 @@ void makeZip(const QString& path, const QList<QPair<QByteArray, QByteArray>>& me
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     QVERIFY(archive);
     for (const auto& member : members) {
-        zip_source_t* data = zip_source_buffer(archive, member.second.constData(), zip_uint64_t(member.second.size()), 0);
+        zip_source_t* data
+            = zip_source_buffer(archive, member.second.constData(), zip_uint64_t(member.second.size()), 0);
         QVERIFY(zip_file_add(archive, member.first.constData(), data, ZIP_FL_ENC_RAW) >= 0);
     }
     QCOMPARE(zip_close(archive), 0);
@@ -63,7 +64,8 @@ private slots:
         writeFile(program.filePath(QStringLiteral("o.oco")), bytes);
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         QString error;
-        QVERIFY2(ZipArchiver::write(archive, program.filePath(QStringLiteral("o.oco")), QStringLiteral("o.oco"), &error),
+        QVERIFY2(
+            ZipArchiver::write(archive, program.filePath(QStringLiteral("o.oco")), QStringLiteral("o.oco"), &error),
             qPrintable(error));
 
         // One member under its bare name.
@@ -88,7 +90,8 @@ private slots:
         writeFile(source, "Spain|Madrid|Madrid|Barajas|LEMD|\r\n");
         QVERIFY(ZipArchiver::write(program.filePath(QStringLiteral("QL.ql")), source));
         QVERIFY(ZipExtractor::extract(program.filePath(QStringLiteral("QL.ql")), target.path()));
-        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
+        QCOMPARE(
+            readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
     }
 
     void refusals_data()

@@ -9,10 +9,10 @@
 
 struct AirportRecord {
     QString country; // field 1
-    QString state;   // field 2; empty for United States atolls and islands
-    QString city;    // field 3
-    QString name;    // field 4
-    QString icao;    // field 5
+    QString state; // field 2; empty for United States atolls and islands
+    QString city; // field 3
+    QString name; // field 4
+    QString icao; // field 5
 
     bool operator==(const AirportRecord&) const = default;
 };

@@ -14,8 +14,8 @@
 #include <functional>
 
 struct FileSearchRule {
-    QString wantedName;                                 // the whole file name
-    Qt::CaseSensitivity letters = Qt::CaseInsensitive;  // how names are compared
+    QString wantedName; // the whole file name
+    Qt::CaseSensitivity letters = Qt::CaseInsensitive; // how names are compared
     // Whether a candidate (a file of the wanted name) is a hit; empty: every candidate is.
     std::function<bool(const QString& path, qint64 size)> isHit;
 };

@@ -118,9 +118,11 @@ bool openForReading(const QString& archivePath, Reader& reader, QString* error)
 
 } // namespace
 
-bool ZipArchiver::write(const QString& archivePath, const QString& memberSource, const QString& memberName, QString* error)
+bool ZipArchiver::write(
+    const QString& archivePath, const QString& memberSource, const QString& memberName, QString* error)
 {
-    if (!isSafeMemberName(memberName) || memberName.contains(QLatin1Char('/')) || memberName.contains(QLatin1Char('\\')))
+    if (!isSafeMemberName(memberName) || memberName.contains(QLatin1Char('/'))
+        || memberName.contains(QLatin1Char('\\')))
         return fail(error, QStringLiteral("%1 is not a bare file name").arg(memberName));
     QFile source(memberSource);
     if (!source.open(QIODevice::ReadOnly))
@@ -180,7 +182,8 @@ bool ZipArchiver::write(const QString& archivePath, const QString& memberSource,
     return true;
 }
 
-bool ZipExtractor::extract(const QString& archivePath, const QString& targetFolder, const QString& memberName, QString* error)
+bool ZipExtractor::extract(
+    const QString& archivePath, const QString& targetFolder, const QString& memberName, QString* error)
 {
     if (!QFileInfo(targetFolder).isDir())
         return fail(error, QStringLiteral("%1 is not a folder").arg(targetFolder));
@@ -195,7 +198,8 @@ bool ZipExtractor::extract(const QString& archivePath, const QString& targetFold
             return fail(error, QStringLiteral("%1 holds a member without a name").arg(archivePath));
         const QString name = QString::fromUtf8(raw);
         if (!isSafeMemberName(name))
-            return fail(error, QStringLiteral("%1 holds a member that leads out of its folder: %2").arg(archivePath, name));
+            return fail(
+                error, QStringLiteral("%1 holds a member that leads out of its folder: %2").arg(archivePath, name));
         if (name == memberName && wanted < 0)
             wanted = i;
     }

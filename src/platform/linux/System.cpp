@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -166,7 +167,12 @@ QStringList fixedDriveRoots()
     QFile mounts(QStringLiteral("/proc/mounts"));
     if (!mounts.open(QIODevice::ReadOnly))
         return { QStringLiteral("/") };
-    return parseFixedDriveRoots(mounts.readAll());
+    // A file mounted over a file (as containers do for /etc/hosts) is no drive to walk.
+    QStringList roots = parseFixedDriveRoots(mounts.readAll());
+    roots.erase(
+        std::remove_if(roots.begin() + 1, roots.end(), [](const QString& root) { return !QFileInfo(root).isDir(); }),
+        roots.end());
+    return roots;
 }
 
 void sleepMs(int milliseconds)

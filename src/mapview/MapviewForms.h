@@ -1,0 +1,3 @@
+#pragma once
+// Registers the windows of the airport visualizer with the window registry.
+void registerMapviewForms();
