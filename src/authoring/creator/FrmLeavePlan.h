@@ -2,11 +2,12 @@
 // The leave question of the plan creator: "Yes" leaves (DlgAnswer 1), "No" stays (2).
 
 #include "frame/QuestionDialog.h"
+#include "frame/WindowNames.h"
 
 class FrmLeavePlan : public QuestionDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmLeavePlan";
+    static constexpr const char* kName = WindowNames::FrmLeavePlan;
     FrmLeavePlan();
 
     void Command3_Click() { answer(kAnswerYes); }

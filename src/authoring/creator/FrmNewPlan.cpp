@@ -487,8 +487,8 @@ void FrmNewPlan::stage1Failed()
 {
     releaseButtonColours();
     QPointer<FrmNewPlan> self(this);
-    Forms::show(QStringLiteral("frmSG"));
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     if (self)
         Forms::unload(this);
     showMsgBox2(QString::fromLatin1(kCreatorLoadFailed));
@@ -599,11 +599,11 @@ bool FrmNewPlan::Form_QueryUnload(UnloadMode mode)
 
 void FrmNewPlan::mnuDocs_Click()
 {
-    if (!Forms::isRegistered(QStringLiteral("frmBrowser")))
+    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmBrowser)))
         return;
     DocsPage = QStringLiteral("plan.html");
-    Forms::unload(QStringLiteral("frmBrowser"));
-    Form* browser = Forms::show(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
+    Form* browser = Forms::show(QString::fromLatin1(WindowNames::frmBrowser));
     if (!browser)
         return;
     if (auto* entry = browser->findChild<QAction*>(QStringLiteral("mnufpc")))
@@ -644,8 +644,8 @@ void FrmNewPlan::closeCreator()
 {
     releaseButtonColours();
     QPointer<FrmNewPlan> self(this);
-    Forms::show(QStringLiteral("frmSG"));
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     if (self)
         Forms::unload(this);
 }

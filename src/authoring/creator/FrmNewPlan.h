@@ -14,6 +14,7 @@
 #include "frame/ControlArray.h"
 #include "frame/Controls.h"
 #include "frame/Form.h"
+#include "frame/WindowNames.h"
 #include "mapview/database/AirportDatabase.h"
 
 #include <QAction>
@@ -42,7 +43,7 @@ inline constexpr const char* kCreatorLoadFailed = "Aircraft.txt file corrupted .
 class FrmNewPlan : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmNewPlan";
+    static constexpr const char* kName = WindowNames::FrmNewPlan;
     FrmNewPlan();
     ~FrmNewPlan() override;
 
