@@ -11,6 +11,7 @@
 #include "frame/button.h"
 #include "mapview/database/ZipArchive.h"
 #include "traffic/TrafficForms.h"
+#include "traffic/frmSG.h"
 
 #include "../traffic/ProgramFolder.h"
 
@@ -380,6 +381,30 @@ private slots:
         w->CmdReturn_Click();
         QCOMPARE(w->legs.slotCount(), 1);
         QVERIFY(Forms::get<FrmNewPlan>());
+    }
+
+    // A new user's road: the main window's "Run plan creator", a three-leg plan, and back.
+    void fromTheMainWindowAndBack()
+    {
+        auto* main = qobject_cast<frmSG*>(Forms::show(QStringLiteral("frmSG")));
+        QVERIFY(main);
+        main->dispatchCommand(QStringLiteral("RunCreate"));
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmSG")));
+        auto* w = Forms::get<FrmNewPlan>();
+        QVERIFY(w);
+        w->CmdMakeLeg_Click(); // held back until the lists are read
+        QCOMPARE(noticeText(), QString());
+        QTRY_VERIFY(w->CmdAdd->isEnabled()); // both loading stages ran on their timers
+        fillSeattleTour(w);
+        w->CmdMakeLeg_Click();
+        QVERIFY(w->TxtResult->toPlainText().startsWith(QStringLiteral("AC#4000,N512RW,50%,24Hr,IFR,15:30:00")));
+        QTimer::singleShot(0, this, [] {
+            if (auto* q = Forms::get<FrmLeavePlan>())
+                q->Command3_Click();
+        });
+        w->CmdReturn_Click();
+        QTRY_VERIFY(Forms::isLoaded(QStringLiteral("frmSG")));
+        QVERIFY(!Forms::isLoaded(QStringLiteral("FrmNewPlan")));
     }
 
     void returnAsks_data()

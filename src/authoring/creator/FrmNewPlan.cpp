@@ -317,7 +317,8 @@ void FrmNewPlan::connectWidgets()
 
 bool FrmNewPlan::commandsHeldBack() const
 {
-    return m_busy > 0 || waitOpen();
+    // Until both loading stages have run, the lists are not there to make or leave with.
+    return m_busy > 0 || !m_ready || waitOpen();
 }
 
 void FrmNewPlan::setButton(QPushButton* button, bool enabled, quint32 colour)
@@ -548,6 +549,7 @@ void FrmNewPlan::Timer2_Timer()
 
 void FrmNewPlan::ready()
 {
+    m_ready = true;
     setButton(CmdRnd1, true, colours::Green);
     if (QPushButton* random = CmdRnd2.find(1))
         setButton(random, true, colours::Green);

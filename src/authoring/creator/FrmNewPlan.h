@@ -196,4 +196,5 @@ private:
     int m_busy = 0;
     bool m_stage1Done = false;
     bool m_stage2Done = false;
+    bool m_ready = false;
 };
