@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("five digits") << "KLXV,N39*13.23',W106*18.98',10000" << 10000;
         QTest::newRow("text after it") << "KSEA,N47*26.94',W122*18.50',433 ft" << 433;
         QTest::newRow("below sea") << "EHAM,N52*18.51',E004*45.83',-11" << -11;
+        QTest::newRow("fraction rounds down") << "KSEA,N47*26.94',W122*18.50',433.7" << 433;
+        QTest::newRow("below sea with a fraction") << "EHAM,N52*18.51',E004*45.83',-11.5" << -12;
         QTest::newRow("no comma") << "KSEA" << -1;
         QTest::newRow("nothing readable") << "KSEA,N47*26.94',W122*18.50',n/a" << -1;
     }

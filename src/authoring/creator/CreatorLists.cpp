@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 bool listLess(const QString& a, const QString& b)
@@ -28,15 +29,35 @@ bool parseAircraftLine(const QString& line, AircraftEntry& entry)
     return true;
 }
 
+namespace {
+// Sorts as listLess does, each text case-folded once rather than at every comparison.
+template <class Items, class Text> void sortByFoldedText(Items& items, Text text)
+{
+    struct Keyed {
+        QString key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keyed.push_back({ text(items.at(i)).toCaseFolded(), i });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    Items sorted;
+    sorted.reserve(items.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(items[k.index]));
+    items = std::move(sorted);
+}
+}
+
 void sortLikeList(QStringList& items)
 {
-    std::stable_sort(items.begin(), items.end(), listLess);
+    sortByFoldedText(items, [](const QString& s) -> const QString& { return s; });
 }
 
 void sortAircraftByTitle(QList<AircraftEntry>& entries)
 {
-    std::stable_sort(entries.begin(), entries.end(),
-        [](const AircraftEntry& a, const AircraftEntry& b) { return listLess(a.title, b.title); });
+    sortByFoldedText(entries, [](const AircraftEntry& e) -> const QString& { return e.title; });
 }
 
 QString airportCode(const QString& line)
@@ -49,20 +70,25 @@ std::optional<int> airportElevation(const QString& line)
     const qsizetype comma = line.lastIndexOf(QLatin1Char(','));
     if (comma < 0)
         return std::nullopt;
-    const QString text = line.mid(comma + 1).trimmed();
-    qsizetype end = 0;
-    if (end < text.size() && (text.at(end) == QLatin1Char('-') || text.at(end) == QLatin1Char('+')))
-        ++end;
-    const qsizetype digitsStart = end;
-    while (end < text.size() && (text.at(end).isDigit() || text.at(end) == QLatin1Char('.')))
-        ++end;
-    if (end == digitsStart)
+    const QStringView text = QStringView(line).mid(comma + 1).trimmed();
+    qsizetype at = 0;
+    const bool negative = at < text.size() && text.at(at) == QLatin1Char('-');
+    if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+')))
+        ++at;
+    const qsizetype digitsStart = at;
+    qint64 value = 0;
+    while (at < text.size() && text.at(at).isDigit() && value < 1000000000)
+        value = value * 10 + text.at(at++).digitValue();
+    if (at == digitsStart || value >= 1000000000)
         return std::nullopt;
-    bool ok = false;
-    const double value = text.left(end).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e9)
-        return std::nullopt;
-    return int(std::floor(value));
+    // A fraction rounds the number down: below zero that is one foot lower.
+    bool fraction = false;
+    if (at < text.size() && text.at(at) == QLatin1Char('.'))
+        for (qsizetype i = at + 1; i < text.size() && text.at(i).isDigit(); ++i)
+            fraction = fraction || text.at(i) != QLatin1Char('0');
+    if (negative)
+        return int(-value - (fraction ? 1 : 0));
+    return int(value);
 }
 
 void ElevationIndex::addLine(const QString& line)
