@@ -15,13 +15,27 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("keyItem");
-        QTest::newRow("plain") << "AC#7,250,\"Piper Cub\"" << true << "Piper Cub" << "AC#7" << "Piper Cub ,AC#7";
-        QTest::newRow("text after the quote") << "AC#8,250,\"Cub\" old" << true << "Cub old" << "AC#8" << "Cub old ,AC#8";
-        QTest::newRow("blanks before the title") << "AC#9,250,  \"Cub\"" << true << "Cub" << "AC#9" << "  Cub ,AC#9";
-        QTest::newRow("one comma") << "AC#1,\"Cub\"" << true << "Cub" << "AC#1" << "Cub ,AC#1";
-        QTest::newRow("no quote") << "AC#1,250,Cub" << false << "" << "" << "";
-        QTest::newRow("no comma") << "AC#1 \"Cub\"" << false << "" << "" << "";
-        QTest::newRow("blanks only") << "   " << false << "" << "" << "";
+        QTest::newRow("plain") << "AC#7,250,\"Piper Cub\"" << true << "Piper Cub"
+                               << "AC#7"
+                               << "Piper Cub ,AC#7";
+        QTest::newRow("text after the quote") << "AC#8,250,\"Cub\" old" << true << "Cub old"
+                                              << "AC#8"
+                                              << "Cub old ,AC#8";
+        QTest::newRow("blanks before the title") << "AC#9,250,  \"Cub\"" << true << "Cub"
+                                                 << "AC#9"
+                                                 << "  Cub ,AC#9";
+        QTest::newRow("one comma") << "AC#1,\"Cub\"" << true << "Cub"
+                                   << "AC#1"
+                                   << "Cub ,AC#1";
+        QTest::newRow("no quote") << "AC#1,250,Cub" << false << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("no comma") << "AC#1 \"Cub\"" << false << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("blanks only") << "   " << false << ""
+                                     << ""
+                                     << "";
     }
     void aircraftLines()
     {
@@ -44,7 +58,8 @@ private slots:
     void titlesKeepTheirKeys()
     {
         QList<AircraftEntry> entries;
-        for (const char* line : { "AC#2,1,\"zeta\"", "AC#10,1,  \"Alpha\"", "AC#1,1,\"alpha\" b", "AC#3,1,\"Alpha\"" }) {
+        for (const char* line :
+            { "AC#2,1,\"zeta\"", "AC#10,1,  \"Alpha\"", "AC#1,1,\"alpha\" b", "AC#3,1,\"Alpha\"" }) {
             AircraftEntry e;
             QVERIFY(parseAircraftLine(QLatin1String(line), e));
             entries << e;
@@ -97,10 +112,12 @@ private slots:
         QTest::addColumn<QString>("numbers");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("new window") << QList<int> {} << "2" << QStringList { "Leg 2 --> Return" };
-        QTest::newRow("after leg 2") << QList<int> { 1 } << "23" << QStringList { "Leg 2 --> Leg 3", "Leg 3 --> Return" };
-        QTest::newRow("before leg 2") << QList<int> { -1 } << "32" << QStringList { "Leg 3 --> Return", "Leg 2 --> Leg 3" };
-        QTest::newRow("after, then before the first")
-            << QList<int> { 1, -1 } << "342" << QStringList { "Leg 3 --> Leg 4", "Leg 4 --> Return", "Leg 2 --> Leg 3" };
+        QTest::newRow("after leg 2") << QList<int> { 1 } << "23"
+                                     << QStringList { "Leg 2 --> Leg 3", "Leg 3 --> Return" };
+        QTest::newRow("before leg 2") << QList<int> { -1 } << "32"
+                                      << QStringList { "Leg 3 --> Return", "Leg 2 --> Leg 3" };
+        QTest::newRow("after, then before the first") << QList<int> { 1,
+            -1 } << "342" << QStringList { "Leg 3 --> Leg 4", "Leg 4 --> Return", "Leg 2 --> Leg 3" };
     }
     void legNumbering()
     {

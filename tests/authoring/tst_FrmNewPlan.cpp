@@ -112,10 +112,8 @@ private slots:
     {
         m_folder = std::make_unique<ProgramFolder>();
         writeLists();
-        ExtraLegs = 0;
-        LegsChanged = false;
-        DlgAnswer = 0;
-        MsgText.clear();
+        resetModuleVars();
+        NoCommentsNote.clear();
         qputenv("TZ", "UTC+8");
         tzset();
     }
@@ -271,10 +269,14 @@ private slots:
         QTest::addColumn<int>("what");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("redLabel");
-        QTest::newRow("nothing chosen") << 0 << "Please select aircraft" << "Label7";
-        QTest::newRow("hour that is no clock time") << 1 << "Depart hour must be between 1 - 12" << "Label11";
-        QTest::newRow("leg 3 airport") << 2 << "Please select leg 3 airport" << "Label6";
-        QTest::newRow("below the airport") << 3 << "FL 300 ft. for leg 1 is below KSEA elev of 433 ft." << "Label14";
+        QTest::newRow("nothing chosen") << 0 << "Please select aircraft"
+                                        << "Label7";
+        QTest::newRow("hour that is no clock time") << 1 << "Depart hour must be between 1 - 12"
+                                                    << "Label11";
+        QTest::newRow("leg 3 airport") << 2 << "Please select leg 3 airport"
+                                       << "Label6";
+        QTest::newRow("below the airport") << 3 << "FL 300 ft. for leg 1 is below KSEA elev of 433 ft."
+                                           << "Label14";
     }
     void failedChecks()
     {

@@ -50,56 +50,113 @@ private slots:
         auto row = [](const char* name, Breaker b, const char* msg, int leg, CheckField field, bool keys) {
             QTest::newRow(name) << b << QString::fromLatin1(msg) << leg << field << keys;
         };
-        row("nothing filled in", [](PlanForm& f) { f = PlanForm {}; f.legs << LegForm {}; }, "Please select aircraft", 1,
-            CheckField::Aircraft, false);
-        row("tail", [](PlanForm& f) { f.tailNumber.clear(); f.frequency.clear(); }, "Please enter tail #", 1,
-            CheckField::TailNumber, false);
-        row("frequency", [](PlanForm& f) { f.frequency.clear(); }, "Please enter flight frequency", 1,
+        row(
+            "nothing filled in",
+            [](PlanForm& f) {
+                f = PlanForm {};
+                f.legs << LegForm {};
+            },
+            "Please select aircraft", 1, CheckField::Aircraft, false);
+        row(
+            "tail",
+            [](PlanForm& f) {
+                f.tailNumber.clear();
+                f.frequency.clear();
+            },
+            "Please enter tail #", 1, CheckField::TailNumber, false);
+        row(
+            "frequency", [](PlanForm& f) { f.frequency.clear(); }, "Please enter flight frequency", 1,
             CheckField::Frequency, false);
-        row("percent", [](PlanForm& f) { f.percent.clear(); }, "Please enter AI traffic %", 1, CheckField::Percent, false);
-        row("home", [](PlanForm& f) { f.homeAirport.clear(); }, "Please select depart from airport", 1,
+        row(
+            "percent", [](PlanForm& f) { f.percent.clear(); }, "Please enter AI traffic %", 1, CheckField::Percent,
+            false);
+        row(
+            "home", [](PlanForm& f) { f.homeAirport.clear(); }, "Please select depart from airport", 1,
             CheckField::Home, false);
-        row("hour 0", [](PlanForm& f) { f.legs[0].hour = "0"; }, "Depart hour must be between 1 - 12", 1,
+        row(
+            "hour 0", [](PlanForm& f) { f.legs[0].hour = "0"; }, "Depart hour must be between 1 - 12", 1,
             CheckField::Hour, true);
-        row("hour 13", [](PlanForm& f) { f.legs[0].hour = "13"; }, "Depart hour must be between 1 - 12", 1,
+        row(
+            "hour 13", [](PlanForm& f) { f.legs[0].hour = "13"; }, "Depart hour must be between 1 - 12", 1,
             CheckField::Hour, true);
-        row("hour with a point", [](PlanForm& f) { f.legs[0].hour = "1."; }, "Depart hour must be between 1 - 12", 1,
+        row(
+            "hour with a point", [](PlanForm& f) { f.legs[0].hour = "1."; }, "Depart hour must be between 1 - 12", 1,
             CheckField::Hour, true);
-        row("hour with a sign", [](PlanForm& f) { f.legs[0].hour = "+1"; }, "Depart hour must be between 1 - 12", 1,
+        row(
+            "hour with a sign", [](PlanForm& f) { f.legs[0].hour = "+1"; }, "Depart hour must be between 1 - 12", 1,
             CheckField::Hour, true);
-        row("minute 60", [](PlanForm& f) { f.legs[0].minute = "60"; }, "Depart mins must be between 0 - 59", 1,
+        row(
+            "minute 60", [](PlanForm& f) { f.legs[0].minute = "60"; }, "Depart mins must be between 0 - 59", 1,
             CheckField::Minute, true);
-        row("minute with a blank", [](PlanForm& f) { f.legs[0].minute = " 7"; }, "Depart mins must be between 0 - 59",
+        row(
+            "minute with a blank", [](PlanForm& f) { f.legs[0].minute = " 7"; }, "Depart mins must be between 0 - 59",
             1, CheckField::Minute, true);
-        row("flight empty", [](PlanForm& f) { f.legs[0].flightNumber.clear(); }, "Please enter depart --> leg flight #",
+        row(
+            "flight empty", [](PlanForm& f) { f.legs[0].flightNumber.clear(); }, "Please enter depart --> leg flight #",
             1, CheckField::Flight, false);
-        row("flight text", [](PlanForm& f) { f.legs[0].flightNumber = "1A"; },
+        row(
+            "flight text", [](PlanForm& f) { f.legs[0].flightNumber = "1A"; },
             "Depart --> leg flight # must be numeric", 1, CheckField::Flight, false);
-        row("level empty", [](PlanForm& f) { f.legs[0].level.clear(); },
-            "Please enter depart --> leg 2 flight level", 1, CheckField::Level, false);
-        row("level with a comma", [](PlanForm& f) { f.legs[0].level = "1,2"; },
+        row(
+            "level empty", [](PlanForm& f) { f.legs[0].level.clear(); }, "Please enter depart --> leg 2 flight level",
+            1, CheckField::Level, false);
+        row(
+            "level with a comma", [](PlanForm& f) { f.legs[0].level = "1,2"; },
             "Depart --> leg flight level must be numeric", 1, CheckField::Level, false);
-        row("TNG hour", [](PlanForm& f) { f.legs[0].tng = true; f.legs[0].tngHour = "00"; },
+        row(
+            "TNG hour",
+            [](PlanForm& f) {
+                f.legs[0].tng = true;
+                f.legs[0].tngHour = "00";
+            },
             "Depart TNG hour must be between 1 - 12", 1, CheckField::TngHour, true);
-        row("TNG mins", [](PlanForm& f) { f.legs[0].tng = true; f.legs[0].tngHour = "3"; f.legs[0].tngMinute = "x"; },
+        row(
+            "TNG mins",
+            [](PlanForm& f) {
+                f.legs[0].tng = true;
+                f.legs[0].tngHour = "3";
+                f.legs[0].tngMinute = "x";
+            },
             "Depart TNG mins must be between 0 - 59", 1, CheckField::TngMinute, true);
-        row("leg 3 airport", [](PlanForm& f) { f.legs[2].airport.clear(); f.legs[2].hour = "0"; },
+        row(
+            "leg 3 airport",
+            [](PlanForm& f) {
+                f.legs[2].airport.clear();
+                f.legs[2].hour = "0";
+            },
             "Please select leg 3 airport", 3, CheckField::Airport, false);
-        row("leg 2 hour", [](PlanForm& f) { f.legs[1].hour = "13"; }, "Leg 2 hour must be between 1 - 12", 2,
+        row(
+            "leg 2 hour", [](PlanForm& f) { f.legs[1].hour = "13"; }, "Leg 2 hour must be between 1 - 12", 2,
             CheckField::Hour, true);
-        row("leg 2 mins", [](PlanForm& f) { f.legs[1].minute = "99"; }, "Leg 2 mins must be between 0 - 59", 2,
+        row(
+            "leg 2 mins", [](PlanForm& f) { f.legs[1].minute = "99"; }, "Leg 2 mins must be between 0 - 59", 2,
             CheckField::Minute, true);
-        row("leg 3 flight", [](PlanForm& f) { f.legs[2].flightNumber.clear(); }, "Please enter leg 3 flight #", 3,
+        row(
+            "leg 3 flight", [](PlanForm& f) { f.legs[2].flightNumber.clear(); }, "Please enter leg 3 flight #", 3,
             CheckField::Flight, false);
-        row("leg 3 flight text", [](PlanForm& f) { f.legs[2].flightNumber = "F1"; }, "Leg 3 flight # must be numeric",
+        row(
+            "leg 3 flight text", [](PlanForm& f) { f.legs[2].flightNumber = "F1"; }, "Leg 3 flight # must be numeric",
             3, CheckField::Flight, false);
-        row("leg 2 level", [](PlanForm& f) { f.legs[1].level.clear(); }, "Please enter leg 2 flight level", 2,
+        row(
+            "leg 2 level", [](PlanForm& f) { f.legs[1].level.clear(); }, "Please enter leg 2 flight level", 2,
             CheckField::Level, false);
-        row("leg 2 level text", [](PlanForm& f) { f.legs[1].level = "FL"; }, "Leg 2 flight level must be numeric", 2,
+        row(
+            "leg 2 level text", [](PlanForm& f) { f.legs[1].level = "FL"; }, "Leg 2 flight level must be numeric", 2,
             CheckField::Level, false);
-        row("leg 3 TNG hour", [](PlanForm& f) { f.legs[2].tng = true; f.legs[2].tngHour = "13"; },
+        row(
+            "leg 3 TNG hour",
+            [](PlanForm& f) {
+                f.legs[2].tng = true;
+                f.legs[2].tngHour = "13";
+            },
             "Leg 3 TNG hour must be between 1 - 12", 3, CheckField::TngHour, true);
-        row("leg 3 TNG mins", [](PlanForm& f) { f.legs[2].tng = true; f.legs[2].tngHour = "1"; f.legs[2].tngMinute = "60"; },
+        row(
+            "leg 3 TNG mins",
+            [](PlanForm& f) {
+                f.legs[2].tng = true;
+                f.legs[2].tngHour = "1";
+                f.legs[2].tngMinute = "60";
+            },
             "Leg 3 TNG mins must be between 0 - 59", 3, CheckField::TngMinute, true);
     }
     void firstFailure()
@@ -156,10 +213,18 @@ private slots:
         QTest::addColumn<QString>("level1");
         QTest::addColumn<QString>("level2");
         QTest::addColumn<QString>("message");
-        QTest::newRow("leg 1 below home") << "3" << "120" << "FL 300 ft. for leg 1 is below KSEA elev of 433 ft.";
-        QTest::newRow("clears home, not the arrival") << "5" << "120" << "FL 500 ft. for leg 1 is below KPDX elev of 600 ft.";
-        QTest::newRow("equal passes") << "6" << "120" << "";
-        QTest::newRow("departure before arrival") << "120" << "2" << "FL 200 ft. for leg 2 is below KPDX elev of 600 ft.";
+        QTest::newRow("leg 1 below home") << "3"
+                                          << "120"
+                                          << "FL 300 ft. for leg 1 is below KSEA elev of 433 ft.";
+        QTest::newRow("clears home, not the arrival") << "5"
+                                                      << "120"
+                                                      << "FL 500 ft. for leg 1 is below KPDX elev of 600 ft.";
+        QTest::newRow("equal passes") << "6"
+                                      << "120"
+                                      << "";
+        QTest::newRow("departure before arrival") << "120"
+                                                  << "2"
+                                                  << "FL 200 ft. for leg 2 is below KPDX elev of 600 ft.";
     }
     void elevations()
     {
@@ -184,8 +249,9 @@ private slots:
         PlanForm f = goodForm(2);
         f.legs[1].atcUsesTail = false;
         const QString line = composePlanLine(planLineInput(f, -8 * 3600));
-        QCOMPARE(line, QStringLiteral("AC#4000,N512RW,50%,24Hr,IFR,15:30:00,00:00:00,120,R,101,KPDX,15:30:00,00:00:00,120,F,"
-                                      "102,KSEA"));
+        QCOMPARE(line,
+            QStringLiteral("AC#4000,N512RW,50%,24Hr,IFR,15:30:00,00:00:00,120,R,101,KPDX,15:30:00,00:00:00,120,F,"
+                           "102,KSEA"));
     }
 };
 

@@ -62,9 +62,10 @@ private slots:
         QTest::addColumn<QString>("appendedLine");
         QTest::newRow("hourly tour with comment")
             << "24Hr" << false << "Morning shuttle"
-            << QString::fromUtf8("AC#4000,N512RW,50%,24Hr,IFR,15:30:00,00:00:00,120,R,101,KPDX,18:15:00,00:00:00,240,F,102,"
-                                 "KBOI,22:45:00,00:00:00,330,F,103,KSEA\r\n"
-                                 "//3\u00b7 (7/4/2006 3:22:15 PM) Plan entry above: Morning shuttle")
+            << QString::fromUtf8(
+                   "AC#4000,N512RW,50%,24Hr,IFR,15:30:00,00:00:00,120,R,101,KPDX,18:15:00,00:00:00,240,F,102,"
+                   "KBOI,22:45:00,00:00:00,330,F,103,KSEA\r\n"
+                   "//3\u00b7 (7/4/2006 3:22:15 PM) Plan entry above: Morning shuttle")
             << QString::fromUtf8("//\u2022 (7/4/2006 3:22:15 PM) Plan entry above: Morning shuttle");
         QTest::newRow("Wednesdays with TNG, no comment typed")
             << "Wed" << true << kCommentBoxStart
@@ -85,7 +86,8 @@ private slots:
             in.legs[1].tng = localTimeToGmt(11, 0, true, -8 * kHour);
         const PlanText text = composePlanText(in, comment, kWhen);
         QCOMPARE(text.planText, planText);
-        QCOMPARE(text.appendedText, planText.section(QStringLiteral("\r\n"), 0, 0) + QStringLiteral("\r\n") + appendedLine);
+        QCOMPARE(
+            text.appendedText, planText.section(QStringLiteral("\r\n"), 0, 0) + QStringLiteral("\r\n") + appendedLine);
         QCOMPARE(text.noComments, tngOnLeg2);
     }
 
@@ -110,8 +112,8 @@ private slots:
         QVERIFY(!line.contains(QLatin1Char(' ')));
         QVERIFY(line.startsWith(QStringLiteral("AC#4000,N512RW,")));
         QVERIFY(line.endsWith(QStringLiteral(",KSEA")));
-        QVERIFY(text.planText.section(QStringLiteral("\r\n"), 1).startsWith(
-            QStringLiteral("//") + QString::number(legs) + kCreatorMark + QStringLiteral(" (")));
+        QVERIFY(text.planText.section(QStringLiteral("\r\n"), 1)
+                    .startsWith(QStringLiteral("//") + QString::number(legs) + kCreatorMark + QStringLiteral(" (")));
         QVERIFY(text.planText.endsWith(QStringLiteral("Plan entry above: keep  my blanks")));
     }
 
@@ -119,17 +121,23 @@ private slots:
     {
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("empty") << "" << "No comments for plan entry above ";
-        QTest::newRow("box start") << "Type Comments Here" << "No comments for plan entry above ";
-        QTest::newRow("no-comment text") << "No comments for plan entry above" << "No comments for plan entry above ";
-        QTest::newRow("already holds the words") << "Night run Plan entry above: x" << "Night run Plan entry above: x";
-        QTest::newRow("other case is another text") << "plan entry above: x" << "Plan entry above: plan entry above: x";
+        QTest::newRow("empty") << ""
+                               << "No comments for plan entry above ";
+        QTest::newRow("box start") << "Type Comments Here"
+                                   << "No comments for plan entry above ";
+        QTest::newRow("no-comment text") << "No comments for plan entry above"
+                                         << "No comments for plan entry above ";
+        QTest::newRow("already holds the words") << "Night run Plan entry above: x"
+                                                 << "Night run Plan entry above: x";
+        QTest::newRow("other case is another text") << "plan entry above: x"
+                                                    << "Plan entry above: plan entry above: x";
     }
     void commentVariants()
     {
         QFETCH(QString, comment);
         QFETCH(QString, tail);
-        QCOMPARE(commentLine(2, comment, kWhen, false), QStringLiteral("//2") + kCreatorMark + " (" + kWhen + ") " + tail);
+        QCOMPARE(
+            commentLine(2, comment, kWhen, false), QStringLiteral("//2") + kCreatorMark + " (" + kWhen + ") " + tail);
     }
 
     void gmtConversion_data()
@@ -220,10 +228,14 @@ private slots:
         QTest::addColumn<int>("offsetHours");
         QTest::addColumn<QString>("departField");
         QTest::addColumn<QString>("arrivalField");
-        QTest::newRow("Sunday late, 5 behind: Monday") << "Sun" << 11 << false << -5 << "1/04:30:00" << "1/00:00:00";
-        QTest::newRow("Wednesday late, 5 behind") << "Wed" << 11 << false << -5 << "4/04:30:00" << "4/00:00:00";
-        QTest::newRow("Monday early, 9 ahead: Sunday") << "Mon" << 1 << true << 9 << "7/16:30:00" << "7/00:00:00";
-        QTest::newRow("same day") << "Fri" << 9 << true << 2 << "5/07:30:00" << "5/00:00:00";
+        QTest::newRow("Sunday late, 5 behind: Monday") << "Sun" << 11 << false << -5 << "1/04:30:00"
+                                                       << "1/00:00:00";
+        QTest::newRow("Wednesday late, 5 behind") << "Wed" << 11 << false << -5 << "4/04:30:00"
+                                                  << "4/00:00:00";
+        QTest::newRow("Monday early, 9 ahead: Sunday") << "Mon" << 1 << true << 9 << "7/16:30:00"
+                                                       << "7/00:00:00";
+        QTest::newRow("same day") << "Fri" << 9 << true << 2 << "5/07:30:00"
+                                  << "5/00:00:00";
     }
     void weeklyDayPerGmtTime()
     {

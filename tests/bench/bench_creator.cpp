@@ -39,7 +39,8 @@ void fill(const ProgramFolder& folder, const Sizes& sizes)
     QStringList airports;
     airports.reserve(sizes.airports);
     for (int i = 0; i < sizes.airports; ++i)
-        airports << code(i * 7 % 456976) + QStringLiteral(",N47*26.94',W122*18.50',") + QString::number(i % 9000).rightJustified(5, u'0');
+        airports << code(i * 7 % 456976) + QStringLiteral(",N47*26.94',W122*18.50',")
+                + QString::number(i % 9000).rightJustified(5, u'0');
     QStringList aircraft;
     aircraft.reserve(sizes.aircraft);
     for (int i = 0; i < sizes.aircraft; ++i)

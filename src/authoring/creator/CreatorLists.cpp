@@ -9,7 +9,7 @@ bool listLess(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
-}
+} // namespace
 
 bool parseAircraftLine(const QString& line, AircraftEntry& entry)
 {
@@ -48,7 +48,7 @@ template <class Items, class Text> void sortByFoldedText(Items& items, Text text
         sorted.push_back(std::move(items[k.index]));
     items = std::move(sorted);
 }
-}
+} // namespace
 
 void sortLikeList(QStringList& items)
 {

@@ -48,7 +48,10 @@ private:
 class AirportCodesModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    explicit AirportCodesModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit AirportCodesModel(QObject* parent = nullptr)
+        : QAbstractListModel(parent)
+    {
+    }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 

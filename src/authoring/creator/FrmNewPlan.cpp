@@ -29,20 +29,28 @@ constexpr int kPanelLeft = 4860;
 FrmNewPlan::FrmNewPlan()
     : Form(QString::fromLatin1(kName))
     , client(new QWidget(this))
-    , CmdLeg(QStringLiteral("CmdLeg"), makeButton(client, "CmdLeg", { kLegButtonLeft, 2075, 255, 255 }, QStringLiteral("2")))
-    , TxtReturn(QStringLiteral("TxtReturn"), makeTextBox(client, "TxtReturn", { 6060, 1140, 375, 285 }, QStringLiteral("00")))
-    , TxtReturn2(QStringLiteral("TxtReturn2"), makeTextBox(client, "TxtReturn2", { 6540, 1140, 375, 285 }, QStringLiteral("00")))
+    , CmdLeg(QStringLiteral("CmdLeg"),
+          makeButton(client, "CmdLeg", { kLegButtonLeft, 2075, 255, 255 }, QStringLiteral("2")))
+    , TxtReturn(
+          QStringLiteral("TxtReturn"), makeTextBox(client, "TxtReturn", { 6060, 1140, 375, 285 }, QStringLiteral("00")))
+    , TxtReturn2(QStringLiteral("TxtReturn2"),
+          makeTextBox(client, "TxtReturn2", { 6540, 1140, 375, 285 }, QStringLiteral("00")))
     , Frame4(QStringLiteral("Frame4"), makeFrame(client, "Frame4", { 7020, 1060, 700, 540 }))
     , Frame5(QStringLiteral("Frame5"), makeFrame(client, "Frame5", { 6060, 3230, 2000, 300 }))
     , Frame6(QStringLiteral("Frame6"), makeFrame(client, "Frame6", { 7020, 3820, 700, 540 }))
     , OptAM2(QStringLiteral("OptAM2"), makeOption(&Frame4.at(0), "OptAM2", { 30, 20, 640, 240 }, QStringLiteral("AM")))
     , OptPM2(QStringLiteral("OptPM2"), makeOption(&Frame4.at(0), "OptPM2", { 30, 280, 640, 240 }, QStringLiteral("PM")))
-    , OptCallsign2(QStringLiteral("OptCallsign2"), makeOption(&Frame5.at(0), "OptCallsign2", { 30, 30, 900, 240 }, QStringLiteral("Tail #")))
-    , OptRegNum2(QStringLiteral("OptRegNum2"), makeOption(&Frame5.at(0), "OptRegNum2", { 960, 30, 1000, 240 }, QStringLiteral("Flight #")))
-    , OptTNG2AM(QStringLiteral("OptTNG2AM"), makeOption(&Frame6.at(0), "OptTNG2AM", { 30, 20, 640, 240 }, QStringLiteral("AM")))
-    , OptTNG2PM(QStringLiteral("OptTNG2PM"), makeOption(&Frame6.at(0), "OptTNG2PM", { 30, 280, 640, 240 }, QStringLiteral("PM")))
+    , OptCallsign2(QStringLiteral("OptCallsign2"),
+          makeOption(&Frame5.at(0), "OptCallsign2", { 30, 30, 900, 240 }, QStringLiteral("Tail #")))
+    , OptRegNum2(QStringLiteral("OptRegNum2"),
+          makeOption(&Frame5.at(0), "OptRegNum2", { 960, 30, 1000, 240 }, QStringLiteral("Flight #")))
+    , OptTNG2AM(QStringLiteral("OptTNG2AM"),
+          makeOption(&Frame6.at(0), "OptTNG2AM", { 30, 20, 640, 240 }, QStringLiteral("AM")))
+    , OptTNG2PM(QStringLiteral("OptTNG2PM"),
+          makeOption(&Frame6.at(0), "OptTNG2PM", { 30, 280, 640, 240 }, QStringLiteral("PM")))
     , TxtFlight2(QStringLiteral("TxtFlight2"), makeTextBox(client, "TxtFlight2", { 6060, 1900, 900, 285 }))
-    , CmdRnd2(QStringLiteral("CmdRnd2"), makeButton(client, "CmdRnd2", { 7020, 1860, 855, 345 }, QStringLiteral("Random")))
+    , CmdRnd2(
+          QStringLiteral("CmdRnd2"), makeButton(client, "CmdRnd2", { 7020, 1860, 855, 345 }, QStringLiteral("Random")))
     , TxtLevel2(QStringLiteral("TxtLevel2"), makeTextBox(client, "TxtLevel2", { 6060, 2620, 700, 285 }))
     , ChkTNG2(QStringLiteral("ChkTNG2"), makeCheckBox(client, "ChkTNG2", { 6060, 3600, 240, 240 }, QString()))
     , TxtTG2(QStringLiteral("TxtTG2"), makeTextBox(client, "TxtTG2", { 6060, 3900, 375, 285 }, QStringLiteral("00")))
@@ -111,7 +119,8 @@ void FrmNewPlan::createWidgets()
     TextCall = makeTextBox(client, "TextCall", { 120, 2040, 1080, 285 });
     Label9 = label("Label9", { 1320, 1830, 1000, 210 }, QStringLiteral("Flight Freq"));
     CmbFreq = makeCombo(client, "CmbFreq", { 1320, 2040, 960, 315 }, ComboStyle::DropdownList);
-    CmbFreq->addItems({ "1Hr", "2Hr", "4Hr", "6Hr", "8Hr", "12Hr", "24Hr", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" });
+    CmbFreq->addItems(
+        { "1Hr", "2Hr", "4Hr", "6Hr", "8Hr", "12Hr", "24Hr", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" });
     CmbFreq->setCurrentIndex(-1);
     Label19 = label("Label19", { 2400, 1830, 1000, 210 }, QStringLiteral("AI Traffic %"));
     CmbPercent = makeCombo(client, "CmbPercent", { 2400, 2040, 840, 315 }, ComboStyle::DropdownList);
@@ -299,9 +308,9 @@ void FrmNewPlan::connectWidgets()
     connect(CmbFreq, &QComboBox::activated, this, [this] { setForeColour(Label9, kLabelColour); });
     connect(CmbPercent, &QComboBox::activated, this, [this] { setForeColour(Label19, kLabelColour); });
     connect(LstDepart, &QListView::clicked, this, [this] { setForeColour(Label5, kLabelColour); });
-    const std::pair<ControlArray<QLineEdit>*, QLabel*> legBoxes[] = { { &TxtReturn, Label28 }, { &TxtReturn2, Label28 },
-        { &TxtFlight2, Label26 }, { &TxtLevel2, Label17 }, { &TxtTG2, Label32 }, { &TxtTG2B, Label32 },
-        { &TxtSrch2, Label6 } };
+    const std::pair<ControlArray<QLineEdit>*, QLabel*> legBoxes[]
+        = { { &TxtReturn, Label28 }, { &TxtReturn2, Label28 }, { &TxtFlight2, Label26 }, { &TxtLevel2, Label17 },
+              { &TxtTG2, Label32 }, { &TxtTG2B, Label32 }, { &TxtSrch2, Label6 } };
     for (const auto& [array, caption] : legBoxes)
         array->setOnLoaded([normalOnEdit, caption](int, QLineEdit* box) { normalOnEdit(box, caption); });
     LstFlyTo.setOnLoaded([this](int, QListView* list) {
@@ -509,7 +518,8 @@ void FrmNewPlan::Timer2_Timer()
             m_elevations.addLine(text);
     m_airportLines.clear();
 
-    if (!platform::pathExists(platform::joinPath(QDir::currentPath(), QString::fromLatin1(AirportDatabase::kArchiveName)))) {
+    if (!platform::pathExists(
+            platform::joinPath(QDir::currentPath(), QString::fromLatin1(AirportDatabase::kArchiveName)))) {
         AirportInfoAvail.clear();
         Label68->hide();
         Picture1->hide();

@@ -61,9 +61,9 @@ public:
     void ResequenceLegs();
     void CmdMakeLeg_Click();
     void CmdReturn_Click();
-    void CmdNewFile_Click() {}
-    void CmdAppend_Click() {}
-    void CmdEdit_Click() {}
+    void CmdNewFile_Click() { }
+    void CmdAppend_Click() { }
+    void CmdEdit_Click() { }
     void mnuDocs_Click();
 
     // Copies the airport codes into a leg's list; returns its item count. The leg lists show
@@ -156,7 +156,11 @@ public:
 
 private:
     struct Busy {
-        explicit Busy(FrmNewPlan& w) : window(w) { ++window.m_busy; }
+        explicit Busy(FrmNewPlan& w)
+            : window(w)
+        {
+            ++window.m_busy;
+        }
         ~Busy() { --window.m_busy; }
         FrmNewPlan& window;
     };

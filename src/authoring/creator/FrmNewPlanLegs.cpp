@@ -104,7 +104,8 @@ void FrmNewPlan::showSlot(int slot, bool visible)
 
 QString FrmNewPlan::selectedCode(const QListView* list) const
 {
-    const QModelIndexList chosen = list->selectionModel() ? list->selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndexList chosen
+        = list->selectionModel() ? list->selectionModel()->selectedIndexes() : QModelIndexList();
     return chosen.isEmpty() ? QString() : chosen.first().data().toString();
 }
 
@@ -225,8 +226,8 @@ QList<QStringList> FrmNewPlan::snapshotsByLegNumber(int skippedSlot)
 
 void FrmNewPlan::setLegPanelLabelsVisible(bool visible)
 {
-    for (QWidget* w : std::initializer_list<QWidget*> { Label28, Label15, Label6, Label26, Label17, Label22, Label25,
-             Label32, Label24, Label21, Line5, Label46 })
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             Label28, Label15, Label6, Label26, Label17, Label22, Label25, Label32, Label24, Label21, Line5, Label46 })
         w->setVisible(visible);
     Label61->setVisible(!visible);
     Label50->setVisible(visible);

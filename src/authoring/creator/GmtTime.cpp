@@ -50,8 +50,7 @@ std::optional<GmtTime> LocalTimeToGMT(const QString& hourText, const QString& mi
     return LocalTimeToGMT(hourText, minuteText, am, currentGmtOffsetSeconds());
 }
 
-std::optional<GmtTime> LocalTimeToGMT(
-    const QString& hourText, const QString& minuteText, bool am, int offsetSeconds)
+std::optional<GmtTime> LocalTimeToGMT(const QString& hourText, const QString& minuteText, bool am, int offsetSeconds)
 {
     const std::optional<int> hour = clockField(hourText, 1, 12);
     const std::optional<int> minute = clockField(minuteText, 0, 59);

@@ -30,5 +30,4 @@ GmtTime localTimeToGmt(int hour12, int minute, bool am, int offsetSeconds);
 // The hour and minute texts as typed, with AM or PM, converted with the current offset; nothing
 // when the texts are no clock time.
 std::optional<GmtTime> LocalTimeToGMT(const QString& hourText, const QString& minuteText, bool am);
-std::optional<GmtTime> LocalTimeToGMT(
-    const QString& hourText, const QString& minuteText, bool am, int offsetSeconds);
+std::optional<GmtTime> LocalTimeToGMT(const QString& hourText, const QString& minuteText, bool am, int offsetSeconds);

@@ -42,8 +42,14 @@ CheckFailure failure(int leg, CheckField field, const QString& message, bool sen
     return CheckFailure { leg, field, message, sendKeys };
 }
 
-bool hourFails(const QString& text) { return !isNumeric(text) || !clockField(text, 1, 12); }
-bool minuteFails(const QString& text) { return !isNumeric(text) || !clockField(text, 0, 59); }
+bool hourFails(const QString& text)
+{
+    return !isNumeric(text) || !clockField(text, 1, 12);
+}
+bool minuteFails(const QString& text)
+{
+    return !isNumeric(text) || !clockField(text, 0, 59);
+}
 
 QString legText(const char* before, int n, const char* after)
 {

@@ -38,7 +38,20 @@ struct PlanForm {
 };
 
 // The field a failed check names: the window turns its label red and moves the focus.
-enum class CheckField { Aircraft, TailNumber, Frequency, Percent, Home, Hour, Minute, Flight, Level, TngHour, TngMinute, Airport };
+enum class CheckField {
+    Aircraft,
+    TailNumber,
+    Frequency,
+    Percent,
+    Home,
+    Hour,
+    Minute,
+    Flight,
+    Level,
+    TngHour,
+    TngMinute,
+    Airport
+};
 
 struct CheckFailure {
     int leg = 1; // the leg number; 1 for the head fields

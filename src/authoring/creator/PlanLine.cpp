@@ -2,7 +2,6 @@
 
 #include "frame/TextUtils.h"
 
-
 namespace {
 const char* const kWeekDays[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
 
@@ -10,7 +9,7 @@ QString timeField(int day, const GmtTime& time)
 {
     return dayPrefix(day, time.dayShift) + time.text() + QStringLiteral(":00");
 }
-}
+} // namespace
 
 QString frequencyField(const QString& frequencyItem)
 {

@@ -5,7 +5,10 @@
 
 #include <QPainter>
 
-ProgressBox::ProgressBox(QWidget* parent) : QWidget(parent) {}
+ProgressBox::ProgressBox(QWidget* parent)
+    : QWidget(parent)
+{
+}
 
 void ProgressBox::clearBar()
 {
