@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "authoring/AuthoringForms.h"
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
 #include "mapview/MapviewForms.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     registerFrameForms();
     registerTrafficForms();
     registerMapviewForms();
+    registerAuthoringForms();
 
     Forms::load(QStringLiteral("FrmStart"));
     if (Forms::all().isEmpty())
