@@ -95,7 +95,7 @@ public:
     // needed; the first of them, or 0 when count is 0. Items added later come after the run,
     // at the indexes they would have had if the leaves had been added one by one.
     int AddDeferredItems(int parent, int count, LeafMaker make);
-    QString ItemCommand(int index) const { return valid(index) ? item(index).command : QString(); }
+    QString ItemCommand(int index) const { return valid(index) ? itemRef(index).command : QString(); }
     void SetItemIcon(int index, int icon);
     void SetItemFlagA(int index, bool on); // shown as a bold caption
     void SetItemFlagB(int index, bool on); // shown as a tick
@@ -117,13 +117,13 @@ public:
     bool isMade(int index) const;
     // The first child whose caption equals the text; 0 when none.
     int childByCaption(int parent, const QString& caption) const;
-    int IconOf(int index) const { return valid(index) ? item(index).icon : kNoIcon; }
+    int IconOf(int index) const { return valid(index) ? itemRef(index).icon : kNoIcon; }
 
     // Makes the actions of a submenu now (what showing it does).
     void buildSubmenu(int index);
     // The action of an item once its parent menu is built; nullptr before.
-    QAction* actionOf(int index) const { return valid(index) ? item(index).action : nullptr; }
-    QMenu* menuOf(int index) const { return valid(index) ? item(index).menu : nullptr; }
+    QAction* actionOf(int index) const { return valid(index) ? itemRef(index).action : nullptr; }
+    QMenu* menuOf(int index) const { return valid(index) ? itemRef(index).menu : nullptr; }
 
 signals:
     void Click(int index);
