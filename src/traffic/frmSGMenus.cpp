@@ -103,10 +103,14 @@ void frmSG::buildMenuItems()
     if (!LstAirport.isEmpty())
         deleteGroup = same(QStringLiteral("Delete group"), QStringLiteral("DelGroup"), groups, 1);
     if (!LstAirportsOld.isEmpty()) {
+        // Exact lookups ignoring case, through a set rather than a search per name.
+        QSet<QString> groupNames;
+        for (const QString& group : LstAirport.items())
+            groupNames.insert(group.toCaseFolded());
         const int filedFor = m.AddItem(QStringLiteral("Plans filed for"), QString(),
             QStringLiteral("FiledGroup") + QString::number(groups), 0, groups, 2);
         for (const QString& name : LstAirportsOld.items()) {
-            const int icon = LstAirport.findExact(name) >= 0 ? 23 : 30;
+            const int icon = groupNames.contains(name.toCaseFolded()) ? 23 : 30;
             const int entry = m.AddItem(
                 name, QString(), QStringLiteral("FiledGroup2") + QString::number(filedFor), 0, filedFor, icon);
             m.AddItem(QStringLiteral("View filed plan info "), QString(),
@@ -288,11 +292,15 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
     const qint64 removals = std::min<qint64>(entries, newCompileFilings);
     const int filingsBefore = associate.ListCount();
 
+    QSet<QString> filedGroups; // LstPlans, for exact lookups ignoring case
+    for (const QString& filedName : LstPlans.items())
+        filedGroups.insert(folded(filedName));
+
     for (int i = 0; i < LstAirport.ListCount(); ++i) {
         const QString& g = LstAirport.List(i);
         const QString key = QStringLiteral("Group") + QString::number(i);
         m.AddItem(pfx3 + g, key, QStringLiteral("Group ") + pfx3 + g, 0, groupsIndex, 11);
-        const bool filed = LstPlans.findExact(g) >= 0;
+        const bool filed = filedGroups.contains(folded(g));
         m.AddItem(pfx3 + g, QString(), QStringLiteral("DelGroup ") + pfx3 + g, 0, deleteGroupIndex, filed ? 31 : 14);
         const int entry = m.IndexForKey(key);
         const QString n = QString::number(entry);
