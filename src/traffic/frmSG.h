@@ -171,6 +171,8 @@ private:
     void addGroupEntries(int groupsIndex, int deleteGroupIndex);
     // Names of the same kind that give one key: the later file is left out, with a notice.
     void noteClash(const QString& kept, const QString& leftOut);
+    // A notice of a file left out of the menus, shown by TmrError; the first of a load counts.
+    void noteLoadNotice(const QString& text);
 
     // Openers of other windows.
     void openInstead(const char* window, bool planCreator);
@@ -180,6 +182,6 @@ private:
     frmRefresh* m_state = nullptr; // the reload window with the state lists
     int m_txtPlanIndex = 0;
     bool m_trafficListed = false;
-    QString m_clash; // the first key clash of this load, as its notice says it
+    QString m_loadNotice; // the first file left out of this load's menus, as its notice says it
     bool m_groupListUnread = false; // the group list exists but this load could not read it
 };

@@ -8,8 +8,12 @@
 #include <QMenu>
 #include <QSet>
 
+#include <QFile>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "BaseName.h"
 #include "CommandWord.h"
@@ -26,6 +30,44 @@ namespace {
 
 // A failure while the menus are built that the configuration repair takes over.
 struct MenuBuildFailure { };
+
+// The files of a folder as the file list control lists them (no folders, no hidden files,
+// sorted ignoring case), and apart from them the names that the file-name encoding cannot
+// read, which no list could show or open; those come as Latin-1 for a notice to name them.
+QStringList listFilesNamingUnreadable(const QString& folder, bool* ok, QStringList* unreadable)
+{
+    *ok = false;
+    const QString dir = platform::nativePath(folder);
+    if (dir.isEmpty())
+        return {};
+    std::error_code error;
+    std::filesystem::directory_iterator it(QFile::encodeName(dir).toStdString(), error);
+    if (error)
+        return {};
+    QStringList names;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            return {};
+        std::error_code kind;
+        if (!it->is_regular_file(kind))
+            continue;
+        const QByteArray bytes = QByteArray::fromStdString(it->path().filename().string());
+        if (bytes.isEmpty() || bytes.startsWith('.'))
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (QFile::encodeName(name) == bytes)
+            names.append(name);
+        else
+            unreadable->append(QString::fromLatin1(bytes));
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    unreadable->sort(Qt::CaseInsensitive);
+    *ok = true;
+    return names;
+}
 
 } // namespace
 
@@ -47,11 +89,17 @@ bool frmSG::buildMenus()
 
 void frmSG::noteClash(const QString& kept, const QString& leftOut)
 {
-    // The first clash is the one the notice names; the settings are not touched.
-    if (!m_clash.isEmpty())
+    // The settings are not touched: the files are what clash.
+    noteLoadNotice(leftOut + QStringLiteral(" not loaded: its name clashes with ") + kept);
+}
+
+void frmSG::noteLoadNotice(const QString& text)
+{
+    // The first file left out is the one the notice names.
+    if (!m_loadNotice.isEmpty())
         return;
-    m_clash = leftOut + QStringLiteral(" not loaded: its name clashes with ") + kept;
-    MsgText = m_clash;
+    m_loadNotice = text;
+    MsgText = text;
     TmrError.start();
 }
 
@@ -65,15 +113,22 @@ void frmSG::buildMenuItems()
         return m.AddItem(caption, command, command, 0, parent, icon);
     };
     const int plansFolder = 3;
-    m_clash.clear();
+    m_loadNotice.clear();
 
     // Text Plans; the plans folder is listed once for the plans and the archived ones.
     bool plansListed = false;
-    const QStringList plansFiles = platform::listFiles(LstCfg.List(plansFolder), QString(), &plansListed);
+    QStringList unreadable;
+    const QStringList plansFiles = listFilesNamingUnreadable(LstCfg.List(plansFolder), &plansListed, &unreadable);
     if (!plansListed)
         throw MenuBuildFailure();
     FileTxtPlan2.take(LstCfg.List(plansFolder), plansFiles);
     FileTxtPlan.take(LstCfg.List(plansFolder), plansFiles);
+    for (const QString& name : std::as_const(unreadable)) {
+        if (platform::wildcardMatch(FileTxtPlan.Pattern, name) || platform::wildcardMatch(FileTxtPlan2.Pattern, name)) {
+            noteLoadNotice(name + QStringLiteral(" not listed: its name cannot be read - please rename it"));
+            break;
+        }
+    }
     if (FileTxtPlan2.ListCount() > 0) {
         const int archive
             = same(QStringLiteral("Flight plan archive"), QStringLiteral("OpenArchive"), m_txtPlanIndex, 43);

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "MainWindowTest.h"
@@ -51,6 +53,7 @@ private slots:
     void newCompileEndsOnlyItsOwnFilings();
     void filePlanEntriesMadeWhenShown();
     void filedPlanWithCapitalExtension();
+    void unreadablePlanName();
     void textPlanMarks();
 
 private:
@@ -705,6 +708,24 @@ void TestMainMenus::filedPlanWithCapitalExtension()
     QCOMPARE(m.IconOf(alpha), 23);
     QCOMPARE(m.ItemCommand(m.childByCaption(alpha, QStringLiteral("Delete existing plan from FS9"))),
         p3("Alpha DelFS9") + n(alpha));
+}
+
+void TestMainMenus::unreadablePlanName()
+{
+    // A name in another encoding (Latin-1 "caf\xe9.txt" where names are UTF-8) cannot be
+    // listed or opened: the load says it is skipped and lists the others.
+    m_folder->addPlan(QStringLiteral("KLAX.txt"));
+    const std::string raw = QFile::encodeName(m_folder->plans()).toStdString() + "/caf\xe9.txt";
+    {
+        std::ofstream file(std::filesystem::path(raw), std::ios::binary);
+        file << "plan\r\n";
+    }
+    QVERIFY(std::filesystem::exists(std::filesystem::path(raw)));
+    frmSG* sg = load();
+    const cPopMenu& m = sg->ctlPopMenu;
+    QCOMPARE(childCaptions(m, sg->txtPlanIndex()).mid(3), QStringList({ "-", p4("KLAX") }));
+    QCOMPARE(MsgText, QString::fromLatin1("caf\xe9.txt not listed: its name cannot be read - please rename it"));
+    QVERIFY(sg->TmrError.isActive());
 }
 
 void TestMainMenus::textPlanMarks()
