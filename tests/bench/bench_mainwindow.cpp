@@ -120,7 +120,8 @@ bool measure(const Sizes& sizes, int runs, Figures& figures)
         return false;
     fill(folder, sizes);
     std::vector<double> loads, floors, shows;
-    for (int run = 0; run < runs; ++run) {
+    // Run 0 warms the caches (the folder's entries, the pictures) and is not counted.
+    for (int run = 0; run <= runs; ++run) {
         fillState(sizes);
         floors.push_back(timeMs([&] { listAndRead(folder); }));
         frmSG* sg = nullptr;
@@ -136,6 +137,11 @@ bool measure(const Sizes& sizes, int runs, Figures& figures)
         figures.items = sg->ctlPopMenu.Count();
         figures.made = sg->ctlPopMenu.MadeCount();
         unloadMainWindow(sg);
+        if (run == 0) {
+            loads.clear();
+            floors.clear();
+            shows.clear();
+        }
     }
     figures.load = median(loads);
     figures.floor = median(floors);
@@ -217,7 +223,7 @@ int main(int argc, char* argv[])
 
     Sizes sizes;
     Sizes big { 5000, 2000, 2000 };
-    int runs = 9;
+    int runs = 15;
     bool bigOnly = false;
     bool skipBig = false;
     const QStringList args = app.arguments();
