@@ -418,18 +418,20 @@ void TestMainMenus::keyClash_data()
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QStringList>("menuPath");
     QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("filePlans"); // the group's entries
 
     QTest::newRow("traffic files") << QStringList { "ABC.bgl", "TrafficABC.bgl", "TrafficKLAX.bgl" } << QStringList()
                                    << "TrafficABC.bgl not loaded: its name clashes with ABC.bgl"
-                                   << QStringList { "mnuPlans" } << QStringList { p3("ABC"), p3("KLAX") };
+                                   << QStringList { "mnuPlans" } << QStringList { p3("ABC"), p3("KLAX") }
+                                   << QStringList { "File plan  ->  ABC", "File plan  ->  KLAX" };
     QTest::newRow("archived traffic files")
         << QStringList { "OLD.bak", "TrafficOLD.bak" } << QStringList()
         << "TrafficOLD.bak not loaded: its name clashes with OLD.bak" << QStringList { "mnuPlans", "bgl archive" }
-        << QStringList { p4("OLD") };
+        << QStringList { p4("OLD") } << QStringList();
     QTest::newRow("archived plans") << QStringList() << QStringList { "a.bak", "a.bak.bak", "b.bak" }
                                     << "a.bak.bak not loaded: its name clashes with a.bak"
                                     << QStringList { "mnuTxtPlan", "Flight plan archive" }
-                                    << QStringList { p4("a"), p4("b") };
+                                    << QStringList { p4("a"), p4("b") } << QStringList();
 }
 
 void TestMainMenus::keyClash()
@@ -441,6 +443,7 @@ void TestMainMenus::keyClash()
     QFETCH(QString, notice);
     QFETCH(QStringList, menuPath);
     QFETCH(QStringList, captions);
+    QFETCH(QStringList, filePlans);
     m_folder->writeGroups({ QStringLiteral("Alpha") });
     for (const QString& file : trafficFiles)
         m_folder->addTraffic(file);
@@ -460,14 +463,6 @@ void TestMainMenus::keyClash()
     // The text plans after the clash are listed.
     QVERIFY(childCaptions(m, sg->txtPlanIndex()).contains(p4("KLAX")));
     // A group offers each traffic file once.
-    QStringList filePlans;
-    for (const QString& file : trafficFiles)
-        if (file.endsWith(QLatin1String(".bgl")) && !file.startsWith(QLatin1String("Traffic")))
-            filePlans << "File plan  ->  " + file.chopped(4);
-    for (const QString& file : trafficFiles)
-        if (file.endsWith(QLatin1String(".bgl")) && file.startsWith(QLatin1String("Traffic"))
-            && !filePlans.contains("File plan  ->  " + file.mid(7).chopped(4)))
-            filePlans << "File plan  ->  " + file.mid(7).chopped(4);
     QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") })), filePlans);
 }
 
