@@ -226,6 +226,7 @@ int main(int argc, char* argv[])
     int runs = 15;
     bool bigOnly = false;
     bool skipBig = false;
+    bool sized = false; // sizes given: the bench's size, or the big folder's with --big-folder
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& arg = args.at(i);
@@ -238,18 +239,21 @@ int main(int argc, char* argv[])
             runs = std::max(1, value);
             ++i;
         } else if (arg == QLatin1String("--groups")) {
-            sizes.groups = big.groups = value;
+            sizes.groups = value;
+            sized = true;
             ++i;
         } else if (arg == QLatin1String("--traffic")) {
-            sizes.traffic = big.traffic = value;
+            sizes.traffic = value;
+            sized = true;
             ++i;
         } else if (arg == QLatin1String("--plans")) {
-            sizes.plans = big.plans = value;
+            sizes.plans = value;
+            sized = true;
             ++i;
         }
     }
     if (bigOnly) {
-        const int result = bigFolder(big, out);
+        const int result = bigFolder(sized ? sizes : big, out);
         out.flush();
         return result;
     }
