@@ -3,6 +3,7 @@
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
 #include "traffic/TrafficForms.h"
+#include "authoring/merger/MergerForms.h"
 
 int main(int argc, char* argv[])
 {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 
     registerFrameForms();
     registerTrafficForms();
+    registerMergerFinderForms();
 
     Forms::load(QStringLiteral("FrmStart"));
     if (Forms::all().isEmpty())
