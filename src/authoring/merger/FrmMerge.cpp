@@ -90,7 +90,6 @@ void FrmMerge::createWidgets()
 
     List1 = new QListWidget(this);
     place(List1, "List1", twips(240, 480, 2520, 1860));
-    List1->setSortingEnabled(true);
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
     List2 = new QListWidget(this);
     place(List2, "List2", twips(3720, 480, 2520, 1860));
@@ -147,6 +146,7 @@ void FrmMerge::Form_Load()
     readSettingsLines(LstCfg);
     if (LstCfg.size() >= 4)
         File1.setPath(LstCfg.at(3));
+    // The file list is in the sorted list's order already: alphabetical, ignoring case.
     List1->addItems(mergeCandidates(File1.items()));
     Timer1.start();
     Timer2.start();
