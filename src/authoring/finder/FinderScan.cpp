@@ -84,16 +84,19 @@ public:
                 continue;
             const QString full = base + name;
             bool isFolder = entry->d_type == DT_DIR;
+            bool isFile = entry->d_type == DT_REG;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
                 struct stat target {};
                 if (::stat(QFile::encodeName(full).constData(), &target) != 0)
                     continue; // a dangling link
                 isFolder = S_ISDIR(target.st_mode);
+                isFile = S_ISREG(target.st_mode);
             }
             if (isFolder) {
                 if (m_recurse && !name.startsWith(QLatin1Char('.')))
                     subfolders.append(full);
-            } else if (platform::wildcardMatch(m_pattern, name)) {
+            } else if (isFile && platform::wildcardMatch(m_pattern, name)) {
+                // Only plain files: reading a pipe or a device of that name would never end.
                 m_found.append(full);
             }
         }
