@@ -37,6 +37,7 @@ private slots:
     void commandsHeldBackDuringARun();
     void closedDuringARunEndsAfterIt();
     void returnBringsTheMainWindowBack();
+    void demoAircraftTree();
 
 private:
     FrmFinder* openFinder();
@@ -245,6 +246,18 @@ void TestFrmFinder::returnBringsTheMainWindowBack()
     finder->Command2->click();
     QVERIFY(!Forms::get<FrmFinder>());
     QVERIFY(Forms::isLoaded("frmSG"));
+}
+
+void TestFrmFinder::demoAircraftTree()
+{
+    FrmFinder* finder = openFinder();
+    finder->Text1->setText(QStringLiteral(QUENLO_SOURCE_DIR "/resources/demo/FS9/Aircraft"));
+    finder->Command1->click();
+    const QStringList lines = QString::fromLatin1(m_folder->read("NewPlanes.txt")).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 37);
+    QCOMPARE(lines.filter("----DUPLICATE----").size(), 2);
+    QVERIFY(finder->LblDup->isVisible());
+    QCOMPARE(finder->LblCount->text(), QStringLiteral("36"));
 }
 
 QTEST_MAIN(TestFrmFinder)
