@@ -36,10 +36,20 @@ QString AddBackslash(const QString& path);
 QStringList SearchFolderTree(const QString& folder, const QString& pattern, bool recurse,
     const std::function<bool(int)>& progress = {});
 
-// The titles of a description file in file order. Lines end at LF, CR or CR LF and only their
+// The titles of a description file (Windows-1252 bytes) in file order. Lines end at LF, CR or CR LF and only their
 // first 512 characters count; a title line begins with "title=" exactly, and its title is the
 // line with every "title=" taken out.
-QStringList descriptionTitles(const QString& text);
+QStringList descriptionTitles(const QByteArray& bytes);
+
+struct DescriptionFile {
+    QString path;
+    QStringList titles;
+};
+
+// The walk of SearchFolderTree that also reads the titles of every file found (none for a file
+// that cannot be read); the files in the sorted list's order of their paths.
+QList<DescriptionFile> scanDescriptionFiles(const QString& folder, const QString& pattern, bool recurse,
+    const std::function<bool(int)>& progress = {});
 
 // The part of a description file's path shown in the list of titles: below the simulator's
 // aircraft folder (from the 14th character after "or 9" and a separator), else the path from its
@@ -51,11 +61,6 @@ QSet<QString> repeatedTitles(const QStringList& titles);
 
 // The list control's order: ignoring case, equal items in the order they were added.
 void sortLikeList(QStringList& items);
-
-struct DescriptionFile {
-    QString path;
-    QStringList titles;
-};
 
 struct FinderOutput {
     QStringList aircraftLines; // NewPlanes.txt

@@ -43,15 +43,6 @@ QRect twips(int left, int top, int width, int height)
     return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
 }
 
-// The titles of one description file; none when it cannot be read.
-QStringList titlesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return descriptionTitles(platform::fromAnsi(file.readAll()));
-}
-
 } // namespace
 
 FrmFinder::FrmFinder()
@@ -230,6 +221,8 @@ void FrmFinder::Command1_Click()
     QPointer<FrmFinder> self(this);
     const auto alive = [&] { return self && !self->isUnloading(); };
     // Keeps the window painting, at most every 100 ms.
+    QElapsedTimer runClock;
+    runClock.start();
     QElapsedTimer sincePump;
     sincePump.start();
     const auto pump = [&](bool force = false) {
@@ -272,39 +265,32 @@ void FrmFinder::Command1_Click()
     if (!pump(true))
         return;
 
-    QStringList found = SearchFolderTree(folder, Text2, Check1, [&](int count) {
+    // Each file is read once, as it is found; its titles serve both passes.
+    const QList<DescriptionFile> files = scanDescriptionFiles(folder, Text2, Check1, [&](int count) {
         LblCount->setText(QString::number(count));
         return pump(true);
     });
     if (!alive())
         return;
-    sortLikeList(found);
-    LblCount->setText(QString::number(found.size()));
+    LblCount->setText(QString::number(files.size()));
 
-    if (found.isEmpty()) {
+    if (files.isEmpty()) {
         setProgressShown(false);
         LblNoFiles->show();
         LblReady->hide();
         Timer2.start();
+        m_lastRunMs = runClock.elapsed();
         m_running = false;
         if (m_closeAfterRun)
             UnloadAllForms(this);
         return;
     }
 
-    // Each file is read once; its titles serve both passes.
-    QList<DescriptionFile> files;
-    files.reserve(found.size());
-    Label6->show();
-    LblAircraft->show();
-    for (const QString& path : std::as_const(found)) {
-        files.append({ path, titlesOf(path) });
-        LstTemp1 += files.last().titles;
-        if (sincePump.elapsed() >= 100) {
-            LblAircraft->setText(QString::number(LstTemp1.size()));
-            if (!pump())
-                return;
-        }
+    QStringList found;
+    found.reserve(files.size());
+    for (const DescriptionFile& file : files) {
+        found.append(file.path);
+        LstTemp1 += file.titles;
     }
     const FinderOutput out = finderOutput(files, start, step, speed, QDir::separator());
     DuplicateFound = out.duplicateFound;
@@ -343,6 +329,7 @@ void FrmFinder::Command1_Click()
     LstResult->setHorizontalExtent(LstResult->widestLine());
     LstResult2->setHorizontalExtent(LstResult2->widestLine());
 
+    m_lastRunMs = runClock.elapsed();
     waitMs(1000);
     if (!alive())
         return;

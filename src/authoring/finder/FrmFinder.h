@@ -39,6 +39,8 @@ public:
     void Timer2_Timer();
 
     bool running() const { return m_running; }
+    // How long the last run took, less its closing wait of 1000 ms.
+    qint64 lastRunMs() const { return m_lastRunMs; }
 
     QMenuBar* menuBar = nullptr;
     QAction* mnuDocs = nullptr;
@@ -90,4 +92,5 @@ private:
 
     bool m_running = false;
     bool m_closeAfterRun = false;
+    qint64 m_lastRunMs = 0;
 };

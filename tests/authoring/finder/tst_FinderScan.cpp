@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "authoring/finder/FinderScan.h"
+#include "frame/HiddenList.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,7 @@ private slots:
     void numberingBySortedEntry_data();
     void numberingBySortedEntry();
     void listLayout();
+    void sortedLikeTheSortedList();
     void sameAsComparingEveryPair();
     void walkFindsDescriptionFiles();
     void walkSurvivesLinkLoops();
@@ -73,7 +75,7 @@ void TestFinderScan::titles()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, titles);
-    QCOMPARE(descriptionTitles(text), titles);
+    QCOMPARE(descriptionTitles(text.toLatin1()), titles);
 }
 
 void TestFinderScan::relativePath_data()
@@ -158,6 +160,19 @@ void TestFinderScan::listLayout()
         QStringList({ "a/aircraft.cfg", " ", "          A1", "          A2", " ", " ", "b/aircraft.cfg", " ",
             "          B1" }));
     QCOMPARE(out.titleCount, 3);
+}
+
+void TestFinderScan::sortedLikeTheSortedList()
+{
+    const QStringList items { "b", "B", "a", "\u00e9t\u00e9", "\u00c9T\u00c9", "Stra\u00dfe", "STRASSE", "stra\u1e9ee",
+        "\u00b5", "\u03bc", "\u212a", "k", "K", "\u03c3", "\u03c2", "\u03a3", "\u0130", "i", "I", "A\"//", "A ", "A",
+        "a-b", "ab", "", " " };
+    HiddenList list(true);
+    for (const QString& item : items)
+        list.AddItem(item);
+    QStringList sorted = items;
+    sortLikeList(sorted);
+    QCOMPARE(sorted, list.items());
 }
 
 // The sorted entries carry the duplicate marker, so a duplicate sorts by its quote.
