@@ -17,12 +17,22 @@ struct Registry {
     QHash<QString, Forms::Factory> factories;
     QList<Form*> loaded;
     std::function<void()> onLastGone;
+    std::function<void(const QString&)> onUnknownName;
 };
 
 Registry& registry()
 {
     static Registry r;
     return r;
+}
+
+void reportUnknownName(const QString& name)
+{
+    qCritical().noquote() << QStringLiteral("Forms: no window is registered under the name \"%1\"").arg(name);
+    if (registry().onUnknownName)
+        registry().onUnknownName(name);
+    else if (qEnvironmentVariableIsSet("QUENLO_STRICT_WINDOW_NAMES"))
+        qFatal("Forms: a window was asked for by the unknown name \"%s\"", qPrintable(name));
 }
 
 QPainterPath outlinePath(const QSize& size)
@@ -192,8 +202,10 @@ Form* Forms::load(const QString& name)
     if (Form* f = loaded(name))
         return f;
     auto it = registry().factories.constFind(name);
-    if (it == registry().factories.constEnd())
+    if (it == registry().factories.constEnd()) {
+        reportUnknownName(name);
         return nullptr;
+    }
     Form* form = (*it)();
     adopt(form);
     form->m_loaded = true;
@@ -267,6 +279,11 @@ void Forms::unloadAll(Form* last)
 void Forms::setOnLastFormGone(std::function<void()> action)
 {
     registry().onLastGone = std::move(action);
+}
+
+void Forms::setOnUnknownName(std::function<void(const QString&)> action)
+{
+    registry().onUnknownName = std::move(action);
 }
 
 void Forms::adopt(Form* form)

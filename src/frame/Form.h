@@ -108,6 +108,13 @@ public:
     // What happens when the last window is gone (the program ends); tests put their own in.
     static void setOnLastFormGone(std::function<void()> action);
 
+    // What happens when a window is asked for (load, show) by a name no window is registered
+    // under: a misspelt name must not silently do nothing. Always written to the debug log; then
+    // the action runs. Without one, a program run with QUENLO_STRICT_WINDOW_NAMES set in its
+    // environment (every test does) stops with a fatal error, so the test fails. Code that opens
+    // a window of a part not in this build asks isRegistered first.
+    static void setOnUnknownName(std::function<void(const QString& name)> action);
+
     // Typed access by the window class's own kName.
     template <class T> static T* get() { return qobject_cast<T*>(loaded(QString::fromLatin1(T::kName))); }
     template <class T> static T* ref()

@@ -1,6 +1,7 @@
 #pragma once
 // The values that pass between windows outside their controls, under the names the windows
-// know them by. One copy for the whole program.
+// know them by. One copy for the whole program. A variable added here is added to
+// resetModuleVars() (ModuleVars.cpp) as well; a test checks that none is missing.
 
 #include <QString>
 
@@ -54,3 +55,7 @@ inline bool LegsChanged = false;
 // Editing text plans (outside editor or the text editor)
 inline QString EditorFile; // path the text editor opens; "" for a new, empty text
 inline QString NewestPlanStamp; // stamp of the newest text plan, as last found
+
+// Puts every variable above back to its value at start-up. Tests start each case from here,
+// so one case's answers and outcomes never leak into the next.
+void resetModuleVars();

@@ -204,3 +204,70 @@ bool convertLegacySettings(QString* error)
         platform::removeFile(name);
     return true;
 }
+
+// --- SettingsRecord ----------------------------------------------------------------------------
+
+namespace {
+constexpr int kShortFormLines = 7;
+constexpr int kFullFormLines = 8;
+} // namespace
+
+int SettingsRecord::ttoolsDelaySeconds() const
+{
+    return wholeNumberPart(ttoolsDelay);
+}
+
+bool SettingsRecord::soundOn() const
+{
+    return wholeNumberPart(sound) == 1;
+}
+
+bool SettingsRecord::xpStyle(int osVersionCode) const
+{
+    if (xpMenus)
+        return *xpMenus == QLatin1String("True");
+    return osVersionCode == 50;
+}
+
+QStringList SettingsRecord::lines() const
+{
+    QStringList result { editor, simFolder, simProgram, plansFolder, trafficFolder, ttoolsDelay, sound };
+    if (xpMenus) {
+        result << *xpMenus;
+        result << extraLines;
+    }
+    return result;
+}
+
+SettingsRecord SettingsRecord::fromLines(const QStringList& lines)
+{
+    SettingsRecord record;
+    record.linesRead = int(lines.size());
+    QString* values[] = { &record.editor, &record.simFolder, &record.simProgram, &record.plansFolder,
+        &record.trafficFolder, &record.ttoolsDelay, &record.sound };
+    for (int i = 0; i < kShortFormLines && i < lines.size(); ++i)
+        *values[i] = lines.at(i);
+    if (lines.size() >= kFullFormLines) {
+        record.xpMenus = lines.at(kFullFormLines - 1);
+        record.extraLines = lines.mid(kFullFormLines);
+    }
+    return record;
+}
+
+SettingsRead readSettings(SettingsRecord& record)
+{
+    record = SettingsRecord();
+    const QString path = QString::fromLatin1(kSettingsFile);
+    if (!platform::isFile(path))
+        return SettingsRead::Missing;
+    QStringList lines;
+    if (!platform::readLines(path, lines))
+        return SettingsRead::Unreadable;
+    record = SettingsRecord::fromLines(lines);
+    return lines.size() < kShortFormLines ? SettingsRead::TooShort : SettingsRead::Read;
+}
+
+bool writeSettings(const SettingsRecord& record, QString* error)
+{
+    return writeSettingsLines(record.lines(), error);
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 inline constexpr const char* kSettingsFile = "QL_Settings.cfg";
 inline constexpr const char* kGroupFile = "QL_Mygroups.cfg";
 
@@ -37,3 +39,63 @@ bool convertLegacySettings(QString* error = nullptr);
 // The one-value files, in the order of their lines; the sound file comes last and may be missing.
 QStringList legacySettingsFiles();
 inline constexpr const char* kLegacySoundFile = "QL_sound.cfg";
+
+// --- The settings as one typed record ------------------------------------------------------
+// A window reads the settings into this record at the moment it needs them and takes each value
+// by its name, not by a line number; a window that saves writes the record back. The values are
+// kept as the texts of their lines, so a file read and written again is unchanged byte for byte
+// (a delay typed as "2 s" or a sound line of "1.9" stays as it was); the typed readings sit
+// beside them.
+
+inline constexpr char kInternalEditorText[] = "Internal Editor";
+
+struct SettingsRecord {
+    QString editor; // line 1: kInternalEditorText or the outside editor's program
+    QString simFolder; // line 2
+    QString simProgram; // line 3: the simulator's executable
+    QString plansFolder; // line 4: the text plans
+    QString trafficFolder; // line 5: the compiled traffic files
+    QString ttoolsDelay; // line 6: seconds before TTools is closed, as typed
+    QString sound; // line 7: "1" on, "0" off
+    // Line 8, "True" for XP-style menu icons. Absent in the short, seven-line form.
+    std::optional<QString> xpMenus;
+    // Lines after the eighth: not the program's, but kept so that a rewrite loses nothing.
+    QStringList extraLines;
+
+    // How many lines the file held (0 for a record not read from a file).
+    int linesRead = 0;
+
+    bool internalEditor() const { return editor == QLatin1String(kInternalEditorText); }
+    // The whole-number part of the delay, as the TTools run waits it.
+    int ttoolsDelaySeconds() const;
+    bool soundOn() const;
+    // Exactly "True"; a short-form record follows the Windows version (XP is code 50).
+    bool xpStyle(int osVersionCode) const;
+    bool isShortForm() const { return !xpMenus.has_value(); }
+
+    void setInternalEditor() { editor = QString::fromLatin1(kInternalEditorText); }
+    void setSoundOn(bool on) { sound = on ? QStringLiteral("1") : QStringLiteral("0"); }
+    void setXpStyle(bool on) { xpMenus = on ? QStringLiteral("True") : QStringLiteral("False"); }
+
+    // The lines in the file's order: seven in the short form, eight in the full one.
+    QStringList lines() const;
+    // The record of a file's lines. Missing lines are left empty (see linesRead).
+    static SettingsRecord fromLines(const QStringList& lines);
+
+    bool operator==(const SettingsRecord& other) const = default;
+};
+
+enum class SettingsRead {
+    Read, // every value of the short or the full form is there
+    TooShort, // fewer than seven lines: the record holds the lines there are
+    Missing, // no settings file
+    Unreadable,
+};
+
+// Reads the settings file of the current folder. A file too short for the seven values is what
+// start-up and the main window send back to the set-up window ("Config or Group missing - save
+// again"); the record still holds what the file had (start-up needs only five lines).
+SettingsRead readSettings(SettingsRecord& record);
+
+// Writes the record whole in the file's line layout, through a temporary file and a rename.
+bool writeSettings(const SettingsRecord& record, QString* error = nullptr);

@@ -1,0 +1,183 @@
+#include "Controls.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+
+#include "Form.h"
+#include "VbColour.h"
+#include "button.h"
+
+namespace {
+
+// The twips a control was last placed at, with the pixel place they gave.
+constexpr const char* kTwipsProp = "quenloTwips";
+constexpr const char* kTwipsPixelsProp = "quenloTwipsPixels";
+
+template <class T> T* made(T* control, QAnyStringView name, const Twips& place, const Look& look)
+{
+    placeControl(control, name, place);
+    applyLook(control, look);
+    return control;
+}
+
+} // namespace
+
+QRect Twips::pixels() const
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QFont tahoma(double pointSize, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setForeColour(QWidget* control, quint32 colourNumber)
+{
+    const QColor colour = vbColour(colourNumber);
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText }) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+    }
+    control->setPalette(palette);
+}
+
+void setBackColour(QWidget* control, quint32 colourNumber)
+{
+    const QColor colour = vbColour(colourNumber);
+    QPalette palette = control->palette();
+    for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::Button })
+        palette.setColor(role, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void applyLook(QWidget* control, const Look& look)
+{
+    if (look.font)
+        control->setFont(*look.font);
+    if (look.fore) {
+        // A command button's caption colour is the program's own (the style draws it otherwise).
+        if (auto* button = qobject_cast<QPushButton*>(control))
+            SetButtonForeColor(button, *look.fore);
+        else
+            setForeColour(control, *look.fore);
+    }
+    if (look.back)
+        setBackColour(control, *look.back);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (look.alignment)
+            label->setAlignment(look.alignment);
+        label->setWordWrap(look.wordWrap);
+    } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
+        if (look.alignment)
+            text->setAlignment(look.alignment);
+    }
+}
+
+void placeControl(QWidget* control, QAnyStringView name, const Twips& place)
+{
+    control->setObjectName(name.toString());
+    placeTwips(control, place);
+}
+
+void placeTwips(QWidget* control, const Twips& place)
+{
+    const QRect pixels = place.pixels();
+    control->setGeometry(pixels);
+    control->setProperty(kTwipsProp, QRect(place.left, place.top, place.width, place.height));
+    control->setProperty(kTwipsPixelsProp, pixels);
+}
+
+Twips twipsOf(const QWidget* control)
+{
+    const QRect pixels = control->geometry();
+    if (control->property(kTwipsPixelsProp).toRect() == pixels) {
+        const QRect t = control->property(kTwipsProp).toRect();
+        return { t.x(), t.y(), t.width(), t.height() };
+    }
+    // Moved by other means (a layout, the user): its pixels are what counts.
+    return { pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()), pixelsToTwips(pixels.width()),
+        pixelsToTwips(pixels.height()) };
+}
+
+QLabel* makeLabel(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+{
+    return made(new QLabel(caption, parent), name, place, look);
+}
+
+QLabel* makePicture(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QPixmap& picture, bool stretch, const Look& look)
+{
+    auto* label = new QLabel(parent);
+    if (!picture.isNull())
+        label->setPixmap(picture);
+    label->setScaledContents(stretch);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return made(label, name, place, look);
+}
+
+QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text, const Look& look)
+{
+    return made(new QLineEdit(text, parent), name, place, look);
+}
+
+QPlainTextEdit* makeTextArea(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& text, const Look& look)
+{
+    return made(new QPlainTextEdit(text, parent), name, place, look);
+}
+
+QPushButton* makeButton(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+{
+    return made(new QPushButton(caption, parent), name, place, look);
+}
+
+QRadioButton* makeOption(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+{
+    return made(new QRadioButton(caption, parent), name, place, look);
+}
+
+QCheckBox* makeCheckBox(
+    QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+{
+    return made(new QCheckBox(caption, parent), name, place, look);
+}
+
+QGroupBox* makeFrame(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
+{
+    return made(new QGroupBox(caption, parent), name, place, look);
+}
+
+QListWidget* makeList(QWidget* parent, QAnyStringView name, const Twips& place, const Look& look)
+{
+    return made(new QListWidget(parent), name, place, look);
+}
+
+QListView* makeListView(
+    QWidget* parent, QAnyStringView name, const Twips& place, QAbstractItemModel* model, const Look& look)
+{
+    auto* list = new QListView(parent);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setUniformItemSizes(true); // long lists of codes: no measuring of every line
+    if (model)
+        list->setModel(model);
+    return made(list, name, place, look);
+}
+
+QComboBox* makeCombo(QWidget* parent, QAnyStringView name, const Twips& place, ComboStyle style, const Look& look)
+{
+    auto* combo = new QComboBox(parent);
+    // Qt has no combo with a list always open: the simple style is a text box with a drop-down.
+    combo->setEditable(style != ComboStyle::DropdownList);
+    if (combo->isEditable())
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    return made(combo, name, place, look);
+}
