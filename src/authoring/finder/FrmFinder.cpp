@@ -2,12 +2,14 @@
 
 #include "FinderScan.h"
 
+#include "frame/Controls.h"
 #include "frame/FileUtils.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/ModuleVars.h"
 #include "frame/Settings.h"
 #include "frame/VbColour.h"
 #include "frame/Wait.h"
+#include "frame/WindowNames.h"
 #include "frame/button.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -20,31 +22,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-namespace {
-
-QFont makeFont(const char* family, double points, bool italic = false, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setItalic(italic);
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* widget, quint32 colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, vbColour(colour));
-    widget->setPalette(p);
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
-}
-
-} // namespace
-
 FrmFinder::FrmFinder()
     : Form(QString::fromLatin1(kName))
 {
@@ -52,11 +29,8 @@ FrmFinder::FrmFinder()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeTwips(9015, 6720);
     setFixedSize(size());
-    setAutoFillBackground(true);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, vbColour(0xFFE8DF));
-    setPalette(back);
-    setFont(makeFont("Tahoma", 8.25));
+    setBackColour(this, 0xFFE8DF);
+    setFont(tahoma(8.25));
     setTopLine(vbColour(colours::White));
     createWidgets();
     connectWidgets();
@@ -69,90 +43,63 @@ void FrmFinder::createWidgets()
     mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, width(), menuHeight);
+    // The client area below the menu bar; see-through, so the window's top line shows.
+    auto* client = new QWidget(this);
+    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
-    const auto place = [menuHeight](QWidget* widget, const char* name, const QRect& where) {
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(where.translated(0, menuHeight));
+    const Look title { .font = tahoma(15.75, false, true), .fore = 0x6C676D };
+    LblTitle1 = makeLabel(client, "LblTitle1", { 180, 0, 1500, 420 }, QStringLiteral("aircraft"), title);
+    LblTitle2 = makeLabel(client, "LblTitle2", { 1560, 0, 1500, 420 }, QStringLiteral("finder"), title);
+    const Look right { .alignment = Qt::AlignRight | Qt::AlignVCenter };
+    Label3 = makeLabel(client, "Label3", { 7200, 0, 1575, 225 }, QStringLiteral("Files Found"), right);
+    LblCount = makeLabel(client, "LblCount", { 7200, 225, 1575, 225 }, QString(), right);
+
+    List1 = new FinderList(client);
+    placeControl(List1, "List1", { 180, 465, 8595, 1425 });
+
+    QFont small(QStringLiteral("Small Fonts"));
+    small.setPointSizeF(6.75);
+    const Look path { .font = small, .fore = colours::Green, .alignment = Qt::AlignCenter };
+    LblFini2 = makeLabel(client, "LblFini2", { 180, 1920, 3810, 210 }, QString(), path);
+    LblFini = makeLabel(client, "LblFini", { 4110, 1920, 4665, 210 }, QString(), path);
+    LstResult2 = new FinderList(client);
+    placeControl(LstResult2, "LstResult2", { 180, 2145, 3810, 2205 });
+    LstResult = new FinderList(client);
+    placeControl(LstResult, "LstResult", { 4110, 2145, 4665, 2205 });
+
+    const auto status = [client](const char* name, const char* caption, quint32 colour, int top) {
+        return makeLabel(client, name, { 180, top, 8595, 480 }, QString::fromLatin1(caption),
+            { .font = tahoma(15.75, false, true), .fore = colour, .alignment = Qt::AlignCenter });
     };
-    const auto label = [this, &place](const char* text, const char* name, const QRect& where) {
-        auto* l = new QLabel(QString::fromLatin1(text), this);
-        place(l, name, where);
-        return l;
-    };
-    const auto status = [&label](const char* text, const char* name, quint32 colour) {
-        QLabel* l = label(text, name, twips(180, 2880, 8595, 480));
-        l->setFont(makeFont("Tahoma", 15.75, true));
-        l->setAlignment(Qt::AlignCenter);
-        setTextColour(l, colour);
-        return l;
-    };
-    const auto edit = [this, &place](const char* text, const char* name, const QRect& where) {
-        auto* e = new QLineEdit(QString::fromLatin1(text), this);
-        place(e, name, where);
-        return e;
-    };
+    LblReady = status("LblReady", "Ready", colours::Green, 2880);
+    LblNoFiles = status("LblNoFiles", "No files found", colours::DarkRed, 2880);
+    LblSuccess = status("LblSuccess", "Files Made", colours::Green, 2880);
+    LblDup = status("LblDup", "Duplicate Detected", colours::DarkRed, 3360);
 
-    LblTitle1 = label("aircraft", "LblTitle1", twips(180, 0, 1500, 420));
-    LblTitle2 = label("finder", "LblTitle2", twips(1560, 0, 1500, 420));
-    for (QLabel* title : { LblTitle1, LblTitle2 }) {
-        title->setFont(makeFont("Tahoma", 15.75, true));
-        setTextColour(title, 0x6C676D);
-    }
-    Label3 = label("Files Found", "Label3", twips(7200, 0, 1575, 225));
-    LblCount = label("", "LblCount", twips(7200, 225, 1575, 225));
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label6 = makeLabel(client, "Label6", { 180, 4380, 1575, 225 }, QStringLiteral("Aircraft Found"));
+    LblAircraft = makeLabel(client, "LblAircraft", { 1800, 4380, 1200, 225 }, QString(), right);
+    Label8 = makeLabel(client, "Label8", { 4110, 4380, 4665, 225 }, QStringLiteral("Result"),
+        { .alignment = Qt::AlignCenter });
 
-    List1 = new FinderList(this);
-    place(List1, "List1", twips(180, 465, 8595, 1425));
+    Label1 = makeLabel(client, "Label1", { 180, 4740, 900, 315 }, QStringLiteral("File Path"));
+    Text1 = makeTextBox(client, "Text1", { 1080, 4740, 7695, 315 }, QString::fromLatin1(kFinderDefaultFolder),
+        { .alignment = Qt::AlignCenter });
 
-    LblFini2 = label("", "LblFini2", twips(180, 1920, 3810, 210));
-    LblFini = label("", "LblFini", twips(4110, 1920, 4665, 210));
-    for (QLabel* path : { LblFini, LblFini2 }) {
-        path->setFont(makeFont("Small Fonts", 6.75));
-        path->setAlignment(Qt::AlignCenter);
-        setTextColour(path, colours::Green);
-    }
-    LstResult2 = new FinderList(this);
-    place(LstResult2, "LstResult2", twips(180, 2145, 3810, 2205));
-    LstResult = new FinderList(this);
-    place(LstResult, "LstResult", twips(4110, 2145, 4665, 2205));
-
-    LblReady = status("Ready", "LblReady", colours::Green);
-    LblNoFiles = status("No files found", "LblNoFiles", colours::DarkRed);
-    LblSuccess = status("Files Made", "LblSuccess", colours::Green);
-    LblDup = status("Duplicate Detected", "LblDup", colours::DarkRed);
-    LblDup->setGeometry(LblDup->geometry().translated(0, twipsToPixels(480)));
-
-    Label6 = label("Aircraft Found", "Label6", twips(180, 4380, 1575, 225));
-    LblAircraft = label("", "LblAircraft", twips(1800, 4380, 1200, 225));
-    LblAircraft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label8 = label("Result", "Label8", twips(4110, 4380, 4665, 225));
-    Label8->setAlignment(Qt::AlignCenter);
-
-    Label1 = label("File Path", "Label1", twips(180, 4740, 900, 315));
-    Text1 = edit(kFinderDefaultFolder, "Text1", twips(1080, 4740, 7695, 315));
-    Text1->setAlignment(Qt::AlignCenter);
-
-    Label4 = label("Aircraft # Start", "Label4", twips(180, 5220, 1320, 225));
-    TxtStart = edit("4000", "TxtStart", twips(180, 5460, 1320, 315));
-    Label5 = label("Increment AC # by", "Label5", twips(1620, 5220, 1560, 225));
-    CmbIncrement = new QComboBox(this);
-    place(CmbIncrement, "CmbIncrement", twips(1620, 5460, 1320, 315));
+    Label4 = makeLabel(client, "Label4", { 180, 5220, 1320, 225 }, QStringLiteral("Aircraft # Start"));
+    TxtStart = makeTextBox(client, "TxtStart", { 180, 5460, 1320, 315 }, QStringLiteral("4000"));
+    Label5 = makeLabel(client, "Label5", { 1620, 5220, 1560, 225 }, QStringLiteral("Increment AC # by"));
+    CmbIncrement = makeCombo(client, "CmbIncrement", { 1620, 5460, 1320, 315 }, ComboStyle::DropdownList);
     CmbIncrement->addItems({ QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral(" 10"),
         QStringLiteral(" 20"), QStringLiteral(" 50"), QStringLiteral(" 100") });
-    Label2 = label("Cruise Speed", "Label2", twips(3180, 5220, 1200, 225));
-    TxtSpeed = edit("300", "TxtSpeed", twips(3180, 5460, 1200, 315));
+    Label2 = makeLabel(client, "Label2", { 3180, 5220, 1200, 225 }, QStringLiteral("Cruise Speed"));
+    TxtSpeed = makeTextBox(client, "TxtSpeed", { 3180, 5460, 1200, 315 }, QStringLiteral("300"));
     TxtSpeed->setMaxLength(4);
 
-    Command1 = new QPushButton(QStringLiteral("Go !"), this);
-    place(Command1, "Command1", twips(5700, 5280, 1440, 495));
-    Command2 = new QPushButton(QStringLiteral("Return"), this);
-    place(Command2, "Command2", twips(7335, 5280, 1440, 495));
-    CmdDummy = new QPushButton(this);
-    place(CmdDummy, "CmdDummy", twips(-3000, -3000, 300, 300));
+    Command1 = makeButton(client, "Command1", { 5700, 5280, 1440, 495 }, QStringLiteral("Go !"));
+    Command2 = makeButton(client, "Command2", { 7335, 5280, 1440, 495 }, QStringLiteral("Return"));
+    CmdDummy = makeButton(client, "CmdDummy", { -3000, -3000, 300, 300 }, QString());
 
-    LstResult->setFont(makeFont("Tahoma", 8.25));
+    LstResult->setFont(tahoma(8.25));
     LstResult2->setFont(LstResult->font());
 
     for (QWidget* w : std::initializer_list<QWidget*> { List1, LstResult, LstResult2, LblNoFiles, LblSuccess, LblDup })
@@ -369,9 +316,9 @@ void FrmFinder::Command2_Click()
 {
     if (m_running || waitOpen())
         return;
-    Forms::show(QStringLiteral("frmSG"));
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
     releaseButtonColours();
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }
 
@@ -383,9 +330,12 @@ void FrmFinder::releaseButtonColours()
 
 void FrmFinder::mnuDocs_Click()
 {
+    const QString docs = QString::fromLatin1(WindowNames::frmBrowser);
+    if (!Forms::isRegistered(docs))
+        return; // the docs window is not part of this build
     DocsPage = QStringLiteral("finder.html");
-    Forms::unload(QStringLiteral("frmBrowser"));
-    if (Form* browser = Forms::show(QStringLiteral("frmBrowser")))
+    Forms::unload(docs);
+    if (Form* browser = Forms::show(docs))
         if (auto* entry = browser->findChild<QAction*>(QStringLiteral("mnuFinder")))
             entry->setEnabled(false);
 }

@@ -7,6 +7,7 @@
 
 #include "frame/Form.h"
 #include "frame/HiddenList.h"
+#include "frame/WindowNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@ class QMenuBar;
 class FrmFinder : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmFinder";
+    static constexpr const char* kName = WindowNames::FrmFinder;
 
     FrmFinder();
 

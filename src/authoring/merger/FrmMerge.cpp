@@ -2,6 +2,7 @@
 
 #include "MergePlan.h"
 
+#include "frame/Controls.h"
 #include "frame/FileUtils.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmOverwrite.h"
@@ -9,6 +10,7 @@
 #include "frame/Settings.h"
 #include "frame/VbColour.h"
 #include "frame/Wait.h"
+#include "frame/WindowNames.h"
 #include "frame/button.h"
 #include "platform/Paths.h"
 #include "traffic/frmRefresh.h"
@@ -18,32 +20,6 @@
 #include <QMenuBar>
 #include <QPointer>
 
-namespace {
-
-QFont tahoma(double points, bool italic = false, bool bold = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setItalic(italic);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget* widget, quint32 colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, vbColour(colour));
-    widget->setPalette(p);
-}
-
-// Twips to a pixel rectangle.
-QRect twips(int left, int top, int width, int height)
-{
-    return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
-}
-
-} // namespace
-
 FrmMerge::FrmMerge()
     : Form(QString::fromLatin1(kName))
 {
@@ -52,10 +28,7 @@ FrmMerge::FrmMerge()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeTwips(6525, 4080);
     setFixedSize(size());
-    setAutoFillBackground(true);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, vbColour(0xFFFFFF)); // the system's window colour
-    setPalette(back);
+    setBackColour(this, 0x80000005); // the system's window colour
     setFont(tahoma(8.25));
     setTopLine(vbColour(colours::White));
     createWidgets();
@@ -69,56 +42,34 @@ void FrmMerge::createWidgets()
     mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, width(), menuHeight);
+    // The client area below the menu bar; see-through, so the window's top line shows.
+    auto* client = new QWidget(this);
+    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
-    const auto place = [menuHeight](QWidget* widget, const char* name, const QRect& where) {
-        widget->setObjectName(QString::fromLatin1(name));
-        widget->setGeometry(where.translated(0, menuHeight));
-    };
-    const auto label = [this, &place](const QString& text, const char* name, const QRect& where) {
-        auto* l = new QLabel(text, this);
-        place(l, name, where);
-        return l;
-    };
+    const Look title { .font = tahoma(14.25, false, true), .fore = 0x6C676D, .alignment = Qt::AlignRight | Qt::AlignVCenter };
+    Label1 = makeLabel(client, "Label1", { 240, 60, 2520, 375 }, QStringLiteral("choose files "), title);
+    Label2 = makeLabel(client, "Label2", { 3720, 60, 2520, 375 }, QStringLiteral("selected files "), title);
 
-    Label1 = label(QStringLiteral("choose files "), "Label1", twips(240, 60, 2520, 375));
-    Label2 = label(QStringLiteral("selected files "), "Label2", twips(3720, 60, 2520, 375));
-    for (QLabel* title : { Label1, Label2 }) {
-        title->setFont(tahoma(14.25, true));
-        setTextColour(title, 0x6C676D);
-        title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-
-    List1 = new QListWidget(this);
-    place(List1, "List1", twips(240, 480, 2520, 1860));
+    List1 = makeList(client, "List1", { 240, 480, 2520, 1860 });
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    List2 = new QListWidget(this);
-    place(List2, "List2", twips(3720, 480, 2520, 1860));
+    List2 = makeList(client, "List2", { 3720, 480, 2520, 1860 });
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    Label3 = makeLabel(client, "Label3", { 2820, 1260, 840, 255 }, QStringLiteral(" >    >    >    >"),
+        { .fore = 0x4000, .alignment = Qt::AlignCenter });
 
-    Label3 = label(QStringLiteral(" >    >    >    >"), "Label3", twips(2820, 1260, 840, 255));
-    setTextColour(Label3, 0x4000);
-    Label3->setAlignment(Qt::AlignCenter);
+    Label5 = makeLabel(client, "Label5", { 240, 2370, 2280, 255 }, QStringLiteral("Click to select or deselect"));
+    QFont impact(QStringLiteral("Impact"));
+    impact.setPointSizeF(12);
+    impact.setBold(true);
+    LblFlash = makeLabel(client, "LblFlash", { 2520, 2340, 240, 330 }, QStringLiteral("^"),
+        { .font = impact, .fore = colours::Green });
 
-    Label5 = label(QStringLiteral("Click to select or deselect"), "Label5", twips(240, 2370, 2280, 255));
-    LblFlash = label(QStringLiteral("^"), "LblFlash", twips(2520, 2340, 240, 330));
-    LblFlash->setFont([] {
-        QFont impact(QStringLiteral("Impact"));
-        impact.setPointSizeF(12);
-        impact.setBold(true);
-        return impact;
-    }());
-    setTextColour(LblFlash, colours::Green);
+    Label4 = makeLabel(client, "Label4", { 3720, 2370, 2520, 255 }, QStringLiteral("Select name for merged file"),
+        { .alignment = Qt::AlignCenter });
+    Text1 = makeTextBox(client, "Text1", { 3720, 2640, 2520, 315 }, QString(), { .alignment = Qt::AlignCenter });
 
-    Label4 = label(QStringLiteral("Select name for merged file"), "Label4", twips(3720, 2370, 2520, 255));
-    Label4->setAlignment(Qt::AlignCenter);
-    Text1 = new QLineEdit(this);
-    place(Text1, "Text1", twips(3720, 2640, 2520, 315));
-    Text1->setAlignment(Qt::AlignCenter);
-
-    CmdAppend = new QPushButton(QStringLiteral("Merge"), this);
-    place(CmdAppend, "CmdAppend", twips(3720, 3060, 1200, 375));
-    Command1 = new QPushButton(QStringLiteral("Return"), this);
-    place(Command1, "Command1", twips(5040, 3060, 1200, 375));
+    CmdAppend = makeButton(client, "CmdAppend", { 3720, 3060, 1200, 375 }, QStringLiteral("Merge"));
+    Command1 = makeButton(client, "Command1", { 5040, 3060, 1200, 375 }, QStringLiteral("Return"));
 
     Timer1.setInterval(2000);
     Timer2.setInterval(6000);
@@ -249,7 +200,7 @@ void FrmMerge::Command1_Click()
 void FrmMerge::backToMainWindow()
 {
     releaseButtonColours();
-    Forms::show(QStringLiteral("frmSG"));
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
     Forms::unload(this);
 }
 
@@ -261,9 +212,12 @@ void FrmMerge::releaseButtonColours()
 
 void FrmMerge::mnuDocs_Click()
 {
+    const QString docs = QString::fromLatin1(WindowNames::frmBrowser);
+    if (!Forms::isRegistered(docs))
+        return; // the docs window is not part of this build
     DocsPage = QStringLiteral("merge.html");
-    Forms::unload(QStringLiteral("frmBrowser"));
-    if (Form* browser = Forms::show(QStringLiteral("frmBrowser")))
+    Forms::unload(docs);
+    if (Form* browser = Forms::show(docs))
         if (auto* entry = browser->findChild<QAction*>(QStringLiteral("mnuMerge")))
             entry->setEnabled(false);
 }

@@ -3,6 +3,7 @@
 
 #include "frame/Form.h"
 #include "frame/HiddenList.h"
+#include "frame/WindowNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ class QMenuBar;
 class FrmMerge : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmMerge";
+    static constexpr const char* kName = WindowNames::FrmMerge;
 
     FrmMerge();
 
