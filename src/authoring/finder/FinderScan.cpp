@@ -310,6 +310,7 @@ FinderOutput finderOutput(const QList<DescriptionFile>& files, qint64 start, qin
     }
 
     sortLikeList(entries);
+    out.entries = entries;
     out.aircraftLines.reserve(entries.size());
     const QString middle = QLatin1Char(',') + speed + QStringLiteral(",\"");
     qint64 number = start;

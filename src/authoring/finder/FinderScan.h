@@ -65,6 +65,7 @@ void sortLikeList(QStringList& items);
 struct FinderOutput {
     QStringList aircraftLines; // NewPlanes.txt
     QStringList listLines; // NewPlanesList.txt
+    QStringList entries; // the titles as they are numbered, duplicates with their marker, sorted
     int titleCount = 0;
     bool duplicateFound = false;
 };

@@ -204,8 +204,9 @@ void FrmFinder::Command1_Click()
     LblNoFiles->hide();
     LblReady->setText(QStringLiteral("Getting info"));
     LblReady->show();
-    LblCount->setText(QStringLiteral("0"));
-    LblAircraft->setText(QStringLiteral("0"));
+    Text3.clear();
+    LblCount->clear();
+    LblAircraft->clear();
     setProgressShown(true);
     Label6->hide();
     LblAircraft->hide();
@@ -244,7 +245,7 @@ void FrmFinder::Command1_Click()
     List1->setLines(found);
     LstResult2->setLines(out.listLines);
     LstResult->setLines(out.aircraftLines);
-    LstAircraft = out.aircraftLines;
+    LstAircraft = out.entries;
     LblAircraft->setText(QString::number(out.titleCount));
 
     QString error;

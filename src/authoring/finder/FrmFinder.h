@@ -80,6 +80,7 @@ public:
     bool Check1 = true; // search subfolders
     QStringList LstTemp1; // every title in the order found
     QStringList LstAircraft; // the entries of the aircraft lines, sorted
+    QString Text3;
 
     QString CruiseSpeed;
     bool DuplicateFound = false;

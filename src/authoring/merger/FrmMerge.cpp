@@ -115,8 +115,6 @@ void FrmMerge::Form_Unload()
     Timer2.stop();
 }
 
-void FrmMerge::Form_Paint() {}
-
 QString FrmMerge::plansFolder() const
 {
     return LstCfg.size() >= 4 ? LstCfg.at(3) : QString();

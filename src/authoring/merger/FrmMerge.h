@@ -26,7 +26,6 @@ public:
     void Form_Load() override;
     bool Form_QueryUnload(UnloadMode mode) override;
     void Form_Unload() override;
-    void Form_Paint() override;
 
     void List1_Click(int index);
     void CmdAppend_Click();
