@@ -23,9 +23,6 @@ QVariant FinderListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return m_lines.at(index.row());
-    // Rows are all one size, taken from the first: its hint carries the extent.
-    if (role == Qt::SizeHintRole && index.row() == 0 && m_extent > 0)
-        return QSize(m_extent, m_rowHeight);
     return {};
 }
 
@@ -33,16 +30,7 @@ void FinderListModel::setLines(QStringList lines)
 {
     beginResetModel();
     m_lines = std::move(lines);
-    m_extent = 0;
     endResetModel();
-}
-
-void FinderListModel::setExtent(int pixels, int rowHeight)
-{
-    m_extent = pixels;
-    m_rowHeight = rowHeight;
-    if (!m_lines.isEmpty())
-        emit dataChanged(index(0), index(0), { Qt::SizeHintRole });
 }
 
 FinderList::FinderList(QWidget* parent)
@@ -57,9 +45,14 @@ FinderList::FinderList(QWidget* parent)
 
 void FinderList::setHorizontalExtent(int pixels)
 {
+    // Every row one cell of a grid as wide as the extent: the view scrolls to its width without
+    // measuring each line.
     m_extent = pixels;
-    m_model.setExtent(pixels, fontMetrics().height() + 2);
-    doItemsLayout();
+    if (m_rowHeight == 0)
+        m_rowHeight = sizeHintForIndex(m_model.index(0)).height();
+    if (m_rowHeight <= 0)
+        m_rowHeight = fontMetrics().height() + 2;
+    setGridSize(pixels > 0 ? QSize(pixels, m_rowHeight) : QSize());
 }
 
 int FinderList::widestLine() const

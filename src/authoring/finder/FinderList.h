@@ -16,12 +16,9 @@ public:
 
     void setLines(QStringList lines);
     const QStringList& lines() const { return m_lines; }
-    void setExtent(int pixels, int rowHeight);
 
 private:
     QStringList m_lines;
-    int m_extent = 0;
-    int m_rowHeight = 0;
 };
 
 class FinderList : public QListView {
@@ -30,7 +27,7 @@ public:
     explicit FinderList(QWidget* parent = nullptr);
 
     void setLines(const QStringList& lines) { m_model.setLines(lines); }
-    void Clear() { m_model.setLines({}); }
+    void Clear() { m_model.setLines({}); setHorizontalExtent(0); }
     const QStringList& lines() const { return m_model.lines(); }
     int ListCount() const { return int(m_model.lines().size()); }
     const QString& List(int index) const { return m_model.lines().at(index); }
@@ -45,4 +42,5 @@ public:
 private:
     FinderListModel m_model;
     int m_extent = 0;
+    int m_rowHeight = 0;
 };

@@ -86,13 +86,13 @@ void FrmFinder::createWidgets()
         { .alignment = Qt::AlignCenter });
 
     Label4 = makeLabel(client, "Label4", { 180, 5220, 1320, 225 }, QStringLiteral("Aircraft # Start"));
-    TxtStart = makeTextBox(client, "TxtStart", { 180, 5460, 1320, 315 }, QStringLiteral("4000"));
-    Label5 = makeLabel(client, "Label5", { 1620, 5220, 1560, 225 }, QStringLiteral("Increment AC # by"));
-    CmbIncrement = makeCombo(client, "CmbIncrement", { 1620, 5460, 1320, 315 }, ComboStyle::DropdownList);
+    TxtStart = makeTextBox(client, "TxtStart", { 180, 5460, 1200, 315 }, QStringLiteral("4000"));
+    Label5 = makeLabel(client, "Label5", { 1500, 5220, 1680, 225 }, QStringLiteral("Increment AC # by"));
+    CmbIncrement = makeCombo(client, "CmbIncrement", { 1500, 5460, 1200, 315 }, ComboStyle::DropdownList);
     CmbIncrement->addItems({ QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral(" 10"),
         QStringLiteral(" 20"), QStringLiteral(" 50"), QStringLiteral(" 100") });
-    Label2 = makeLabel(client, "Label2", { 3180, 5220, 1200, 225 }, QStringLiteral("Cruise Speed"));
-    TxtSpeed = makeTextBox(client, "TxtSpeed", { 3180, 5460, 1200, 315 }, QStringLiteral("300"));
+    Label2 = makeLabel(client, "Label2", { 3300, 5220, 1200, 225 }, QStringLiteral("Cruise Speed"));
+    TxtSpeed = makeTextBox(client, "TxtSpeed", { 3300, 5460, 1200, 315 }, QStringLiteral("300"));
     TxtSpeed->setMaxLength(4);
 
     Command1 = makeButton(client, "Command1", { 5700, 5280, 1440, 495 }, QStringLiteral("Go !"));
@@ -272,10 +272,10 @@ void FrmFinder::Command1_Click()
         showResults();
     }
 
-    List1->setSelected(0, true);
-    LstResult2->setSelected(0, true);
     LstResult->setHorizontalExtent(LstResult->widestLine());
     LstResult2->setHorizontalExtent(LstResult2->widestLine());
+    List1->setSelected(0, true);
+    LstResult2->setSelected(0, true);
 
     m_lastRunMs = runClock.elapsed();
     waitMs(1000);

@@ -47,29 +47,29 @@ void FrmMerge::createWidgets()
     client->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
     const Look title { .font = tahoma(14.25, false, true), .fore = 0x6C676D, .alignment = Qt::AlignRight | Qt::AlignVCenter };
-    Label1 = makeLabel(client, "Label1", { 240, 60, 2520, 375 }, QStringLiteral("choose files "), title);
-    Label2 = makeLabel(client, "Label2", { 3720, 60, 2520, 375 }, QStringLiteral("selected files "), title);
+    Label1 = makeLabel(client, "Label1", { 240, 60, 2400, 375 }, QStringLiteral("choose files "), title);
+    Label2 = makeLabel(client, "Label2", { 3840, 60, 2400, 375 }, QStringLiteral("selected files "), title);
 
-    List1 = makeList(client, "List1", { 240, 480, 2520, 1860 });
+    List1 = makeList(client, "List1", { 240, 480, 2400, 1860 });
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    List2 = makeList(client, "List2", { 3720, 480, 2520, 1860 });
+    List2 = makeList(client, "List2", { 3840, 480, 2400, 1860 });
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
-    Label3 = makeLabel(client, "Label3", { 2820, 1260, 840, 255 }, QStringLiteral(" >    >    >    >"),
+    Label3 = makeLabel(client, "Label3", { 2640, 1260, 1200, 255 }, QStringLiteral(" >    >    >    >"),
         { .fore = 0x4000, .alignment = Qt::AlignCenter });
 
-    Label5 = makeLabel(client, "Label5", { 240, 2370, 2280, 255 }, QStringLiteral("Click to select or deselect"));
+    Label5 = makeLabel(client, "Label5", { 240, 2370, 2160, 255 }, QStringLiteral("Click to select or deselect"));
     QFont impact(QStringLiteral("Impact"));
     impact.setPointSizeF(12);
     impact.setBold(true);
-    LblFlash = makeLabel(client, "LblFlash", { 2520, 2340, 240, 330 }, QStringLiteral("^"),
+    LblFlash = makeLabel(client, "LblFlash", { 2400, 2340, 240, 330 }, QStringLiteral("^"),
         { .font = impact, .fore = colours::Green });
 
-    Label4 = makeLabel(client, "Label4", { 3720, 2370, 2520, 255 }, QStringLiteral("Select name for merged file"),
+    Label4 = makeLabel(client, "Label4", { 3840, 2370, 2400, 255 }, QStringLiteral("Select name for merged file"),
         { .alignment = Qt::AlignCenter });
-    Text1 = makeTextBox(client, "Text1", { 3720, 2640, 2520, 315 }, QString(), { .alignment = Qt::AlignCenter });
+    Text1 = makeTextBox(client, "Text1", { 3840, 2640, 2400, 315 }, QString(), { .alignment = Qt::AlignCenter });
 
-    CmdAppend = makeButton(client, "CmdAppend", { 3720, 3060, 1200, 375 }, QStringLiteral("Merge"));
-    Command1 = makeButton(client, "Command1", { 5040, 3060, 1200, 375 }, QStringLiteral("Return"));
+    CmdAppend = makeButton(client, "CmdAppend", { 3840, 3060, 1140, 375 }, QStringLiteral("Merge"));
+    Command1 = makeButton(client, "Command1", { 5100, 3060, 1140, 375 }, QStringLiteral("Return"));
 
     Timer1.setInterval(2000);
     Timer2.setInterval(6000);
