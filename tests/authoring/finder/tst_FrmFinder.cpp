@@ -1,6 +1,7 @@
 // The aircraft finder as the user drives it: a run over a small aircraft tree, the files it
 // writes, its status labels and what it holds back while it runs.
 #include <QtTest>
+#include <QScrollBar>
 
 #include "../../traffic/ActionTestSupport.h"
 #include "../../traffic/ProgramFolder.h"
@@ -126,6 +127,7 @@ void TestFrmFinder::runWritesBothFiles()
 
 void TestFrmFinder::resultsShownAfterTheNotice()
 {
+    addModel("long/aircraft.cfg", "title=" + QByteArray(150, 'W') + "\r\n");
     FrmFinder* finder = openFinder();
     finder->Command1->click();
     finder->Timer1_Timer();
@@ -134,12 +136,19 @@ void TestFrmFinder::resultsShownAfterTheNotice()
     for (QWidget* w : std::initializer_list<QWidget*> { finder->LblFini, finder->LblFini2, finder->List1, finder->LstResult,
              finder->LstResult2, finder->LblCount, finder->Label3, finder->Label6, finder->Label8, finder->LblAircraft })
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-    QCOMPARE(finder->LstResult->ListCount(), 4);
-    QCOMPARE(finder->LstResult2->ListCount(), 14);
+    QCOMPARE(finder->LstResult->ListCount(), 5);
+    QCOMPARE(finder->LstResult2->ListCount(), 19);
+    // The widest line can be scrolled into view.
+    for (FinderList* list : { finder->LstResult, finder->LstResult2 }) {
+        const int widest = QFontMetrics(list->font()).horizontalAdvance(QString(150, 'W'));
+        QVERIFY2(list->horizontalScrollBar()->maximum() + list->viewport()->width() >= widest,
+            qPrintable(list->objectName()));
+    }
 
     // A second run clears the first one's results before it starts.
     QDir(m_folder->path(kAircraft + "/b737")).removeRecursively();
     QDir(m_folder->path(kAircraft + "/A320")).removeRecursively();
+    QDir(m_folder->path(kAircraft + "/long")).removeRecursively();
     finder->Command1->click();
     QVERIFY(!finder->DuplicateFound && !finder->LblDup->isVisible());
     QCOMPARE(m_folder->read("NewPlanes.txt"), QByteArray("AC#4000,300,\"cessna 172\"\r\n"));
