@@ -51,9 +51,8 @@ void fillAircraft(const ProgramFolder& folder, const QString& tree, const Sizes&
         for (int t = 0; t < perFile; ++t, ++title) {
             const int shown = title % 50 == 49 ? title - 7 : title;
             text += "[fltsim." + QByteArray::number(t) + "]\r\ntitle=Model " + QByteArray::number(shown % 97)
-                + " livery " + QByteArray::number(shown) + "\r\nsim=model\r\nmodel=\r\ntexture="
-                + QByteArray::number(t) + "\r\natc_airline=Airline " + QByteArray::number(shown % 311)
-                + "\r\nui_manufacturer=Maker\r\n\r\n";
+                + " livery " + QByteArray::number(shown) + "\r\nsim=model\r\nmodel=\r\ntexture=" + QByteArray::number(t)
+                + "\r\natc_airline=Airline " + QByteArray::number(shown % 311) + "\r\nui_manufacturer=Maker\r\n\r\n";
         }
         text += "[general]\r\natc_type=MAKER\r\natc_model=M1\r\n";
         folder.write(QStringLiteral("%1/Maker%2/Model%3/aircraft.cfg").arg(tree).arg(f % 40).arg(f), text);
@@ -127,8 +126,7 @@ int main(int argc, char* argv[])
         Forms::unload(finder);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    out << "aircraft finder: " << found << " description files, " << titles << " titles, " << sizes.runs
-        << " runs\n";
+    out << "aircraft finder: " << found << " description files, " << titles << " titles, " << sizes.runs << " runs\n";
     out << "  finder run (less its 1000 ms wait)  " << figures(finds) << "\n";
     out << "  grep -r '^title=' over the tree     " << figures(greps) << "\n";
     out << QStringLiteral("  ratio of the medians               %1 (at most 2)\n")

@@ -96,7 +96,8 @@ void FinderList::setSelected(int index, bool selected)
 {
     if (index < 0 || index >= ListCount())
         return;
-    selectionModel()->select(m_model.index(index), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    selectionModel()->select(
+        m_model.index(index), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 bool FinderList::isSelected(int index) const

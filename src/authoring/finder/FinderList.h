@@ -27,7 +27,11 @@ public:
     explicit FinderList(QWidget* parent = nullptr);
 
     void setLines(const QStringList& lines) { m_model.setLines(lines); }
-    void Clear() { m_model.setLines({}); setHorizontalExtent(0); }
+    void Clear()
+    {
+        m_model.setLines({});
+        setHorizontalExtent(0);
+    }
     const QStringList& lines() const { return m_model.lines(); }
     int ListCount() const { return int(m_model.lines().size()); }
     const QString& List(int index) const { return m_model.lines().at(index); }

@@ -65,7 +65,7 @@ bool readAt(int folder, const char* name, QByteArray& bytes)
     const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info { };
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     bytes.clear();
     if (ok) {
@@ -107,7 +107,7 @@ public:
         const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return true; // cannot be read: passed over
-        struct stat self {};
+        struct stat self { };
         if (::fstat(fd, &self) != 0 || m_visited.contains({ self.st_dev, self.st_ino })) {
             ::close(fd); // reached again through a link: entering it would never end
             return true;
@@ -132,7 +132,7 @@ public:
             bool isFolder = entry->d_type == DT_DIR;
             bool isFile = entry->d_type == DT_REG;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-                struct stat target {};
+                struct stat target { };
                 if (::fstatat(fd, raw, &target, 0) != 0)
                     continue; // a dangling link
                 isFolder = S_ISDIR(target.st_mode);
@@ -177,8 +177,8 @@ private:
     QElapsedTimer m_clock;
 };
 
-QList<DescriptionFile> walk(const QString& folder, const QString& pattern, bool recurse, bool read,
-    const std::function<bool(int)>& progress)
+QList<DescriptionFile> walk(
+    const QString& folder, const QString& pattern, bool recurse, bool read, const std::function<bool(int)>& progress)
 {
     if (folder.isEmpty())
         return {};
@@ -192,8 +192,8 @@ QList<DescriptionFile> walk(const QString& folder, const QString& pattern, bool 
 
 } // namespace
 
-QStringList SearchFolderTree(const QString& folder, const QString& pattern, bool recurse,
-    const std::function<bool(int)>& progress)
+QStringList SearchFolderTree(
+    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress)
 {
     QStringList paths;
     for (const DescriptionFile& file : walk(folder, pattern, recurse, false, progress))
@@ -201,8 +201,8 @@ QStringList SearchFolderTree(const QString& folder, const QString& pattern, bool
     return paths;
 }
 
-QList<DescriptionFile> scanDescriptionFiles(const QString& folder, const QString& pattern, bool recurse,
-    const std::function<bool(int)>& progress)
+QList<DescriptionFile> scanDescriptionFiles(
+    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress)
 {
     QList<DescriptionFile> files = walk(folder, pattern, recurse, true, progress);
     std::stable_sort(files.begin(), files.end(), [](const DescriptionFile& a, const DescriptionFile& b) {
@@ -274,8 +274,8 @@ void sortLikeList(QStringList& items)
     items = std::move(sorted);
 }
 
-FinderOutput finderOutput(const QList<DescriptionFile>& files, qint64 start, qint64 step, const QString& speed,
-    QChar separator)
+FinderOutput finderOutput(
+    const QList<DescriptionFile>& files, qint64 start, qint64 step, const QString& speed, QChar separator)
 {
     const QString blanks(10, QLatin1Char(' '));
     const QString marker = QString::fromLatin1(kDuplicateMarker);

@@ -33,8 +33,8 @@ QString AddBackslash(const QString& path);
 // folder itself is searched. A folder reached again through a symbolic link is not entered a
 // second time, and folders that cannot be read are passed over. progress is called now and then
 // with the number found so far; when it returns false the walk stops.
-QStringList SearchFolderTree(const QString& folder, const QString& pattern, bool recurse,
-    const std::function<bool(int)>& progress = {});
+QStringList SearchFolderTree(
+    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress = {});
 
 // The titles of a description file (Windows-1252 bytes) in file order. Lines end at LF, CR or CR LF and only their
 // first 512 characters count; a title line begins with "title=" exactly, and its title is the
@@ -48,8 +48,8 @@ struct DescriptionFile {
 
 // The walk of SearchFolderTree that also reads the titles of every file found (none for a file
 // that cannot be read); the files in the sorted list's order of their paths.
-QList<DescriptionFile> scanDescriptionFiles(const QString& folder, const QString& pattern, bool recurse,
-    const std::function<bool(int)>& progress = {});
+QList<DescriptionFile> scanDescriptionFiles(
+    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress = {});
 
 // The part of a description file's path shown in the list of titles: below the simulator's
 // aircraft folder (from the 14th character after "or 9" and a separator), else the path from its
@@ -72,5 +72,5 @@ struct FinderOutput {
 
 // Numbers the titles of the files (in the order given) from start by step, in the sorted order
 // of their entries, and lays out both output files.
-FinderOutput finderOutput(const QList<DescriptionFile>& files, qint64 start, qint64 step, const QString& speed,
-    QChar separator);
+FinderOutput finderOutput(
+    const QList<DescriptionFile>& files, qint64 start, qint64 step, const QString& speed, QChar separator);

@@ -78,8 +78,8 @@ void FrmFinder::createWidgets()
 
     Label6 = makeLabel(client, "Label6", { 180, 4380, 1575, 225 }, QStringLiteral("Aircraft Found"));
     LblAircraft = makeLabel(client, "LblAircraft", { 1800, 4380, 1200, 225 }, QString(), right);
-    Label8 = makeLabel(client, "Label8", { 4110, 4380, 4665, 225 }, QStringLiteral("Result"),
-        { .alignment = Qt::AlignCenter });
+    Label8 = makeLabel(
+        client, "Label8", { 4110, 4380, 4665, 225 }, QStringLiteral("Result"), { .alignment = Qt::AlignCenter });
 
     Label1 = makeLabel(client, "Label1", { 180, 4740, 900, 315 }, QStringLiteral("File Path"));
     Text1 = makeTextBox(client, "Text1", { 1080, 4740, 7695, 315 }, QString::fromLatin1(kFinderDefaultFolder),

@@ -46,7 +46,9 @@ void FrmMerge::createWidgets()
     auto* client = new QWidget(this);
     client->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
-    const Look title { .font = tahoma(14.25, false, true), .fore = 0x6C676D, .alignment = Qt::AlignRight | Qt::AlignVCenter };
+    const Look title {
+        .font = tahoma(14.25, false, true), .fore = 0x6C676D, .alignment = Qt::AlignRight | Qt::AlignVCenter
+    };
     Label1 = makeLabel(client, "Label1", { 240, 60, 2400, 375 }, QStringLiteral("choose files "), title);
     Label2 = makeLabel(client, "Label2", { 3840, 60, 2400, 375 }, QStringLiteral("selected files "), title);
 
@@ -61,8 +63,8 @@ void FrmMerge::createWidgets()
     QFont impact(QStringLiteral("Impact"));
     impact.setPointSizeF(12);
     impact.setBold(true);
-    LblFlash = makeLabel(client, "LblFlash", { 2400, 2340, 240, 330 }, QStringLiteral("^"),
-        { .font = impact, .fore = colours::Green });
+    LblFlash = makeLabel(
+        client, "LblFlash", { 2400, 2340, 240, 330 }, QStringLiteral("^"), { .font = impact, .fore = colours::Green });
 
     Label4 = makeLabel(client, "Label4", { 3840, 2370, 2400, 255 }, QStringLiteral("Select name for merged file"),
         { .alignment = Qt::AlignCenter });

@@ -66,7 +66,8 @@ void TestFinderScan::titles_data()
     QTest::newRow("every title= removed") << "title=A title=B" << QStringList { "A B" };
     QTest::newRow("blanks and bar kept") << "title= Cessna | C172 \r\n" << QStringList { " Cessna | C172 " };
     QTest::newRow("empty title") << "title=\r\n" << QStringList { "" };
-    QTest::newRow("only 512 characters") << "title=" + QString(506, 'x') + "title=yz" << QStringList { QString(506, 'x') };
+    QTest::newRow("only 512 characters") << "title=" + QString(506, 'x') + "title=yz"
+                                         << QStringList { QString(506, 'x') };
     QTest::newRow("title= cut by the limit")
         << "title=" + QString(504, 'x') + "title=" << QStringList { QString(504, 'x') + "ti" };
 }
@@ -84,15 +85,22 @@ void TestFinderScan::relativePath_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("relative");
     QTest::newRow("wine default folder")
-        << "/root/.wine/drive_c/Program Files/Microsoft Games/Flight Simulator 9/Aircraft/b737/aircraft.cfg" << "/"
+        << "/root/.wine/drive_c/Program Files/Microsoft Games/Flight Simulator 9/Aircraft/b737/aircraft.cfg"
+        << "/"
         << "b737/aircraft.cfg";
     QTest::newRow("Windows default folder")
-        << "c:\\program files\\microsoft games\\Flight Simulator 9\\Aircraft\\b737\\aircraft.cfg" << "\\"
+        << "c:\\program files\\microsoft games\\Flight Simulator 9\\Aircraft\\b737\\aircraft.cfg"
+        << "\\"
         << "b737\\aircraft.cfg";
-    QTest::newRow("lower-case aircraft folder")
-        << "/w/drive_c/flight simulator 9/aircraft/c172/aircraft.cfg" << "/" << "c172/aircraft.cfg";
-    QTest::newRow("outside the simulator") << "/home/user/planes/b737/aircraft.cfg" << "/" << "anes/b737/aircraft.cfg";
-    QTest::newRow("or 9 without a separator") << "/srv/models/Simulator 9x/a.cfg" << "/" << "imulator 9x/a.cfg";
+    QTest::newRow("lower-case aircraft folder") << "/w/drive_c/flight simulator 9/aircraft/c172/aircraft.cfg"
+                                                << "/"
+                                                << "c172/aircraft.cfg";
+    QTest::newRow("outside the simulator") << "/home/user/planes/b737/aircraft.cfg"
+                                           << "/"
+                                           << "anes/b737/aircraft.cfg";
+    QTest::newRow("or 9 without a separator") << "/srv/models/Simulator 9x/a.cfg"
+                                              << "/"
+                                              << "imulator 9x/a.cfg";
 }
 
 void TestFinderScan::relativePath()
@@ -122,8 +130,7 @@ void TestFinderScan::caseDifferentTitlesAreNotDuplicates()
     const FinderOutput out = finderOutput(files, 1, 1, "250", '/');
     QVERIFY(!out.duplicateFound);
     // Alphabetical ignoring case; equal ones keep the order they were found in.
-    QCOMPARE(out.aircraftLines,
-        QStringList({ "AC#1,250,\"Boeing\"", "AC#2,250,\"cessna\"", "AC#3,250,\"CESSNA\"" }));
+    QCOMPARE(out.aircraftLines, QStringList({ "AC#1,250,\"Boeing\"", "AC#2,250,\"cessna\"", "AC#3,250,\"CESSNA\"" }));
 }
 
 void TestFinderScan::numberingBySortedEntry_data()
@@ -133,11 +140,13 @@ void TestFinderScan::numberingBySortedEntry_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("4000 by 10") << qint64(4000) << qint64(10) << "300"
-                                << QStringList { "AC#4000,300,\"A320\"", "AC#4010,300,\"B737\"", "AC#4020,300,\"C172\"" };
+                                << QStringList { "AC#4000,300,\"A320\"", "AC#4010,300,\"B737\"",
+                                       "AC#4020,300,\"C172\"" };
     QTest::newRow("1 by 1, speed 250") << qint64(1) << qint64(1) << "250"
                                        << QStringList { "AC#1,250,\"A320\"", "AC#2,250,\"B737\"", "AC#3,250,\"C172\"" };
     QTest::newRow("speed as typed") << qint64(0) << qint64(100) << "fast"
-                                    << QStringList { "AC#0,fast,\"A320\"", "AC#100,fast,\"B737\"", "AC#200,fast,\"C172\"" };
+                                    << QStringList { "AC#0,fast,\"A320\"", "AC#100,fast,\"B737\"",
+                                           "AC#200,fast,\"C172\"" };
 }
 
 void TestFinderScan::numberingBySortedEntry()
@@ -236,8 +245,8 @@ void TestFinderScan::walkReadsOnlyPlainFiles()
     QVERIFY(write(dir.path() + "/a/aircraft.cfg", "title=A"));
     QVERIFY(QDir(dir.path()).mkdir("b"));
     QCOMPARE(::mkfifo(QFile::encodeName(dir.path() + "/b/aircraft.cfg").constData(), 0644), 0);
-    QCOMPARE(relativeTo(dir.path(), SearchFolderTree(dir.path(), "aircraft.cfg", true)),
-        QStringList({ "a/aircraft.cfg" }));
+    QCOMPARE(
+        relativeTo(dir.path(), SearchFolderTree(dir.path(), "aircraft.cfg", true)), QStringList({ "a/aircraft.cfg" }));
 }
 
 void TestFinderScan::walkPassesOverUnreadableFolders()

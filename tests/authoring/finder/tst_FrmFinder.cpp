@@ -56,7 +56,8 @@ void TestFrmFinder::init()
     resetProgramState();
     m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(m_folder->isValid());
-    addModel("b737/aircraft.cfg", "[fltsim.0]\r\ntitle=Boeing 737-800\r\nsim=b737\r\n[fltsim.1]\r\ntitle=Boeing 737-800 Jet\r\n");
+    addModel("b737/aircraft.cfg",
+        "[fltsim.0]\r\ntitle=Boeing 737-800\r\nsim=b737\r\n[fltsim.1]\r\ntitle=Boeing 737-800 Jet\r\n");
     addModel("c172/Aircraft.cfg", "[fltsim.0]\ntitle=cessna 172\n");
     addModel("A320/aircraft.cfg", "title=Boeing 737-800\r\nTitle=no\r\n title=no\r\n");
     addModel("empty/aircraft.cfg", "[general]\r\n");
@@ -116,8 +117,9 @@ void TestFrmFinder::runWritesBothFiles()
     QCOMPARE(finder->LblFini->text(), m_folder->root() + "/NewPlanes.txt");
     QCOMPARE(finder->LblFini2->text(), m_folder->root() + "/NewPlanesList.txt");
     QCOMPARE(finder->List1->lines(),
-        QStringList({ m_folder->path(kAircraft + "/A320/aircraft.cfg"), m_folder->path(kAircraft + "/b737/aircraft.cfg"),
-            m_folder->path(kAircraft + "/c172/Aircraft.cfg"), m_folder->path(kAircraft + "/empty/aircraft.cfg") }));
+        QStringList(
+            { m_folder->path(kAircraft + "/A320/aircraft.cfg"), m_folder->path(kAircraft + "/b737/aircraft.cfg"),
+                m_folder->path(kAircraft + "/c172/Aircraft.cfg"), m_folder->path(kAircraft + "/empty/aircraft.cfg") }));
     QVERIFY(!finder->List1->isSelected(0));
     // The longest line can be scrolled into view.
     const QFontMetrics metrics(finder->LstResult->font());
@@ -133,8 +135,9 @@ void TestFrmFinder::resultsShownAfterTheNotice()
     finder->Timer1_Timer();
     QVERIFY(!finder->Timer1.isActive());
     QVERIFY(!finder->LblSuccess->isVisible() && !finder->LblDup->isVisible());
-    for (QWidget* w : std::initializer_list<QWidget*> { finder->LblFini, finder->LblFini2, finder->List1, finder->LstResult,
-             finder->LstResult2, finder->LblCount, finder->Label3, finder->Label6, finder->Label8, finder->LblAircraft })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { finder->LblFini, finder->LblFini2, finder->List1, finder->LstResult,
+            finder->LstResult2, finder->LblCount, finder->Label3, finder->Label6, finder->Label8, finder->LblAircraft })
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     QCOMPARE(finder->LstResult->ListCount(), 5);
     QCOMPARE(finder->LstResult2->ListCount(), 19);

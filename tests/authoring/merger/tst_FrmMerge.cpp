@@ -133,8 +133,7 @@ void TestFrmMerge::mergesInAlphabeticalOrder()
 
     merger->Text1->setText("merged");
     merger->CmdAppend->click();
-    QCOMPARE(m_folder->read("TXT_MyPlans/merged.txt"),
-        QByteArray("plan a.txt\r\nplan b.txt\r\nplan c.txt\r\n\r\n"));
+    QCOMPARE(m_folder->read("TXT_MyPlans/merged.txt"), QByteArray("plan a.txt\r\nplan b.txt\r\nplan c.txt\r\n\r\n"));
     QCOMPARE(MergeResult, QStringLiteral("merged.txt"));
     QCOMPARE(NewPlanFile, QStringLiteral("merged.txt"));
     QCOMPARE(LatestPlanFile, QStringLiteral("merged.txt"));
@@ -175,8 +174,11 @@ void TestFrmMerge::nameChecks_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<QString>("boxAfter");
-    QTest::newRow("no name") << "" << "Please choose merged file name" << "";
-    QTest::newRow("blank in the name") << "my plan" << "Please use _ instead of spaces in file name"
+    QTest::newRow("no name") << ""
+                             << "Please choose merged file name"
+                             << "";
+    QTest::newRow("blank in the name") << "my plan"
+                                       << "Please use _ instead of spaces in file name"
                                        << "my plan.txt";
 }
 

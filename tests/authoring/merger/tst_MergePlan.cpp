@@ -43,8 +43,7 @@ void TestMergePlan::candidates()
 {
     const QStringList files { "Aircraft.txt", "AIRPORTS.TXT", "airports.txt", "KJFK.txt", "MyAircraftPlans.txt",
         "Old.bak", "Airports.txt.bak" };
-    QCOMPARE(mergeCandidates(files),
-        QStringList({ "KJFK.txt", "MyAircraftPlans.txt", "Old.bak", "Airports.txt.bak" }));
+    QCOMPARE(mergeCandidates(files), QStringList({ "KJFK.txt", "MyAircraftPlans.txt", "Old.bak", "Airports.txt.bak" }));
 }
 
 void TestMergePlan::chosenByWholeName()
@@ -65,11 +64,16 @@ void TestMergePlan::nameWithExtension_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken");
-    QTest::newRow("no extension") << "merged" << "merged.txt";
-    QTest::newRow("own extension in capitals") << "PLANS.TXT" << "PLANS.TXT";
-    QTest::newRow("mixed case") << "plans.Txt" << "plans.Txt";
-    QTest::newRow(".txt inside the name") << "a.txt.bak" << "a.txt.bak";
-    QTest::newRow("other extension") << "plans.bak" << "plans.bak.txt";
+    QTest::newRow("no extension") << "merged"
+                                  << "merged.txt";
+    QTest::newRow("own extension in capitals") << "PLANS.TXT"
+                                               << "PLANS.TXT";
+    QTest::newRow("mixed case") << "plans.Txt"
+                                << "plans.Txt";
+    QTest::newRow(".txt inside the name") << "a.txt.bak"
+                                          << "a.txt.bak";
+    QTest::newRow("other extension") << "plans.bak"
+                                     << "plans.bak.txt";
 }
 
 void TestMergePlan::nameWithExtension()
@@ -83,9 +87,12 @@ void TestMergePlan::nameProblem_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("empty") << "" << "Please choose merged file name";
-    QTest::newRow("blank") << "my plan.txt" << "Please use _ instead of spaces in file name";
-    QTest::newRow("fine") << "my_plan.txt" << "";
+    QTest::newRow("empty") << ""
+                           << "Please choose merged file name";
+    QTest::newRow("blank") << "my plan.txt"
+                           << "Please use _ instead of spaces in file name";
+    QTest::newRow("fine") << "my_plan.txt"
+                          << "";
 }
 
 void TestMergePlan::nameProblem()
@@ -100,8 +107,7 @@ void TestMergePlan::content_data()
     QTest::addColumn<QList<QByteArray>>("contents");
     QTest::addColumn<QByteArray>("merged");
     QTest::newRow("no final line ends") << QList<QByteArray> { "A", "B" } << QByteArray("A\r\nB\r\n\r\n");
-    QTest::newRow("final CR LF kept") << QList<QByteArray> { "A\r\n", "B\r\n" }
-                                      << QByteArray("A\r\n\r\nB\r\n\r\n\r\n");
+    QTest::newRow("final CR LF kept") << QList<QByteArray> { "A\r\n", "B\r\n" } << QByteArray("A\r\n\r\nB\r\n\r\n\r\n");
     QTest::newRow("bytes as they are") << QList<QByteArray> { QByteArray("\xe9t\xe9\n", 4), QByteArray() }
                                        << QByteArray("\xe9t\xe9\n\r\n\r\n\r\n", 10);
 }
