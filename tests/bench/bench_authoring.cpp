@@ -106,6 +106,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     Forms::setOnLastFormGone([] {});
+    // Both windows return to the main window; its load is measured by the other bench.
+    Forms::registerForm(QStringLiteral("frmSG"), [] { return new Form(QStringLiteral("frmSG")); });
 
     // The aircraft finder.
     const QString tree = QStringLiteral("Aircraft");
