@@ -7,6 +7,7 @@
 #include "../../traffic/ProgramFolder.h"
 
 #include "authoring/finder/FrmFinder.h"
+#include "frame/FrmMsgBox2.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ private slots:
     void runWritesBothFiles();
     void resultsShownAfterTheNotice();
     void noFilesLeavesOlderFilesAlone();
+    void unwritableFileIsNoSuccess();
     void startAndSpeedAsTyped();
     void defaultFolderUnderWine();
     void windowPaintsDuringARun();
@@ -174,6 +176,24 @@ void TestFrmFinder::noFilesLeavesOlderFilesAlone()
     QVERIFY(!finder->LblNoFiles->isVisible());
     QVERIFY(finder->LblReady->isVisible());
     QCOMPARE(finder->LblReady->text(), QStringLiteral("Ready"));
+}
+
+void TestFrmFinder::unwritableFileIsNoSuccess()
+{
+    // A folder of that name cannot be replaced by the file, not even by root.
+    QVERIFY(QDir(m_folder->root()).mkdir("NewPlanesList.txt"));
+    FrmFinder* finder = openFinder();
+    finder->Command1->click();
+    FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
+    QVERIFY(notice);
+    QCOMPARE(notice->Label3->text(), QStringLiteral("Unable to write NewPlanesList.txt"));
+    QVERIFY(!finder->LblSuccess->isVisible());
+    QVERIFY(!finder->Timer1.isActive());
+    QCOMPARE(finder->LblReady->text(), QStringLiteral("Ready"));
+    QVERIFY(finder->LstResult->isVisible() && finder->LstResult2->isVisible());
+    QCOMPARE(finder->LblFini->text(), m_folder->root() + "/NewPlanes.txt");
+    QVERIFY(finder->LblFini2->text().isEmpty());
+    QVERIFY(!finder->running());
 }
 
 void TestFrmFinder::startAndSpeedAsTyped()
