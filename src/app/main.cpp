@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "authoring/AuthoringForms.h"
+#include "authoring/merger/MergerForms.h"
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
 #include "mapview/MapviewForms.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     registerTrafficForms();
     registerMapviewForms();
     registerAuthoringForms();
+    registerMergerFinderForms();
 
     Forms::load(QStringLiteral("FrmStart"));
     if (Forms::all().isEmpty())
