@@ -29,32 +29,6 @@ bool parseAircraftLine(const QString& line, AircraftEntry& entry)
     return true;
 }
 
-namespace {
-// Sorts as listLess does, each text case-folded once rather than at every comparison.
-template <class Items, class Text> void sortByFoldedText(Items& items, Text text)
-{
-    struct Keyed {
-        QString key;
-        qsizetype index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        keyed.push_back({ text(items.at(i)).toCaseFolded(), i });
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    Items sorted;
-    sorted.reserve(items.size());
-    for (const Keyed& k : keyed)
-        sorted.push_back(std::move(items[k.index]));
-    items = std::move(sorted);
-}
-} // namespace
-
-void sortLikeList(QStringList& items)
-{
-    sortByFoldedText(items, [](const QString& s) -> const QString& { return s; });
-}
-
 void sortAircraftByTitle(QList<AircraftEntry>& entries)
 {
     sortByFoldedText(entries, [](const AircraftEntry& e) -> const QString& { return e.title; });

@@ -3,6 +3,7 @@
 // their own keys) and the airport list (codes, and the elevation of each code).
 
 #include <QAbstractListModel>
+#include "frame/HiddenList.h"
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,9 +22,6 @@ struct AircraftEntry {
 // False for a line without a double quote or without a comma.
 bool parseAircraftLine(const QString& line, AircraftEntry& entry);
 
-// The order of the creator's sorted lists: alphabetical ignoring case; equal items keep the
-// order they came in.
-void sortLikeList(QStringList& items);
 void sortAircraftByTitle(QList<AircraftEntry>& entries);
 
 // The airport code of an Airports.txt line: its first four characters.

@@ -255,25 +255,6 @@ QSet<QString> repeatedTitles(const QStringList& titles)
     return repeated;
 }
 
-void sortLikeList(QStringList& items)
-{
-    // Folded once per item rather than at every comparison; the order is the same.
-    struct Keyed {
-        QString key;
-        qsizetype index;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(size_t(items.size()));
-    for (qsizetype i = 0; i < items.size(); ++i)
-        keyed.push_back({ items.at(i).toCaseFolded(), i });
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
-    QStringList sorted;
-    sorted.reserve(items.size());
-    for (const Keyed& k : keyed)
-        sorted.append(items.at(k.index));
-    items = std::move(sorted);
-}
-
 FinderOutput finderOutput(
     const QList<DescriptionFile>& files, qint64 start, qint64 step, const QString& speed, QChar separator)
 {

@@ -4,6 +4,7 @@
 // titles under their files.
 
 #include <QByteArray>
+#include "frame/HiddenList.h"
 #include <QChar>
 #include <QList>
 #include <QSet>
@@ -58,9 +59,6 @@ QString relativeDescriptionPath(const QString& path, QChar separator);
 
 // Titles that occur more than once, compared exactly.
 QSet<QString> repeatedTitles(const QStringList& titles);
-
-// The list control's order: ignoring case, equal items in the order they were added.
-void sortLikeList(QStringList& items);
 
 struct FinderOutput {
     QStringList aircraftLines; // NewPlanes.txt
