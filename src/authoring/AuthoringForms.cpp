@@ -2,6 +2,7 @@
 
 #include "creator/FrmLeavePlan.h"
 #include "creator/FrmNewPlan.h"
+#include "editor/frmEditor.h"
 #include "frame/Form.h"
 
 namespace {
@@ -15,4 +16,5 @@ void registerAuthoringForms()
 {
     add<FrmNewPlan>();
     add<FrmLeavePlan>();
+    add<frmEditor>();
 }

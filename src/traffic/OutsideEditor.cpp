@@ -10,6 +10,7 @@
 #include "frame/ModuleVars.h"
 #include "frame/Shell32.h"
 #include "frame/Wait.h"
+#include "frame/WindowNames.h"
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 
@@ -45,10 +46,10 @@ bool runEditor(const QString& editor, const QString& path, const QString& file)
 // The text editor window belongs to another part of the program; it may not be there.
 void openInternalEditor(frmSG& sg, const QString& path, bool closeDocs)
 {
-    if (!Forms::isRegistered(QStringLiteral("frmEditor")))
+    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmEditor)))
         return;
     EditorFile = path;
-    Forms::show(QStringLiteral("frmEditor"));
+    Forms::show(QString::fromLatin1(WindowNames::frmEditor));
     if (closeDocs)
         Forms::unload(QStringLiteral("frmBrowser"));
     Forms::unload(&sg);

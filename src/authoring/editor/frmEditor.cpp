@@ -1,0 +1,367 @@
+#include "frmEditor.h"
+
+#include "EditorText.h"
+
+#include "authoring/creator/FrmNewPlan.h"
+#include "frame/Controls.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/ModuleVars.h"
+#include "frame/QuestionDialog.h"
+#include "frame/VbColour.h"
+#include "frame/Wait.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QStyle>
+
+namespace {
+
+constexpr quint32 kBack = 0xE0E0E0;
+constexpr quint32 kTextBack = 0xD8FEFD;
+constexpr Twips kTextPlace { 120, 15, 11070, 2580 };
+constexpr Twips kTabsPlace { 15, 2595, 11115, 435 };
+// The client area holds the text and the tab strip below it.
+constexpr int kClientWidth = 11190;
+constexpr int kClientHeight = 3030;
+
+QFont verdana9()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(9);
+    return font;
+}
+
+QFont msSansSerif()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QPlainTextEdit* makeTextTemplate(QWidget* client)
+{
+    QPlainTextEdit* text
+        = makeTextArea(client, "Text1", kTextPlace, QString(), { .font = verdana9(), .back = kTextBack });
+    text->setFrameShape(QFrame::NoFrame);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return text;
+}
+
+QString name(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+void copyControlProperties(const QPlainTextEdit& from, QPlainTextEdit& to)
+{
+    copyControlProperties(static_cast<const QWidget&>(from), static_cast<QWidget&>(to));
+    to.setFrameShape(from.frameShape());
+    to.setLineWrapMode(from.lineWrapMode());
+    to.setHorizontalScrollBarPolicy(from.horizontalScrollBarPolicy());
+    to.setVerticalScrollBarPolicy(from.verticalScrollBarPolicy());
+    to.setReadOnly(from.isReadOnly());
+    to.setTabChangesFocus(from.tabChangesFocus());
+}
+
+frmEditor::frmEditor()
+    : Form(name(kName))
+    , client(new QWidget(this))
+    , Text1(QStringLiteral("Text1"), makeTextTemplate(client))
+{
+    setWindowTitle(QStringLiteral("quenlo flight plan editor"));
+    // Sizable, without minimise, maximise or close box: the editor is left through Return.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAutoFillBackground(true);
+    setBackColour(this, kBack);
+    createWidgets();
+    connectWidgets();
+}
+
+void frmEditor::createWidgets()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setNativeMenuBar(false);
+    const QString spacer(13, QLatin1Char(' '));
+    const auto addSpacer = [this](const QString& caption) {
+        QAction* action = menuBar->addAction(caption);
+        action->setEnabled(false);
+        spacers.append(action);
+    };
+    const auto addMenu = [this](const char* objectName, const QString& caption) {
+        QAction* action = menuBar->addAction(caption);
+        action->setObjectName(name(objectName));
+        return action;
+    };
+    addSpacer(QStringLiteral(" "));
+    mnuNew = addMenu("mnuNew", QStringLiteral("&New File"));
+    addSpacer(spacer);
+    mnuOpen = addMenu("mnuOpen", QStringLiteral("&Open Existing"));
+    addSpacer(spacer);
+    mnuClose = addMenu("mnuClose", QStringLiteral("&Close File"));
+    mnuClose->setEnabled(false);
+    addSpacer(spacer);
+    mnuSave = addMenu("mnuSave", QStringLiteral("&Save / Save As"));
+    addSpacer(spacer);
+    mnuRefDocs = addMenu("mnuRefDocs", QStringLiteral("Re&f Docs"));
+    addSpacer(spacer);
+    mnuDocs = addMenu("mnuDocs", QStringLiteral("&Docs"));
+    addSpacer(spacer);
+    mnuReturn = addMenu("mnuReturn", QStringLiteral("&Return"));
+
+    const int menuHeight = menuBar->sizeHint().height();
+    resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + menuHeight);
+    menuBar->setGeometry(0, 0, width(), menuHeight);
+    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+
+    // A frame around the text area in the text's colour.
+    const Look frame { .back = kTextBack };
+    Label1 = makeLabel(client, "Label1", { 0, 15, 120, 2580 }, QString(), frame);
+    Label2 = makeLabel(client, "Label2", { 0, 0, 11190, 15 }, QString(), frame);
+    Label3 = makeLabel(client, "Label3", { 0, 2580, 120, 15 }, QString(), frame);
+
+    QL1 = new TabStrip(client);
+    placeControl(QL1, "QL1", kTabsPlace);
+    QL1->setFont(msSansSerif());
+    ilsIcons = { style()->standardIcon(QStyle::SP_FileIcon), style()->standardIcon(QStyle::SP_FileDialogNewFolder) };
+}
+
+void frmEditor::connectWidgets()
+{
+    connect(mnuNew, &QAction::triggered, this, &frmEditor::mnuNew_Click);
+    connect(mnuOpen, &QAction::triggered, this, &frmEditor::mnuOpen_Click);
+    connect(mnuClose, &QAction::triggered, this, &frmEditor::mnuClose_Click);
+    connect(mnuSave, &QAction::triggered, this, &frmEditor::mnuSave_Click);
+    connect(mnuRefDocs, &QAction::triggered, this, &frmEditor::mnuRefDocs_Click);
+    connect(mnuDocs, &QAction::triggered, this, &frmEditor::mnuDocs_Click);
+    connect(mnuReturn, &QAction::triggered, this, &frmEditor::mnuReturn_Click);
+    connect(QL1, &TabStrip::TabClick, this, &frmEditor::QL1_TabClick);
+    connect(QL1, &TabStrip::DrawItem, this, &frmEditor::QL1_DrawItem);
+    Text1.setOnLoaded([this](int index, QPlainTextEdit* text) {
+        connect(text, &QPlainTextEdit::textChanged, this, [this, index] { Text1_Change(index); });
+    });
+}
+
+void frmEditor::Form_Load()
+{
+    centre();
+    QL1->setImageList(ilsIcons);
+    if (!EditorFile.isEmpty()) {
+        const QString caption = editorTabCaption(EditorFile);
+        SaveAsName = caption;
+        TxtTemp3 = caption;
+        QString text;
+        if (!readEditorText(EditorFile, text))
+            showMsgBox2(QStringLiteral("Can't read %1: the text is empty").arg(editorFileName(EditorFile)));
+        addText(caption, 0, caption, text, editorFileName(EditorFile));
+    } else {
+        SaveAsName.clear();
+        addText(name(kNewFileCaption), 1, name(kNewFileCaption), QString(), QString());
+    }
+    Form_Resize();
+}
+
+void frmEditor::addText(
+    const QString& key, int picture, const QString& caption, const QString& text, const QString& file)
+{
+    const int index = NextTextIndex;
+    QPlainTextEdit& box = *Text1.load(index);
+    if (!file.isEmpty())
+        m_fileOfText.insert(index, file);
+    box.setPlainText(withLf(text));
+    box.show();
+    ++NextTextIndex;
+    // The new tab becomes the current one; its click shows the text.
+    QL1->addTab(key, picture, true, caption, index);
+}
+
+QString frmEditor::textOf(int index) const
+{
+    const QPlainTextEdit* box = Text1.find(index);
+    return box ? withCrLf(box->toPlainText()) : QString();
+}
+
+void frmEditor::QL1_TabClick(int tab)
+{
+    TxtTemp3.clear();
+    TxtTemp4.clear();
+    const int k = QL1->itemData(tab);
+    // Every text but the tab's is hidden, however many were opened.
+    for (const auto& entry : Text1)
+        if (entry.index != k)
+            entry.control->hide();
+    QPlainTextEdit* box = Text1.find(k);
+    if (!box)
+        return;
+    LastTab = tab;
+    box->show();
+    box->raise();
+    box->setFocus();
+    TxtTemp3 = QL1->caption(tab);
+    TxtTemp4 = textOf(k);
+}
+
+void frmEditor::Text1_Change(int index)
+{
+    // Only the current tab's text is the one Save writes.
+    const int current = QL1->itemData(QL1->selectedTab());
+    if (current >= 0 && current != index)
+        return;
+    TxtTemp4 = textOf(index);
+}
+
+bool frmEditor::heldBack()
+{
+    if (!waitOpen())
+        return false;
+    showMsgBox2(heldCommandNotice());
+    return true;
+}
+
+void frmEditor::mnuNew_Click()
+{
+    if (heldBack())
+        return;
+    addText(name(kNewFileCaption), -1, name(kNewFileCaption), QString(), QString());
+    mnuClose->setEnabled(true);
+}
+
+void frmEditor::mnuOpen_Click()
+{
+    if (heldBack())
+        return;
+    const QString dialog = name(WindowNames::FrmOldFile);
+    int answer = 2;
+    if (Forms::isRegistered(dialog)) {
+        QPointer<frmEditor> self(this);
+        answer = askAndWait(dialog, OldFileAnswer);
+        if (!self || isUnloading())
+            return;
+    }
+    if (answer == 1) {
+        const QString file = TxtTemp2;
+        int open = 0;
+        for (auto it = m_fileOfText.cbegin(); it != m_fileOfText.cend() && !open; ++it)
+            if (it.value().compare(file, Qt::CaseInsensitive) == 0)
+                open = QL1->tabIndexOfItemData(it.key());
+        if (open > 0)
+            QL1->selectTab(open); // a plan open already: its tab, with the text as typed there
+        else
+            addText(file, 0, file, editorTextOf(TxtTemp1), file);
+        TxtTemp1.clear();
+        TxtTemp2.clear();
+    }
+    mnuClose->setEnabled(true);
+}
+
+void frmEditor::mnuClose_Click()
+{
+    if (heldBack())
+        return;
+    // The last tab stays: the editor always shows a text.
+    if (QL1->count() <= 2)
+        mnuClose->setEnabled(false);
+    if (QL1->count() <= 1)
+        return;
+    const int tab = LastTab >= 1 && LastTab <= QL1->count() ? LastTab : QL1->selectedTab();
+    if (QPlainTextEdit* box = Text1.find(QL1->itemData(tab)))
+        box->hide();
+    m_fileOfText.remove(QL1->itemData(tab));
+    LastTab = 0;
+    QL1->removeTab(tab);
+    if (LastTab == 0) // a tab behind the current one went: the current one stays
+        LastTab = QL1->selectedTab();
+}
+
+void frmEditor::mnuSave_Click()
+{
+    if (heldBack())
+        return;
+    NoCommentsNote.clear();
+    FromEditorSave = QStringLiteral("YES");
+    SaveAsName = saveNameForCaption(TxtTemp3);
+    Forms::show(name(WindowNames::FrmNewFile));
+}
+
+void frmEditor::openDocs(const QString& page, const char* entryToDisable)
+{
+    DocsPage = page;
+    const QString docs = name(WindowNames::frmBrowser);
+    if (!Forms::isRegistered(docs))
+        return; // the docs window is not part of this build
+    Forms::unload(docs);
+    Form* browser = Forms::show(docs);
+    if (!browser || !entryToDisable)
+        return;
+    if (auto* entry = browser->findChild<QAction*>(name(entryToDisable)))
+        entry->setEnabled(false);
+    else if (auto* widget = browser->findChild<QWidget*>(name(entryToDisable)))
+        widget->setEnabled(false);
+}
+
+void frmEditor::mnuRefDocs_Click()
+{
+    openDocs(QStringLiteral("planref.html"), nullptr);
+}
+
+void frmEditor::mnuDocs_Click()
+{
+    openDocs(QStringLiteral("manedit.html"), "mnuman");
+}
+
+void frmEditor::mnuReturn_Click()
+{
+    if (heldBack())
+        return;
+    NoticeCode = QStringLiteral("YESA");
+    Forms::show(name(WindowNames::frmSG));
+    Forms::unload(this);
+}
+
+bool frmEditor::Form_QueryUnload(UnloadMode mode)
+{
+    // Closed from the window's menu: the program ends, as from the main window.
+    if (mode == UnloadMode::FormControlMenu)
+        UnloadAllForms(this);
+    return false;
+}
+
+void frmEditor::Form_Unload()
+{
+    // A save dialog left open for this editor would write a text that is gone.
+    if (FromEditorSave == QLatin1String("YES")) {
+        FromEditorSave.clear();
+        Forms::unload(name(WindowNames::FrmNewFile));
+    }
+}
+
+void frmEditor::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    if (menuBar && client) {
+        const int menuHeight = menuBar->sizeHint().height();
+        menuBar->setGeometry(0, 0, width(), menuHeight);
+        client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+        Form_Resize();
+    }
+}
+
+void frmEditor::Form_Resize()
+{
+    const Twips place = twipsOf(QL1);
+    const int width = pixelsToTwips(client->width()) - 2 * place.left;
+    const int height = pixelsToTwips(client->height()) - 2 * place.top;
+    QL1->moveTwips(place.left, place.top, width, height); // a negative size changes nothing
+    // The black line along the top of the client area, one twip down.
+    setTopLine(vbColour(colours::Black), pixelsToTwips(std::max(1, client->height())));
+}
+
+void frmEditor::Form_Paint()
+{
+    // The line itself is the window's top line (Form_Resize keeps it one twip down).
+}
