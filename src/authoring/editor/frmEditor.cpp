@@ -247,7 +247,7 @@ void frmEditor::mnuOpen_Click()
         const QString file = TxtTemp2;
         int open = 0;
         for (auto it = m_fileOfText.cbegin(); it != m_fileOfText.cend() && !open; ++it)
-            if (it.value().compare(file, Qt::CaseInsensitive) == 0)
+            if (it.value() == file)
                 open = QL1->tabIndexOfItemData(it.key());
         if (open > 0)
             QL1->selectTab(open); // a plan open already: its tab, with the text as typed there

@@ -1,0 +1,123 @@
+// The editor's rules without a window: tab captions, the text a plan is shown as, the save name.
+#include <QtTest>
+
+#include "authoring/editor/EditorText.h"
+
+#include <QTemporaryDir>
+
+class TestEditorText : public QObject {
+    Q_OBJECT
+private slots:
+    void tabCaption_data();
+    void tabCaption();
+    void textOfFile_data();
+    void textOfFile();
+    void unreadableFileGivesEmptyText();
+    void saveName_data();
+    void saveName();
+    void lineEndsBetweenTextAreaAndFile();
+};
+
+void TestEditorText::tabCaption_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("native path") << "/plans/KLAX.txt"
+                                 << "KLAX.txt"
+                                 << "KLAX.txt";
+    QTest::newRow("backslash path") << "c:\\quenlo\\TXT_MyPlans\\KLAX.txt"
+                                    << "KLAX.txt"
+                                    << "KLAX.txt";
+    QTest::newRow("blank in the name") << "/plans/my plan.txt"
+                                       << "myplan.txt"
+                                       << "my plan.txt";
+    QTest::newRow("every blank goes") << "/plans/ a b  c .txt"
+                                      << "abc.txt"
+                                      << " a b  c .txt";
+    QTest::newRow("blank in the folder only") << "/my plans/KLAX.txt"
+                                              << "KLAX.txt"
+                                              << "KLAX.txt";
+    QTest::newRow("no folder") << "plan.txt"
+                               << "plan.txt"
+                               << "plan.txt";
+}
+
+void TestEditorText::tabCaption()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, caption);
+    QCOMPARE(editorTabCaption(path), caption);
+    QFETCH(QString, file);
+    QCOMPARE(editorFileName(path), file);
+}
+
+void TestEditorText::textOfFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("CR LF ends kept") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
+    QTest::newRow("no final line end gets one") << QByteArray("a\r\nb") << "a\r\nb\r\n";
+    QTest::newRow("LF only") << QByteArray("a\nb\n") << "a\r\nb\r\n";
+    QTest::newRow("CR only") << QByteArray("a\rb") << "a\r\nb\r\n";
+    QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb\r\n") << "a\r\n\r\nb\r\n";
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x95") << QString::fromUtf8("café •\r\n");
+}
+
+void TestEditorText::textOfFile()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QFETCH(QString, text);
+    QString read = QStringLiteral("old");
+    QVERIFY(readEditorText(path, read));
+    QCOMPARE(read, text);
+}
+
+void TestEditorText::unreadableFileGivesEmptyText()
+{
+    QTemporaryDir dir;
+    QString text = QStringLiteral("old");
+    QVERIFY(!readEditorText(dir.filePath(QStringLiteral("missing.txt")), text));
+    QCOMPARE(text, QString());
+    text = QStringLiteral("old");
+    QVERIFY(!readEditorText(dir.path(), text)); // a folder
+    QCOMPARE(text, QString());
+}
+
+void TestEditorText::saveName_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("new text: the dialog's date name") << "New File"
+                                                      << "";
+    QTest::newRow("a plan: its caption") << "myplan.txt"
+                                         << "myplan.txt";
+    QTest::newRow("a plan named like the caption, case aside") << "new file"
+                                                               << "new file";
+    QTest::newRow("no tab") << ""
+                            << "";
+}
+
+void TestEditorText::saveName()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, proposed);
+    QCOMPARE(saveNameForCaption(caption), proposed);
+}
+
+void TestEditorText::lineEndsBetweenTextAreaAndFile()
+{
+    const QString file = QStringLiteral("a\r\nb\r\n\r\n");
+    QCOMPARE(withLf(file), QStringLiteral("a\nb\n\n"));
+    QCOMPARE(withCrLf(withLf(file)), file);
+}
+
+QTEST_GUILESS_MAIN(TestEditorText)
+#include "tst_EditorText.moc"

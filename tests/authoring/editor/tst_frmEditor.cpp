@@ -1,0 +1,542 @@
+// The text editor as the user drives it, in a program folder of its own. The open-plan and save
+// dialogs are stand-ins here that answer as the user would.
+#include <QtTest>
+
+#include "../../traffic/ActionTestSupport.h"
+#include "../../traffic/ProgramFolder.h"
+
+#include "authoring/creator/FrmNewPlan.h"
+#include "authoring/editor/frmEditor.h"
+#include "frame/FrmMsgBox2.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QTabBar>
+
+namespace {
+
+class NamedStandIn : public Form {
+public:
+    explicit NamedStandIn(const char* name)
+        : Form(QString::fromLatin1(name))
+    {
+    }
+};
+
+// The open-plan dialog: hands the editor a plan, or cancels, once it has loaded.
+struct OpenChoice {
+    bool load = false;
+    QString name;
+    QString text;
+};
+OpenChoice nextOpen;
+
+class OldFileStandIn : public Form {
+public:
+    OldFileStandIn()
+        : Form(QString::fromLatin1(WindowNames::FrmOldFile))
+    {
+    }
+    void Form_Load() override
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (nextOpen.load) {
+                frmEditor* editor = Forms::get<frmEditor>();
+                editor->TxtTemp1 = nextOpen.text;
+                editor->TxtTemp2 = nextOpen.name;
+            }
+            OldFileAnswer = nextOpen.load ? 1 : 2;
+            Forms::unload(this);
+        });
+    }
+};
+
+QString errorNotice()
+{
+    FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
+    return box && box->isVisible() ? box->Label3->text() : QString();
+}
+
+QStringList captions(const frmEditor& editor)
+{
+    QStringList result;
+    for (int tab = 1; tab <= editor.QL1->count(); ++tab)
+        result << editor.QL1->caption(tab);
+    return result;
+}
+
+// Indexes of the texts shown.
+QList<int> shownTexts(const frmEditor& editor)
+{
+    QList<int> result;
+    for (const auto& entry : editor.Text1)
+        if (entry.control->isVisibleTo(editor.client))
+            result << entry.index;
+    return result;
+}
+
+void clickTab(frmEditor& editor, int tab)
+{
+    QTabBar* bar = editor.QL1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
+}
+
+} // namespace
+
+class TestFrmEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void window();
+    void opensEditorFile_data();
+    void opensEditorFile();
+    void newTextWhenNoFile();
+    void unreadableFileGivesNoticeAndEmptyText();
+    void typingFollowsCurrentTab();
+    void tabClickShowsItsText();
+    void openExisting();
+    void openingAnOpenPlanSelectsItsTab();
+    void closeFile_data();
+    void closeFile();
+    void everyTextBeyondTwentyIsHidden();
+    void save_data();
+    void save();
+    void returnDiscards_data();
+    void returnDiscards();
+    void commandsHeldBackWhileOpenWaits();
+    void docs_data();
+    void docs();
+    void resizeWidensTheTabStrip();
+    void closingFromTheWindowMenuEndsTheProgram();
+
+private:
+    frmEditor* openEditor(const QString& file = QString());
+    std::unique_ptr<ProgramFolder> m_folder;
+};
+
+void TestFrmEditor::initTestCase()
+{
+    Forms::registerForm(QString::fromLatin1(WindowNames::frmSG), [] { return new NamedStandIn(WindowNames::frmSG); });
+    Forms::registerForm(QString::fromLatin1(WindowNames::frmEditor), [] { return new frmEditor; });
+    Forms::registerForm(QString::fromLatin1(WindowNames::FrmOldFile), [] { return new OldFileStandIn; });
+    Forms::registerForm(
+        QString::fromLatin1(WindowNames::FrmNewFile), [] { return new NamedStandIn(WindowNames::FrmNewFile); });
+}
+
+void TestFrmEditor::init()
+{
+    resetProgramState();
+    resetModuleVars();
+    SaveAsName.clear();
+    NoCommentsNote.clear();
+    nextOpen = {};
+    m_folder = std::make_unique<ProgramFolder>();
+    QVERIFY(m_folder->isValid());
+    QVERIFY(m_folder->addPlan(QStringLiteral("KLAX.txt"), "KLAX line 1\r\nKLAX line 2\r\n"));
+    QVERIFY(m_folder->addPlan(QStringLiteral("my plan.txt"), "mine\r\nno end"));
+}
+
+void TestFrmEditor::cleanup()
+{
+    resetProgramState();
+    resetModuleVars();
+    m_folder.reset();
+}
+
+frmEditor* TestFrmEditor::openEditor(const QString& file)
+{
+    EditorFile = file.isEmpty() ? QString() : m_folder->plans() + QLatin1Char('/') + file;
+    auto* editor = qobject_cast<frmEditor*>(Forms::show(QString::fromLatin1(WindowNames::frmEditor)));
+    return editor;
+}
+
+void TestFrmEditor::window()
+{
+    frmEditor* editor = openEditor();
+    QCOMPARE(editor->windowTitle(), QStringLiteral("quenlo flight plan editor"));
+    QVERIFY(!(editor->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(editor->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(editor->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QString gap(13, QLatin1Char(' '));
+    QStringList menus;
+    QList<bool> enabled;
+    for (QAction* action : editor->menuBar->actions()) {
+        menus << action->text();
+        enabled << action->isEnabled();
+    }
+    QCOMPARE(menus,
+        QStringList({ " ", "&New File", gap, "&Open Existing", gap, "&Close File", gap, "&Save / Save As", gap,
+            "Re&f Docs", gap, "&Docs", gap, "&Return" }));
+    QCOMPARE(enabled,
+        QList<bool>({ false, true, false, true, false, false, false, true, false, true, false, true, false, true }));
+    // The tabs lie below the text.
+    QVERIFY(editor->QL1->geometry().top() >= editor->Text1[1].geometry().bottom());
+    QCOMPARE(editor->QL1->tabBar()->shape(), QTabBar::RoundedSouth);
+    QVERIFY(editor->Text1.find(0)->isHidden());
+}
+
+void TestFrmEditor::opensEditorFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plan") << "KLAX.txt"
+                          << "KLAX.txt"
+                          << "KLAX line 1\r\nKLAX line 2\r\n";
+    QTest::newRow("blank left out of the caption, final CR LF added") << "my plan.txt"
+                                                                      << "myplan.txt"
+                                                                      << "mine\r\nno end\r\n";
+}
+
+void TestFrmEditor::opensEditorFile()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(QString, file);
+    frmEditor* editor = openEditor(file);
+    QCOMPARE(captions(*editor), QStringList { caption });
+    QCOMPARE(editor->QL1->key(1), caption);
+    QCOMPARE(editor->QL1->itemData(1), 1);
+    QCOMPARE(editor->TxtTemp3, caption);
+    QCOMPARE(SaveAsName, caption);
+    QCOMPARE(editor->TxtTemp4, text);
+    QCOMPARE(editor->textOf(1), text);
+    QCOMPARE(shownTexts(*editor), QList<int> { 1 });
+    QCOMPARE(editor->NextTextIndex, 2);
+    QVERIFY(!editor->mnuClose->isEnabled());
+    QCOMPARE(errorNotice(), QString());
+    // Save proposes the caption and writes the text with its final CR LF.
+    editor->mnuSave->trigger();
+    QCOMPARE(SaveAsName, caption);
+    QCOMPARE(editor->TxtTemp4, text);
+}
+
+void TestFrmEditor::newTextWhenNoFile()
+{
+    SaveAsName = QStringLiteral("left over");
+    frmEditor* editor = openEditor();
+    QCOMPARE(captions(*editor), QStringList { "New File" });
+    QCOMPARE(editor->QL1->key(1), QStringLiteral("New File"));
+    QCOMPARE(SaveAsName, QString());
+    QCOMPARE(editor->TxtTemp4, QString());
+    QCOMPARE(shownTexts(*editor), QList<int> { 1 });
+}
+
+void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText()
+{
+    frmEditor* editor = openEditor(QStringLiteral("gone.txt"));
+    QVERIFY(editor);
+    QVERIFY(errorNotice().contains(QStringLiteral("gone.txt")));
+    QCOMPARE(captions(*editor), QStringList { "gone.txt" });
+    QCOMPARE(editor->textOf(1), QString());
+    QCOMPARE(editor->TxtTemp4, QString());
+}
+
+void TestFrmEditor::typingFollowsCurrentTab()
+{
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    QPlainTextEdit& text = editor->Text1[1];
+    text.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&text, "line 3");
+    QTest::keyClick(&text, Qt::Key_Return);
+    QCOMPARE(editor->TxtTemp4, QStringLiteral("KLAX line 1\r\nKLAX line 2\r\nline 3\r\n"));
+}
+
+void TestFrmEditor::tabClickShowsItsText()
+{
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    editor->mnuNew->trigger();
+    QCOMPARE(captions(*editor), QStringList({ "KLAX.txt", "New File" }));
+    QCOMPARE(editor->QL1->itemData(2), 2);
+    QCOMPARE(shownTexts(*editor), QList<int> { 2 });
+    QCOMPARE(editor->NextTextIndex, 3);
+    QVERIFY(editor->mnuClose->isEnabled());
+
+    clickTab(*editor, 1);
+    QCOMPARE(editor->LastTab, 1);
+    QCOMPARE(shownTexts(*editor), QList<int> { 1 });
+    QCOMPARE(editor->TxtTemp3, QStringLiteral("KLAX.txt"));
+    QCOMPARE(editor->TxtTemp4, QStringLiteral("KLAX line 1\r\nKLAX line 2\r\n"));
+    clickTab(*editor, 2);
+    QCOMPARE(editor->LastTab, 2);
+    QCOMPARE(shownTexts(*editor), QList<int> { 2 });
+    QCOMPARE(editor->TxtTemp3, QStringLiteral("New File"));
+    QCOMPARE(editor->TxtTemp4, QString());
+    // Clicking the tab shown again gives its text the focus.
+    clickTab(*editor, 2);
+    QCOMPARE(editor->LastTab, 2);
+    QCOMPARE(shownTexts(*editor), QList<int> { 2 });
+}
+
+void TestFrmEditor::openExisting()
+{
+    frmEditor* editor = openEditor();
+    nextOpen = { true, QStringLiteral("KLAX.txt"), QStringLiteral("KLAX line 1\r\nKLAX line 2") };
+    editor->mnuOpen->trigger();
+    QCOMPARE(captions(*editor), QStringList({ "New File", "KLAX.txt" }));
+    QCOMPARE(editor->QL1->key(2), QStringLiteral("KLAX.txt"));
+    QCOMPARE(editor->QL1->itemData(2), 2);
+    QCOMPARE(editor->textOf(2), QStringLiteral("KLAX line 1\r\nKLAX line 2\r\n"));
+    QCOMPARE(shownTexts(*editor), QList<int> { 2 });
+    QCOMPARE(editor->TxtTemp1, QString());
+    QCOMPARE(editor->TxtTemp2, QString());
+    QCOMPARE(OldFileAnswer, 0);
+    QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::FrmOldFile)));
+    QVERIFY(editor->mnuClose->isEnabled());
+
+    // Cancel adds nothing.
+    nextOpen = {};
+    editor->mnuOpen->trigger();
+    QCOMPARE(editor->QL1->count(), 2);
+    QCOMPARE(editor->NextTextIndex, 3);
+}
+
+void TestFrmEditor::openingAnOpenPlanSelectsItsTab()
+{
+    frmEditor* editor = openEditor(QStringLiteral("my plan.txt"));
+    editor->mnuNew->trigger();
+    QTest::keyClicks(&editor->Text1[2], "typed");
+    clickTab(*editor, 1);
+    QTest::keyClicks(&editor->Text1[1], "changed ");
+    clickTab(*editor, 2);
+
+    // The plan of the first tab, opened by its file name, and the one opened here, opened again.
+    nextOpen = { true, QStringLiteral("my plan.txt"), QStringLiteral("as on disk") };
+    editor->mnuOpen->trigger();
+    QCOMPARE(captions(*editor), QStringList({ "myplan.txt", "New File" }));
+    QCOMPARE(editor->LastTab, 1);
+    QCOMPARE(shownTexts(*editor), QList<int> { 1 });
+    QVERIFY(editor->TxtTemp4.startsWith(QStringLiteral("changed mine")));
+
+    nextOpen = { true, QStringLiteral("KLAX.txt"), QStringLiteral("KLAX") };
+    editor->mnuOpen->trigger();
+    clickTab(*editor, 2);
+    nextOpen = { true, QStringLiteral("KLAX.txt"), QStringLiteral("KLAX") };
+    editor->mnuOpen->trigger();
+    QCOMPARE(captions(*editor), QStringList({ "myplan.txt", "New File", "KLAX.txt" }));
+    QCOMPARE(editor->LastTab, 3);
+    QCOMPARE(editor->NextTextIndex, 4);
+    QCOMPARE(editor->TxtTemp1, QString());
+    QCOMPARE(editor->TxtTemp2, QString());
+    // Another file whose name differs in case only is another file here.
+    nextOpen = { true, QStringLiteral("klax.TXT"), QStringLiteral("other") };
+    editor->mnuOpen->trigger();
+    QCOMPARE(editor->QL1->count(), 4);
+}
+
+void TestFrmEditor::closeFile_data()
+{
+    // Steps: n New File, o an open that loads a plan, c an open that is cancelled, 1..9 a click
+    // on that tab, x Close File.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<int>("shown"); // the text shown afterwards
+    QTest::addColumn<bool>("closeEnabled");
+    QTest::newRow("cancelled open, then close: the only tab stays") << "cx" << QStringList { "KLAX.txt" } << 1 << false;
+    QTest::newRow("two tabs: the clicked one goes, close disables")
+        << "n1x" << QStringList { "New File" } << 2 << false;
+    QTest::newRow("no tab clicked: the current one goes") << "nx" << QStringList { "KLAX.txt" } << 1 << false;
+    QTest::newRow("loaded plan closed") << "ox" << QStringList { "KLAX.txt" } << 1 << false;
+    QTest::newRow("three tabs, middle one clicked") << "nn2x" << QStringList({ "KLAX.txt", "New File" }) << 3 << true;
+    QTest::newRow("closing down to one") << "nn2xx" << QStringList { "KLAX.txt" } << 1 << false;
+}
+
+void TestFrmEditor::closeFile()
+{
+    QFETCH(QString, steps);
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    for (const QChar step : steps) {
+        if (step == QLatin1Char('n'))
+            editor->mnuNew->trigger();
+        else if (step == QLatin1Char('o') || step == QLatin1Char('c')) {
+            nextOpen = { step == QLatin1Char('o'), QStringLiteral("b.txt"), QStringLiteral("b") };
+            editor->mnuOpen->trigger();
+        } else if (step == QLatin1Char('x')) {
+            QVERIFY(editor->mnuClose->isEnabled());
+            editor->mnuClose->trigger();
+        } else
+            clickTab(*editor, step.digitValue());
+    }
+    QFETCH(QStringList, tabs);
+    QCOMPARE(captions(*editor), tabs);
+    QFETCH(int, shown);
+    QCOMPARE(shownTexts(*editor), QList<int> { shown });
+    QCOMPARE(editor->QL1->itemData(editor->LastTab), shown);
+    QCOMPARE(editor->TxtTemp4, editor->textOf(shown));
+    QFETCH(bool, closeEnabled);
+    QCOMPARE(editor->mnuClose->isEnabled(), closeEnabled);
+}
+
+void TestFrmEditor::everyTextBeyondTwentyIsHidden()
+{
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    for (int i = 0; i < 24; ++i)
+        editor->mnuNew->trigger();
+    QCOMPARE(editor->QL1->count(), 25);
+    QCOMPARE(shownTexts(*editor), QList<int> { 25 });
+    editor->QL1->selectTab(1);
+    QCOMPARE(shownTexts(*editor), QList<int> { 1 });
+    editor->QL1->selectTab(22);
+    QCOMPARE(shownTexts(*editor), QList<int> { 22 });
+    QCOMPARE(editor->TxtTemp3, QStringLiteral("New File"));
+}
+
+void TestFrmEditor::save_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("newTab");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("plan") << "KLAX.txt" << false << "KLAX.txt";
+    QTest::newRow("plan with a blank") << "my plan.txt" << false << "myplan.txt";
+    QTest::newRow("new text") << "" << false << "";
+    QTest::newRow("new tab beside a plan") << "KLAX.txt" << true << "";
+}
+
+void TestFrmEditor::save()
+{
+    QFETCH(bool, newTab);
+    QFETCH(QString, file);
+    frmEditor* editor = openEditor(file);
+    if (newTab) {
+        editor->mnuNew->trigger();
+        QTest::keyClicks(&editor->Text1[2], "typed");
+    }
+    NoCommentsNote = QStringLiteral("True");
+    editor->mnuSave->trigger();
+    QFETCH(QString, proposed);
+    QCOMPARE(SaveAsName, proposed);
+    QCOMPARE(FromEditorSave, QStringLiteral("YES"));
+    QCOMPARE(NoCommentsNote, QString());
+    QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::FrmNewFile)));
+    if (newTab)
+        QCOMPARE(editor->TxtTemp4, QStringLiteral("typed"));
+    // Leaving the editor with the dialog open takes the dialog along.
+    editor->mnuReturn->trigger();
+    QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::FrmNewFile)));
+    QCOMPARE(FromEditorSave, QString());
+}
+
+void TestFrmEditor::returnDiscards_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("plan changed") << "KLAX.txt"
+                                  << "more";
+    QTest::newRow("plan unchanged") << "KLAX.txt"
+                                    << "";
+    QTest::newRow("new text typed") << ""
+                                    << "a plan";
+}
+
+void TestFrmEditor::returnDiscards()
+{
+    QFETCH(QString, file);
+    const QByteArray before = m_folder->read(QStringLiteral("TXT_MyPlans/KLAX.txt"));
+    frmEditor* editor = openEditor(file);
+    QFETCH(QString, typed);
+    QTest::keyClicks(&editor->Text1[1], typed);
+    editor->mnuReturn->trigger();
+    QCOMPARE(NoticeCode, QStringLiteral("YESA"));
+    QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::frmSG)));
+    QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
+    QCOMPARE(m_folder->read(QStringLiteral("TXT_MyPlans/KLAX.txt")), before);
+    QCOMPARE(QDir(m_folder->plans()).entryList(QDir::Files).size(), 2);
+}
+
+void TestFrmEditor::commandsHeldBackWhileOpenWaits()
+{
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    // An open-plan dialog that waits for the user.
+    Forms::registerForm(
+        QString::fromLatin1(WindowNames::FrmOldFile), [] { return new NamedStandIn(WindowNames::FrmOldFile); });
+    bool checked = false;
+    QTimer::singleShot(20, editor, [&] {
+        editor->mnuNew->trigger();
+        editor->mnuReturn->trigger();
+        QCOMPARE(editor->QL1->count(), 1);
+        QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
+        QVERIFY(!errorNotice().isEmpty());
+        checked = true;
+        OldFileAnswer = 2;
+    });
+    editor->mnuOpen->trigger();
+    Forms::registerForm(QString::fromLatin1(WindowNames::FrmOldFile), [] { return new OldFileStandIn; });
+    QVERIFY(checked);
+    QCOMPARE(editor->QL1->count(), 1);
+    QVERIFY(editor->mnuClose->isEnabled());
+}
+
+void TestFrmEditor::docs_data()
+{
+    QTest::addColumn<bool>("reference");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("manualEntryEnabled");
+    QTest::newRow("Ref Docs") << true << "planref.html" << true;
+    QTest::newRow("Docs") << false << "manedit.html" << false;
+}
+
+void TestFrmEditor::docs()
+{
+    class Browser : public Form {
+    public:
+        Browser()
+            : Form(QString::fromLatin1(WindowNames::frmBrowser))
+        {
+            (new QMenuBar(this))->addAction(QStringLiteral("&Manual editing plans"))->setObjectName("mnuman");
+            page = DocsPage;
+        }
+        QString page;
+    };
+    Forms::registerForm(QString::fromLatin1(WindowNames::frmBrowser), [] { return new Browser; });
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    QPointer<Form> old = Forms::show(QString::fromLatin1(WindowNames::frmBrowser));
+    QFETCH(bool, reference);
+    (reference ? editor->mnuRefDocs : editor->mnuDocs)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!old); // unloaded and loaded again on the page
+    auto* browser = static_cast<Browser*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
+    QVERIFY(browser && browser->isVisible());
+    QFETCH(QString, page);
+    QCOMPARE(browser->page, page);
+    QFETCH(bool, manualEntryEnabled);
+    QCOMPARE(browser->findChild<QAction*>("mnuman")->isEnabled(), manualEntryEnabled);
+    QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
+}
+
+void TestFrmEditor::resizeWidensTheTabStrip()
+{
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    const Twips before = twipsOf(editor->QL1);
+    // The client area is lower than twice the strip's top: the height would come out negative,
+    // and nothing changes.
+    editor->resize(editor->width() + 100, editor->height());
+    QCOMPARE(twipsOf(editor->QL1), before);
+    // High enough: the strip keeps its left and top and takes the width and height that are left.
+    editor->resize(editor->width(), editor->menuBar->height() + 400);
+    const Twips after = twipsOf(editor->QL1);
+    QCOMPARE(after.left, before.left);
+    QCOMPARE(after.top, before.top);
+    QCOMPARE(after.width, pixelsToTwips(editor->client->width()) - 2 * before.left);
+    QCOMPARE(after.height, pixelsToTwips(editor->client->height()) - 2 * before.top);
+    QVERIFY(editor->QL1->tabBar()->isVisible());
+    // Narrower than the strip's left twice over: nothing changes.
+    editor->resize(1, editor->height());
+    QCOMPARE(twipsOf(editor->QL1), after);
+}
+
+void TestFrmEditor::closingFromTheWindowMenuEndsTheProgram()
+{
+    bool gone = false;
+    Forms::setOnLastFormGone([&] { gone = true; });
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    Forms::show(QString::fromLatin1(WindowNames::FrmNewFile));
+    Forms::unload(editor, UnloadMode::FormControlMenu);
+    QVERIFY(Forms::all().isEmpty());
+    QTRY_VERIFY(gone);
+}
+
+QTEST_MAIN(TestFrmEditor)
+#include "tst_frmEditor.moc"
