@@ -2,6 +2,10 @@
 
 #include "creator/FrmLeavePlan.h"
 #include "creator/FrmNewPlan.h"
+#include "files/FrmAppend.h"
+#include "files/FrmNewFile.h"
+#include "files/FrmOldFile.h"
+#include "files/FrmSaveOld.h"
 #include "frame/Form.h"
 
 namespace {
@@ -15,4 +19,8 @@ void registerAuthoringForms()
 {
     add<FrmNewPlan>();
     add<FrmLeavePlan>();
+    add<FrmOldFile>();
+    add<FrmNewFile>();
+    add<FrmAppend>();
+    add<FrmSaveOld>();
 }
