@@ -3,6 +3,10 @@
 #include "creator/FrmLeavePlan.h"
 #include "creator/FrmNewPlan.h"
 #include "editor/frmEditor.h"
+#include "files/FrmAppend.h"
+#include "files/FrmNewFile.h"
+#include "files/FrmOldFile.h"
+#include "files/FrmSaveOld.h"
 #include "frame/Form.h"
 
 namespace {
@@ -16,5 +20,9 @@ void registerAuthoringForms()
 {
     add<FrmNewPlan>();
     add<FrmLeavePlan>();
+    add<FrmOldFile>();
+    add<FrmNewFile>();
+    add<FrmAppend>();
+    add<FrmSaveOld>();
     add<frmEditor>();
 }

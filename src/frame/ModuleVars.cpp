@@ -41,6 +41,7 @@ void resetModuleVars()
     GifTotalFrames = 0;
 
     FromEditorSave.clear();
+    SaveAsName.clear();
     ExtraLegs = 0;
     LegsChanged = false;
 

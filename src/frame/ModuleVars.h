@@ -49,6 +49,7 @@ inline int GifTotalFrames = 0;
 
 // Plan authoring
 inline QString FromEditorSave;
+inline QString SaveAsName; // the name the save dialog proposes; "" for a name made from the date
 inline int ExtraLegs = 0;
 inline bool LegsChanged = false;
 

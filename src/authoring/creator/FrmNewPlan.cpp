@@ -1,6 +1,7 @@
 #include "FrmNewPlan.h"
 
 #include "FrmLeavePlan.h"
+#include "authoring/files/FrmSaveOld.h"
 
 #include "frame/CWaitCursor.h"
 #include "frame/Controls.h"
@@ -326,8 +327,10 @@ void FrmNewPlan::connectWidgets()
 
 bool FrmNewPlan::commandsHeldBack() const
 {
-    // Until both loading stages have run, the lists are not there to make or leave with.
-    return m_busy > 0 || !m_ready || waitOpen();
+    // Until both loading stages have run, the lists are not there to make or leave with. While
+    // a save or append dialog is open, its plan is not changed or left behind under it.
+    return m_busy > 0 || !m_ready || waitOpen() || Forms::isLoaded(QString::fromLatin1(WindowNames::FrmNewFile))
+        || Forms::isLoaded(QString::fromLatin1(WindowNames::FrmAppend));
 }
 
 void FrmNewPlan::setButton(QPushButton* button, bool enabled, quint32 colour)
@@ -650,6 +653,47 @@ void FrmNewPlan::CmdReturn_Click()
     if (!self || isUnloading() || answer != kAnswerYes)
         return;
     closeCreator();
+}
+
+QString FrmNewPlan::resultText() const
+{
+    QString text = TxtResult->toPlainText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+bool FrmNewPlan::saveAnyway()
+{
+    if (!ResultStale())
+        return true;
+    CmdMakeLeg->setFocus();
+    QPointer<FrmNewPlan> self(this);
+    int answer = kAnswerNo;
+    {
+        Busy busy(*this);
+        answer = askAndWait<FrmSaveOld>(DlgAnswer);
+    }
+    if (!self || isUnloading())
+        return false;
+    CmdMakeLeg->setFocus();
+    return answer == kAnswerYes;
+}
+
+void FrmNewPlan::CmdNewFile_Click()
+{
+    if (commandsHeldBack() || !CmdNewFile->isEnabled() || !saveAnyway())
+        return;
+    Forms::show(QString::fromLatin1(WindowNames::FrmNewFile));
+}
+
+void FrmNewPlan::CmdAppend_Click()
+{
+    if (commandsHeldBack() || !CmdAppend->isEnabled() || !saveAnyway())
+        return;
+    Forms::show(QString::fromLatin1(WindowNames::FrmAppend));
 }
 
 void FrmNewPlan::closeCreator()

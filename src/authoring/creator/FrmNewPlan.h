@@ -61,9 +61,9 @@ public:
     void ResequenceLegs();
     void CmdMakeLeg_Click();
     void CmdReturn_Click();
-    void CmdNewFile_Click() { }
-    void CmdAppend_Click() { }
-    void CmdEdit_Click() { }
+    void CmdNewFile_Click();
+    void CmdAppend_Click();
+    void CmdEdit_Click();
     void mnuDocs_Click();
 
     // Copies the airport codes into a leg's list; returns its item count. The leg lists show
@@ -85,6 +85,13 @@ public:
     const AirportDatabase& airportDatabase() const { return m_database; }
     // The plan form as the boxes hold it (leg k from slot k - 1).
     PlanForm currentForm() const;
+    // The result box's text as Save New Plan writes it: its lines joined by CR LF.
+    QString resultText() const;
+    // Whether the result went stale: a field changed since the last successful Make.
+    bool ResultStale() const { return !Label65->isHidden(); }
+    // Closing the creator after a save, an append or Return: the caption colours released, the
+    // main window shown, the docs window and this window unloaded.
+    void closeCreator();
 
     // --- controls ---
     QMenuBar* menuBar = nullptr;
@@ -175,7 +182,8 @@ private:
     void ready();
     void setButton(QPushButton* button, bool enabled, quint32 colour);
     void releaseButtonColours();
-    void closeCreator();
+    // The stale-result question when the result is stale; true when the save may go on.
+    bool saveAnyway();
 
     // Leg slots.
     void loadSlot(int slot);

@@ -1,0 +1,99 @@
+#include "FrmAppend.h"
+
+#include "PlanFiles.h"
+
+#include "authoring/creator/FrmNewPlan.h"
+#include "frame/Controls.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/ModuleVars.h"
+#include "frame/Settings.h"
+#include "frame/VbColour.h"
+#include "frame/Wait.h"
+#include "frame/button.h"
+#include "traffic/frmRefresh.h"
+
+FrmAppend::FrmAppend()
+    : Form(QString::fromLatin1(kName))
+{
+    makeBorderless();
+    setSizeTwips(2835, 3795);
+    setFont(tahoma(8.25));
+    setAutoFillBackground(true);
+    setBackColour(this, colours::WindowBackground);
+    Label2 = makeLabel(this, "Label2", { 90, 60, 2655, 375 }, QStringLiteral("select file "),
+        Look { .font = tahoma(14.25, false, true), .fore = 0x6C676D, .alignment = Qt::AlignCenter });
+    Label1 = makeLabel(this, "Label1", { 90, 420, 2655, 330 }, QStringLiteral("to append "),
+        Look { .font = tahoma(12, false, true), .fore = 0x6C676D, .alignment = Qt::AlignCenter });
+    List1 = makeList(this, "List1", { 105, 840, 2625, 1620 });
+    Label3 = makeLabel(this, "Label3", { 90, 2520, 2655, 210 }, QStringLiteral("note: no comments written for plan"),
+        Look { .fore = 0xC0, .alignment = Qt::AlignCenter });
+    CmdAppend = makeButton(this, "CmdAppend", { 240, 2820, 1035, 375 }, QStringLiteral("Append"));
+    Command1 = makeButton(this, "Command1", { 1560, 2820, 1035, 375 }, QStringLiteral("Cancel"));
+    Label4 = makeLabel(this, "Label4", { 90, 3330, 2655, 210 }, QStringLiteral("quenlo can't edit appended files"),
+        Look { .fore = 0xFF, .alignment = Qt::AlignCenter });
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List1_Click();
+    });
+    connect(CmdAppend, &QPushButton::clicked, this, &FrmAppend::CmdAppend_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmAppend::Command1_Click);
+}
+
+void FrmAppend::Form_Load()
+{
+    centre();
+    setRoundedOutline(vbColour(colours::Green));
+    CmdAppend->setEnabled(false);
+    SetButtonForeColor(CmdAppend, colours::Grey);
+    SetButtonForeColor(Command1, colours::DarkRed);
+    LstCfg.clear();
+    readSettingsLines(LstCfg);
+    if (LstCfg.size() >= 4)
+        File1.setPath(LstCfg.at(3));
+    Label3->setVisible(NoCommentsNote == QLatin1String("True"));
+    List1->addItems(planFileCandidates(File1.items()));
+}
+
+void FrmAppend::List1_Click()
+{
+    if (List1->currentRow() < 0)
+        return;
+    CmdAppend->setEnabled(true);
+    SetButtonForeColor(CmdAppend, colours::Green);
+    CmdAppend->setFocus();
+}
+
+void FrmAppend::CmdAppend_Click()
+{
+    if (waitOpen())
+        return;
+    const QListWidgetItem* item = List1->currentItem();
+    FrmNewPlan* creator = Forms::get<FrmNewPlan>();
+    if (!item || !creator || LstCfg.size() < 4)
+        return;
+    const QString name = item->text();
+    QString problem;
+    if (!appendPlanFile(LstCfg.at(3), name, creator->TxtResultA, &problem)) {
+        showMsgBox2(problem);
+        return;
+    }
+    NewPlanFile = name;
+    LatestPlanFile = name;
+    Forms::ref<frmRefresh>()->LstTxtPlans.addUnlessNamed(name);
+    releaseButtonColours();
+    creator->closeCreator();
+    Forms::unload(QString::fromLatin1(kName));
+}
+
+void FrmAppend::Command1_Click()
+{
+    releaseButtonColours();
+    Forms::unload(this);
+}
+
+void FrmAppend::releaseButtonColours()
+{
+    RemoveButtonColor(CmdAppend);
+    RemoveButtonColor(Command1);
+}

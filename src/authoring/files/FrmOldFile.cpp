@@ -1,0 +1,116 @@
+#include "FrmOldFile.h"
+
+#include "PlanFiles.h"
+
+#include "frame/Controls.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/ModuleVars.h"
+#include "frame/QuestionDialog.h"
+#include "frame/Settings.h"
+#include "frame/VbColour.h"
+#include "frame/button.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+FrmOldFile::FrmOldFile()
+    : Form(QString::fromLatin1(kName))
+{
+    makeBorderless();
+    setSizeTwips(2835, 3195);
+    setFont(tahoma(8.25));
+    setAutoFillBackground(true);
+    setBackColour(this, colours::WindowBackground);
+    Label2 = makeLabel(this, "Label2", { 90, 60, 2655, 375 }, QStringLiteral("select file "),
+        Look { .font = tahoma(14.25, false, true), .fore = colours::Green, .alignment = Qt::AlignCenter });
+    Label1 = makeLabel(this, "Label1", { 90, 420, 2655, 330 }, QStringLiteral("to edit"),
+        Look { .font = tahoma(12, false, true), .fore = colours::Black, .alignment = Qt::AlignCenter });
+    List1 = makeList(this, "List1", { 90, 840, 2655, 1620 });
+    CmdAppend = makeButton(this, "CmdAppend", { 240, 2640, 1035, 375 }, QStringLiteral("Load"));
+    Command1 = makeButton(this, "Command1", { 1560, 2640, 1035, 375 }, QStringLiteral("Cancel"));
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            List1_Click();
+    });
+    connect(CmdAppend, &QPushButton::clicked, this, &FrmOldFile::CmdAppend_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmOldFile::Command1_Click);
+}
+
+void FrmOldFile::Form_Load()
+{
+    centre();
+    setRoundedOutline(vbColour(colours::Green));
+    CmdAppend->setEnabled(false);
+    SetButtonForeColor(CmdAppend, colours::Grey);
+    SetButtonForeColor(Command1, colours::DarkRed);
+    LstCfg.clear();
+    readSettingsLines(LstCfg);
+    if (LstCfg.size() >= 4)
+        File1.setPath(LstCfg.at(3));
+    List1->addItems(planFileCandidates(File1.items()));
+}
+
+void FrmOldFile::List1_Click()
+{
+    if (List1->currentRow() < 0)
+        return;
+    CmdAppend->setEnabled(true);
+    SetButtonForeColor(CmdAppend, colours::Green);
+    CmdAppend->setFocus();
+}
+
+void FrmOldFile::CmdAppend_Click()
+{
+    const QListWidgetItem* item = List1->currentItem();
+    if (!item || LstCfg.size() < 4)
+        return;
+    const QString name = item->text();
+    QString text;
+    if (!platform::readText(platform::joinPath(LstCfg.at(3), name), text)) {
+        // Deleted or locked since the list was made: say so and let another file be picked.
+        showMsgBox2(QStringLiteral("Unable to read ") + name);
+        return;
+    }
+    if (onLoad)
+        onLoad(name, text);
+    OldFileAnswer = kAnswerYes;
+    releaseButtonColours();
+    Forms::unload(this);
+}
+
+void FrmOldFile::Command1_Click()
+{
+    OldFileAnswer = kAnswerNo;
+    releaseButtonColours();
+    Forms::unload(this);
+}
+
+void FrmOldFile::releaseButtonColours()
+{
+    RemoveButtonColor(CmdAppend);
+    RemoveButtonColor(Command1);
+}
+
+int askForPlan(QString* fileName, QString* text)
+{
+    const QString formName = QString::fromLatin1(FrmOldFile::kName);
+    if (!Forms::isRegistered(formName))
+        Forms::registerForm(formName, [] { return new FrmOldFile; });
+    QString pickedName, pickedText;
+    AskOptions options;
+    options.whenShown = [&](Form* dialog) {
+        if (auto* open = qobject_cast<FrmOldFile*>(dialog))
+            open->onLoad = [&](const QString& name, const QString& content) {
+                pickedName = name;
+                pickedText = content;
+            };
+    };
+    const int answer = askAndWait(formName, OldFileAnswer, options);
+    if (answer != kAnswerYes)
+        return kAnswerNo;
+    if (fileName)
+        *fileName = pickedName;
+    if (text)
+        *text = pickedText;
+    return kAnswerYes;
+}
