@@ -3,10 +3,11 @@
 #include "EditorText.h"
 
 #include "authoring/creator/FrmNewPlan.h"
+#include "authoring/files/FrmNewFile.h"
+#include "authoring/files/FrmOldFile.h"
 #include "frame/Controls.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/ModuleVars.h"
-#include "frame/QuestionDialog.h"
 #include "frame/VbColour.h"
 #include "frame/Wait.h"
 
@@ -203,7 +204,16 @@ void frmEditor::QL1_TabClick(int tab)
     box->raise();
     box->setFocus();
     TxtTemp3 = QL1->caption(tab);
-    TxtTemp4 = textOf(k);
+    takeCurrentText(k);
+}
+
+void frmEditor::takeCurrentText(int index)
+{
+    TxtTemp4 = textOf(index);
+    // The save dialog is not modal: it writes the text as it is when Save is pressed.
+    if (FromEditorSave == QLatin1String("YES"))
+        if (auto* dialog = Forms::get<FrmNewFile>())
+            dialog->editorText = TxtTemp4;
 }
 
 void frmEditor::Text1_Change(int index)
@@ -212,7 +222,7 @@ void frmEditor::Text1_Change(int index)
     const int current = QL1->itemData(QL1->selectedTab());
     if (current >= 0 && current != index)
         return;
-    TxtTemp4 = textOf(index);
+    takeCurrentText(index);
 }
 
 bool frmEditor::heldBack()
@@ -235,13 +245,14 @@ void frmEditor::mnuOpen_Click()
 {
     if (heldBack())
         return;
-    const QString dialog = name(WindowNames::FrmOldFile);
-    int answer = 2;
-    if (Forms::isRegistered(dialog)) {
-        QPointer<frmEditor> self(this);
-        answer = askAndWait(dialog, OldFileAnswer);
-        if (!self || isUnloading())
-            return;
+    QPointer<frmEditor> self(this);
+    QString picked, text;
+    const int answer = askForPlan(&picked, &text);
+    if (!self || isUnloading())
+        return;
+    if (answer == 1) {
+        TxtTemp1 = text;
+        TxtTemp2 = picked;
     }
     if (answer == 1) {
         const QString file = TxtTemp2;
@@ -285,7 +296,8 @@ void frmEditor::mnuSave_Click()
     NoCommentsNote.clear();
     FromEditorSave = QStringLiteral("YES");
     SaveAsName = saveNameForCaption(TxtTemp3);
-    Forms::show(name(WindowNames::FrmNewFile));
+    if (auto* dialog = qobject_cast<FrmNewFile*>(Forms::show(name(WindowNames::FrmNewFile))))
+        dialog->editorText = TxtTemp4;
 }
 
 void frmEditor::openDocs(const QString& page, const char* entryToDisable)

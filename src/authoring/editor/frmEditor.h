@@ -18,9 +18,6 @@
 class QAction;
 class QMenuBar;
 
-// The name the save dialog proposes ("" makes it propose one of the date and time).
-inline QString SaveAsName;
-
 // A text of the editor starts as a copy of the template (ControlArray.h).
 void copyControlProperties(const QPlainTextEdit& from, QPlainTextEdit& to);
 
@@ -84,6 +81,8 @@ private:
     void createWidgets();
     void connectWidgets();
     bool heldBack();
+    // TxtTemp4 = the text of element `index`, handed on to a save dialog open for the editor.
+    void takeCurrentText(int index);
     // Loads the next text with `text`, then its tab, which becomes the current one.
     void addText(const QString& key, int picture, const QString& caption, const QString& text, const QString& file);
     void openDocs(const QString& page, const char* entryToDisable);

@@ -7,7 +7,10 @@
 
 #include "authoring/creator/FrmNewPlan.h"
 #include "authoring/editor/frmEditor.h"
+#include "authoring/files/FrmNewFile.h"
+#include "authoring/files/FrmOldFile.h"
 #include "frame/FrmMsgBox2.h"
+#include "frame/FrmOverwrite.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -23,32 +26,37 @@ public:
     }
 };
 
-// The open-plan dialog: hands the editor a plan, or cancels, once it has loaded.
+// The user in the open-plan dialog: picks the plan of that name and loads it, or cancels.
 struct OpenChoice {
     bool load = false;
     QString name;
-    QString text;
+    bool answer = true; // false: leaves the dialog waiting
 };
 OpenChoice nextOpen;
 
-class OldFileStandIn : public Form {
+class OpenAnswerer : public QObject {
 public:
-    OldFileStandIn()
-        : Form(QString::fromLatin1(WindowNames::FrmOldFile))
+    OpenAnswerer()
     {
-    }
-    void Form_Load() override
-    {
-        QTimer::singleShot(0, this, [this] {
-            if (nextOpen.load) {
-                frmEditor* editor = Forms::get<frmEditor>();
-                editor->TxtTemp1 = nextOpen.text;
-                editor->TxtTemp2 = nextOpen.name;
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [] {
+            FrmOldFile* dialog = Forms::get<FrmOldFile>();
+            if (!dialog || !dialog->isVisible() || dialog->isUnloading() || !nextOpen.answer)
+                return;
+            if (!nextOpen.load) {
+                dialog->Command1->click();
+                return;
             }
-            OldFileAnswer = nextOpen.load ? 1 : 2;
-            Forms::unload(this);
+            const QList<QListWidgetItem*> items = dialog->List1->findItems(nextOpen.name, Qt::MatchExactly);
+            QVERIFY2(!items.isEmpty(), qPrintable(nextOpen.name));
+            dialog->List1->setCurrentItem(items.first());
+            dialog->CmdAppend->click();
         });
+        m_timer.start();
     }
+
+private:
+    QTimer m_timer;
 };
 
 QString errorNotice()
@@ -104,6 +112,9 @@ private slots:
     void everyTextBeyondTwentyIsHidden();
     void save_data();
     void save();
+    void savedPlanReachesTheMainWindow_data();
+    void savedPlanReachesTheMainWindow();
+    void failedSaveKeepsTheText();
     void returnDiscards_data();
     void returnDiscards();
     void commandsHeldBackWhileOpenWaits();
@@ -115,15 +126,15 @@ private slots:
 private:
     frmEditor* openEditor(const QString& file = QString());
     std::unique_ptr<ProgramFolder> m_folder;
+    std::unique_ptr<OpenAnswerer> m_answerer;
 };
 
 void TestFrmEditor::initTestCase()
 {
     Forms::registerForm(QString::fromLatin1(WindowNames::frmSG), [] { return new NamedStandIn(WindowNames::frmSG); });
     Forms::registerForm(QString::fromLatin1(WindowNames::frmEditor), [] { return new frmEditor; });
-    Forms::registerForm(QString::fromLatin1(WindowNames::FrmOldFile), [] { return new OldFileStandIn; });
-    Forms::registerForm(
-        QString::fromLatin1(WindowNames::FrmNewFile), [] { return new NamedStandIn(WindowNames::FrmNewFile); });
+    Forms::registerForm(QString::fromLatin1(WindowNames::FrmOldFile), [] { return new FrmOldFile; });
+    Forms::registerForm(QString::fromLatin1(WindowNames::FrmNewFile), [] { return new FrmNewFile; });
 }
 
 void TestFrmEditor::init()
@@ -135,14 +146,17 @@ void TestFrmEditor::init()
     nextOpen = {};
     m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(m_folder->isValid());
+    m_answerer = std::make_unique<OpenAnswerer>();
     QVERIFY(m_folder->addPlan(QStringLiteral("KLAX.txt"), "KLAX line 1\r\nKLAX line 2\r\n"));
     QVERIFY(m_folder->addPlan(QStringLiteral("my plan.txt"), "mine\r\nno end"));
+    QVERIFY(m_folder->addPlan(QStringLiteral("b.txt"), "b"));
 }
 
 void TestFrmEditor::cleanup()
 {
     resetProgramState();
     resetModuleVars();
+    m_answerer.reset();
     m_folder.reset();
 }
 
@@ -274,12 +288,14 @@ void TestFrmEditor::tabClickShowsItsText()
 void TestFrmEditor::openExisting()
 {
     frmEditor* editor = openEditor();
-    nextOpen = { true, QStringLiteral("KLAX.txt"), QStringLiteral("KLAX line 1\r\nKLAX line 2") };
+    nextOpen = { true, QStringLiteral("b.txt") };
     editor->mnuOpen->trigger();
-    QCOMPARE(captions(*editor), QStringList({ "New File", "KLAX.txt" }));
-    QCOMPARE(editor->QL1->key(2), QStringLiteral("KLAX.txt"));
+    QCOMPARE(captions(*editor), QStringList({ "New File", "b.txt" }));
+    QCOMPARE(editor->QL1->key(2), QStringLiteral("b.txt"));
     QCOMPARE(editor->QL1->itemData(2), 2);
-    QCOMPARE(editor->textOf(2), QStringLiteral("KLAX line 1\r\nKLAX line 2\r\n"));
+    QCOMPARE(editor->textOf(2), QStringLiteral("b\r\n"));
+    QCOMPARE(editor->TxtTemp3, QStringLiteral("b.txt"));
+    QCOMPARE(editor->TxtTemp4, QStringLiteral("b\r\n"));
     QCOMPARE(shownTexts(*editor), QList<int> { 2 });
     QCOMPARE(editor->TxtTemp1, QString());
     QCOMPARE(editor->TxtTemp2, QString());
@@ -304,17 +320,16 @@ void TestFrmEditor::openingAnOpenPlanSelectsItsTab()
     clickTab(*editor, 2);
 
     // The plan of the first tab, opened by its file name, and the one opened here, opened again.
-    nextOpen = { true, QStringLiteral("my plan.txt"), QStringLiteral("as on disk") };
+    nextOpen = { true, QStringLiteral("my plan.txt") };
     editor->mnuOpen->trigger();
     QCOMPARE(captions(*editor), QStringList({ "myplan.txt", "New File" }));
     QCOMPARE(editor->LastTab, 1);
     QCOMPARE(shownTexts(*editor), QList<int> { 1 });
     QVERIFY(editor->TxtTemp4.startsWith(QStringLiteral("changed mine")));
 
-    nextOpen = { true, QStringLiteral("KLAX.txt"), QStringLiteral("KLAX") };
+    nextOpen = { true, QStringLiteral("KLAX.txt") };
     editor->mnuOpen->trigger();
     clickTab(*editor, 2);
-    nextOpen = { true, QStringLiteral("KLAX.txt"), QStringLiteral("KLAX") };
     editor->mnuOpen->trigger();
     QCOMPARE(captions(*editor), QStringList({ "myplan.txt", "New File", "KLAX.txt" }));
     QCOMPARE(editor->LastTab, 3);
@@ -322,7 +337,8 @@ void TestFrmEditor::openingAnOpenPlanSelectsItsTab()
     QCOMPARE(editor->TxtTemp1, QString());
     QCOMPARE(editor->TxtTemp2, QString());
     // Another file whose name differs in case only is another file here.
-    nextOpen = { true, QStringLiteral("klax.TXT"), QStringLiteral("other") };
+    QVERIFY(m_folder->addPlan(QStringLiteral("klax.TXT"), "other"));
+    nextOpen = { true, QStringLiteral("klax.TXT") };
     editor->mnuOpen->trigger();
     QCOMPARE(editor->QL1->count(), 4);
 }
@@ -352,7 +368,7 @@ void TestFrmEditor::closeFile()
         if (step == QLatin1Char('n'))
             editor->mnuNew->trigger();
         else if (step == QLatin1Char('o') || step == QLatin1Char('c')) {
-            nextOpen = { step == QLatin1Char('o'), QStringLiteral("b.txt"), QStringLiteral("b") };
+            nextOpen = { step == QLatin1Char('o'), QStringLiteral("b.txt") };
             editor->mnuOpen->trigger();
         } else if (step == QLatin1Char('x')) {
             QVERIFY(editor->mnuClose->isEnabled());
@@ -411,12 +427,86 @@ void TestFrmEditor::save()
     QCOMPARE(FromEditorSave, QStringLiteral("YES"));
     QCOMPARE(NoCommentsNote, QString());
     QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::FrmNewFile)));
+    auto* dialog = Forms::get<FrmNewFile>();
+    QVERIFY(dialog && dialog->isVisible());
+    if (proposed.isEmpty())
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}\\.txt$")).match(dialog->TxtFileName->text()).hasMatch());
+    else
+        QCOMPARE(dialog->TxtFileName->text(), proposed);
+    QCOMPARE(dialog->editorText, editor->TxtTemp4);
     if (newTab)
         QCOMPARE(editor->TxtTemp4, QStringLiteral("typed"));
+    // Typing on while the dialog is open: Save writes the text as it is then.
+    QTest::keyClicks(&editor->Text1[editor->QL1->itemData(editor->LastTab)], "x");
+    QCOMPARE(dialog->editorText, editor->TxtTemp4);
     // Leaving the editor with the dialog open takes the dialog along.
     editor->mnuReturn->trigger();
     QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::FrmNewFile)));
     QCOMPARE(FromEditorSave, QString());
+}
+
+void TestFrmEditor::savedPlanReachesTheMainWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("plan changed, saved over itself") << "KLAX.txt"
+                                                     << "" << QByteArray("KLAX line 1\r\nKLAX line 2\r\nmore") << true;
+    QTest::newRow("final CR LF written") << "my plan.txt"
+                                         << "" << QByteArray("mine\r\nno end\r\nmore") << false;
+    QTest::newRow("new text named") << ""
+                                    << "fresh" << QByteArray("more") << false;
+}
+
+void TestFrmEditor::savedPlanReachesTheMainWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(bool, overwrite);
+    DialogAnswerer<FrmOverwrite> yes(true);
+    frmEditor* editor = openEditor(file);
+    QPlainTextEdit& text = editor->Text1[1];
+    text.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&text, "more");
+    editor->mnuSave->trigger();
+    auto* dialog = Forms::get<FrmNewFile>();
+    if (!name.isEmpty())
+        dialog->TxtFileName->setText(name);
+    const QString saved = name.isEmpty() ? editor->TxtTemp3 : name + QStringLiteral(".txt");
+    dialog->CmdSave->click();
+    QCOMPARE(yes.asked, overwrite ? 1 : 0);
+    QTRY_VERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
+    QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::frmSG)));
+    QFETCH(QByteArray, written);
+    QCOMPARE(m_folder->read(QStringLiteral("TXT_MyPlans/") + saved), written);
+    QCOMPARE(NewPlanFile, saved);
+    QCOMPARE(LatestPlanFile, saved);
+    QCOMPARE(FromEditorSave, QString());
+    QCOMPARE(SaveAsName, QString());
+}
+
+void TestFrmEditor::failedSaveKeepsTheText()
+{
+    // A folder where the plan would go: the write cannot replace it.
+    QVERIFY(QDir(m_folder->plans()).mkdir(QStringLiteral("busy.txt")));
+    DialogAnswerer<FrmOverwrite> yes(true);
+    frmEditor* editor = openEditor();
+    QTest::keyClicks(&editor->Text1[1], "typed");
+    editor->mnuSave->trigger();
+    auto* dialog = Forms::get<FrmNewFile>();
+    dialog->TxtFileName->setText(QStringLiteral("busy.txt"));
+    dialog->CmdSave->click();
+    QTRY_VERIFY(errorNotice().contains(QStringLiteral("busy.txt")));
+    QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
+    QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmSG)));
+    QCOMPARE(editor->textOf(1), QStringLiteral("typed"));
+    QCOMPARE(NewPlanFile, QString());
+    // Another name: saved after all.
+    dialog->TxtFileName->setText(QStringLiteral("free"));
+    dialog->CmdSave->click();
+    QTRY_VERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
+    QCOMPARE(m_folder->read(QStringLiteral("TXT_MyPlans/free.txt")), QByteArray("typed"));
 }
 
 void TestFrmEditor::returnDiscards_data()
@@ -443,15 +533,13 @@ void TestFrmEditor::returnDiscards()
     QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::frmSG)));
     QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
     QCOMPARE(m_folder->read(QStringLiteral("TXT_MyPlans/KLAX.txt")), before);
-    QCOMPARE(QDir(m_folder->plans()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(m_folder->plans()).entryList(QDir::Files).size(), 3);
 }
 
 void TestFrmEditor::commandsHeldBackWhileOpenWaits()
 {
     frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
-    // An open-plan dialog that waits for the user.
-    Forms::registerForm(
-        QString::fromLatin1(WindowNames::FrmOldFile), [] { return new NamedStandIn(WindowNames::FrmOldFile); });
+    nextOpen = { false, QString(), false };
     bool checked = false;
     QTimer::singleShot(20, editor, [&] {
         editor->mnuNew->trigger();
@@ -460,10 +548,9 @@ void TestFrmEditor::commandsHeldBackWhileOpenWaits()
         QVERIFY(Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
         QVERIFY(!errorNotice().isEmpty());
         checked = true;
-        OldFileAnswer = 2;
+        Forms::get<FrmOldFile>()->Command1->click();
     });
     editor->mnuOpen->trigger();
-    Forms::registerForm(QString::fromLatin1(WindowNames::FrmOldFile), [] { return new OldFileStandIn; });
     QVERIFY(checked);
     QCOMPARE(editor->QL1->count(), 1);
     QVERIFY(editor->mnuClose->isEnabled());
