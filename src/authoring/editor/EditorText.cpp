@@ -77,3 +77,20 @@ QString withLf(const QString& crlf)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
+
+QString crLfOfRawText(const QString& raw)
+{
+    QString text;
+    text.reserve(raw.size() + raw.size() / 32 + 2);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char16_t c = raw.at(i).unicode();
+        if (c != QChar::ParagraphSeparator && c != QChar::LineSeparator && c != u'\n')
+            continue;
+        text.append(QStringView(raw).mid(start, i - start));
+        text.append(QLatin1String("\r\n"));
+        start = i + 1;
+    }
+    text.append(QStringView(raw).mid(start));
+    return text;
+}

@@ -26,5 +26,8 @@ QString saveNameForCaption(const QString& caption);
 
 // Text as a text box hands it on (CR LF line ends) from the text of a text area (LF).
 QString withCrLf(const QString& plain);
+// The same from a text document's raw text, whose paragraph and line separators become CR LF;
+// every other character stays as it is (a no-break space too).
+QString crLfOfRawText(const QString& raw);
 // The text a text area is given for a text with CR LF line ends.
 QString withLf(const QString& crlf);

@@ -16,6 +16,10 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -144,7 +148,8 @@ void frmEditor::connectWidgets()
     connect(QL1, &TabStrip::TabClick, this, &frmEditor::QL1_TabClick);
     connect(QL1, &TabStrip::DrawItem, this, &frmEditor::QL1_DrawItem);
     Text1.setOnLoaded([this](int index, QPlainTextEdit* text) {
-        connect(text, &QPlainTextEdit::textChanged, this, [this, index] { Text1_Change(index); });
+        connect(text->document(), &QTextDocument::contentsChange, this,
+            [this, index](int position, int removed, int added) { Text1_Change(index, position, removed, added); });
     });
 }
 
@@ -174,9 +179,14 @@ void frmEditor::addText(
     QPlainTextEdit& box = *Text1.load(index);
     if (!file.isEmpty())
         m_fileOfText.insert(index, file);
+    // The text is known already: neither the change nor the tab's click reads it back.
+    m_filling = true;
     box.setPlainText(withLf(text));
+    m_filling = false;
     box.show();
     ++NextTextIndex;
+    m_tracked = index;
+    m_trackedText = text;
     // The new tab becomes the current one; its click shows the text.
     QL1->addTab(key, picture, true, caption, index);
 }
@@ -184,7 +194,7 @@ void frmEditor::addText(
 QString frmEditor::textOf(int index) const
 {
     const QPlainTextEdit* box = Text1.find(index);
-    return box ? withCrLf(box->toPlainText()) : QString();
+    return box ? crLfOfRawText(box->document()->toRawText()) : QString();
 }
 
 void frmEditor::QL1_TabClick(int tab)
@@ -204,25 +214,65 @@ void frmEditor::QL1_TabClick(int tab)
     box->raise();
     box->setFocus();
     TxtTemp3 = QL1->caption(tab);
-    takeCurrentText(k);
+    if (m_tracked != k) {
+        m_tracked = k;
+        m_trackedText = textOf(k);
+    }
+    TxtTemp4 = m_trackedText;
+    handOnCurrentText();
 }
 
-void frmEditor::takeCurrentText(int index)
+void frmEditor::handOnCurrentText()
 {
-    TxtTemp4 = textOf(index);
     // The save dialog is not modal: it writes the text as it is when Save is pressed.
     if (FromEditorSave == QLatin1String("YES"))
         if (auto* dialog = Forms::get<FrmNewFile>())
             dialog->editorText = TxtTemp4;
 }
 
-void frmEditor::Text1_Change(int index)
+void frmEditor::Text1_Change(int index, int position, int removed, int added)
 {
+    if (m_filling)
+        return;
     // Only the current tab's text is the one Save writes.
     const int current = QL1->itemData(QL1->selectedTab());
     if (current >= 0 && current != index)
         return;
-    takeCurrentText(index);
+    if (m_tracked != index) {
+        m_tracked = index;
+        m_trackedText = textOf(index);
+    } else {
+        followChange(Text1[index].document(), position, removed, added);
+    }
+    TxtTemp4 = m_trackedText;
+    handOnCurrentText();
+}
+
+// Mends the CR LF copy of the current text where the document changed, instead of copying the
+// whole text again on every key: a plan of several megabytes stays quick to type in.
+void frmEditor::followChange(const QTextDocument* document, int position, int removed, int added)
+{
+    const QTextBlock block = document->findBlock(position);
+    if (!block.isValid()) {
+        m_trackedText = crLfOfRawText(document->toRawText());
+        return;
+    }
+    // Every line end before the position is two characters in the copy and one in the document.
+    qsizetype start = qsizetype(position) + block.blockNumber();
+    start = std::min(start, m_trackedText.size());
+    qsizetype end = start;
+    for (int left = removed; left > 0 && end < m_trackedText.size(); --left) {
+        if (m_trackedText.at(end) == QLatin1Char('\r') && end + 1 < m_trackedText.size()
+            && m_trackedText.at(end + 1) == QLatin1Char('\n'))
+            ++end;
+        ++end;
+    }
+    // The document's last character is the closing paragraph mark, which the text leaves out.
+    const int last = document->characterCount() - 1;
+    QTextCursor cursor(const_cast<QTextDocument*>(document));
+    cursor.setPosition(std::min(position, last));
+    cursor.setPosition(std::min(position + added, last), QTextCursor::KeepAnchor);
+    m_trackedText.replace(start, end - start, crLfOfRawText(cursor.selection().toRawText()));
 }
 
 bool frmEditor::heldBack()

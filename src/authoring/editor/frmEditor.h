@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenuBar;
+class QTextDocument;
 
 // A text of the editor starts as a copy of the template (ControlArray.h).
 void copyControlProperties(const QPlainTextEdit& from, QPlainTextEdit& to);
@@ -36,7 +37,8 @@ public:
 
     void QL1_TabClick(int tab);
     void QL1_DrawItem() { }
-    void Text1_Change(int index);
+    // A change of the text of element `index`, as its document reports it.
+    void Text1_Change(int index, int position, int removed, int added);
     void mnuNew_Click();
     void mnuOpen_Click();
     void mnuClose_Click();
@@ -81,12 +83,18 @@ private:
     void createWidgets();
     void connectWidgets();
     bool heldBack();
-    // TxtTemp4 = the text of element `index`, handed on to a save dialog open for the editor.
-    void takeCurrentText(int index);
+    // TxtTemp4 handed on to a save dialog open for the editor.
+    void handOnCurrentText();
+    void followChange(const QTextDocument* document, int position, int removed, int added);
     // Loads the next text with `text`, then its tab, which becomes the current one.
     void addText(const QString& key, int picture, const QString& caption, const QString& text, const QString& file);
     void openDocs(const QString& page, const char* entryToDisable);
 
     // The file each text was read from (its name), so a plan open already is not opened twice.
     QHash<int, QString> m_fileOfText;
+    // The element whose text m_trackedText holds, with CR LF line ends, kept up to date as it
+    // is typed in.
+    int m_tracked = -1;
+    QString m_trackedText;
+    bool m_filling = false;
 };

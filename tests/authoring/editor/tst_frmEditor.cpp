@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -104,6 +105,8 @@ private slots:
     void newTextWhenNoFile();
     void unreadableFileGivesNoticeAndEmptyText();
     void typingFollowsCurrentTab();
+    void editsKeepTheTextToSaveExact_data();
+    void editsKeepTheTextToSaveExact();
     void tabClickShowsItsText();
     void openExisting();
     void openingAnOpenPlanSelectsItsTab();
@@ -257,6 +260,83 @@ void TestFrmEditor::typingFollowsCurrentTab()
     QTest::keyClicks(&text, "line 3");
     QTest::keyClick(&text, Qt::Key_Return);
     QCOMPARE(editor->TxtTemp4, QStringLiteral("KLAX line 1\r\nKLAX line 2\r\nline 3\r\n"));
+}
+
+void TestFrmEditor::editsKeepTheTextToSaveExact_data()
+{
+    // Steps on a three-line text: the cursor goes to (line, column) first, then the keys.
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys"); // letters typed; < Backspace, > Delete, ^ Return, u undo, a select all
+    QTest::addColumn<QString>("selectTo"); // "" or "line,column": a selection made before the keys
+    QTest::addColumn<QString>("paste");
+    QTest::newRow("typed at the end") << 2 << 6 << "xyz"
+                                      << ""
+                                      << "";
+    QTest::newRow("line split") << 1 << 2 << "^^"
+                                << ""
+                                << "";
+    QTest::newRow("backspace joins lines") << 1 << 0 << "<<"
+                                           << ""
+                                           << "";
+    QTest::newRow("delete joins lines") << 0 << 5 << ">>"
+                                        << ""
+                                        << "";
+    QTest::newRow("delete past the end") << 2 << 6 << ">>>"
+                                         << ""
+                                         << "";
+    QTest::newRow("selection across lines deleted") << 0 << 2 << ">"
+                                                    << "2,1"
+                                                    << "";
+    QTest::newRow("lines pasted over a selection") << 0 << 1 << ""
+                                                   << "1,3"
+                                                   << "p1\np2\n\np3";
+    QTest::newRow("all replaced") << 0 << 0 << "aq"
+                                  << ""
+                                  << "";
+    QTest::newRow("undone") << 1 << 2 << "^ab<u"
+                            << ""
+                            << "";
+    QTest::newRow("no-break space kept") << 0 << 0 << ""
+                                         << "" << QString::fromUtf8("a\u00a0b");
+}
+
+void TestFrmEditor::editsKeepTheTextToSaveExact()
+{
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(QString, selectTo);
+    QFETCH(QString, paste);
+    QVERIFY(m_folder->addPlan(QStringLiteral("three.txt"), "line 0\r\nline 1\r\nline 2\r\n"));
+    frmEditor* editor = openEditor(QStringLiteral("three.txt"));
+    QPlainTextEdit& text = editor->Text1[1];
+    const auto at = [&](int l, int c) { return text.document()->findBlockByNumber(l).position() + c; };
+    QTextCursor cursor = text.textCursor();
+    cursor.setPosition(at(line, column));
+    if (!selectTo.isEmpty())
+        cursor.setPosition(
+            at(selectTo.section(',', 0, 0).toInt(), selectTo.section(',', 1).toInt()), QTextCursor::KeepAnchor);
+    text.setTextCursor(cursor);
+    if (!paste.isEmpty())
+        text.insertPlainText(paste);
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('<'))
+            QTest::keyClick(&text, Qt::Key_Backspace);
+        else if (key == QLatin1Char('>'))
+            QTest::keyClick(&text, Qt::Key_Delete);
+        else if (key == QLatin1Char('^'))
+            QTest::keyClick(&text, Qt::Key_Return);
+        else if (key == QLatin1Char('u'))
+            text.undo();
+        else if (key == QLatin1Char('a'))
+            text.selectAll();
+        else
+            QTest::keyClicks(&text, QString(key));
+        QCOMPARE(editor->TxtTemp4, editor->textOf(1));
+    }
+    QCOMPARE(editor->TxtTemp4, editor->textOf(1));
+    QCOMPARE(editor->TxtTemp4, text.document()->toRawText().replace(QChar::ParagraphSeparator, "\r\n"));
 }
 
 void TestFrmEditor::tabClickShowsItsText()
