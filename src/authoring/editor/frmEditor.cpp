@@ -119,8 +119,12 @@ void frmEditor::createWidgets()
     addSpacer(spacer);
     mnuReturn = addMenu("mnuReturn", QStringLiteral("&Return"));
 
+    // The menus in the windows' own font; the spacers' blanks keep them apart. The window is
+    // at least as wide as the bar, so Return is always in sight.
+    menuBar->setFont(tahoma(8));
     const int menuHeight = menuBar->sizeHint().height();
-    resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight) + menuHeight);
+    resize(
+        std::max(twipsToPixels(kClientWidth), menuBar->sizeHint().width()), twipsToPixels(kClientHeight) + menuHeight);
     menuBar->setGeometry(0, 0, width(), menuHeight);
     client->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
@@ -132,6 +136,13 @@ void frmEditor::createWidgets()
 
     QL1 = new TabStrip(client);
     placeControl(QL1, "QL1", kTabsPlace);
+    // A window widened for its menus gives the text and the tabs the width it gained.
+    const int gained = pixelsToTwips(client->width()) - kClientWidth;
+    if (gained > 0) {
+        placeTwips(&Text1[0], { kTextPlace.left, kTextPlace.top, kTextPlace.width + gained, kTextPlace.height });
+        placeTwips(QL1, { kTabsPlace.left, kTabsPlace.top, kTabsPlace.width + gained, kTabsPlace.height });
+        placeTwips(Label2, { 0, 0, kClientWidth + gained, 15 });
+    }
     QL1->setFont(msSansSerif());
     ilsIcons = { style()->standardIcon(QStyle::SP_FileIcon), style()->standardIcon(QStyle::SP_FileDialogNewFolder) };
 }
