@@ -314,8 +314,6 @@ void frmEditor::mnuOpen_Click()
     if (answer == 1) {
         TxtTemp1 = text;
         TxtTemp2 = picked;
-    }
-    if (answer == 1) {
         const QString file = TxtTemp2;
         int open = 0;
         for (auto it = m_fileOfText.cbegin(); it != m_fileOfText.cend() && !open; ++it)
