@@ -1,0 +1,269 @@
+#include "LocationSearch.h"
+
+#include <cmath>
+
+#include "RectangleSearch.h"
+#include "VisualizerCache.h"
+#include "mapview/database/AirportDatabase.h"
+
+namespace search {
+
+namespace {
+
+// The first five fields of a line as views into it; false when it has fewer than five "|".
+struct Fields {
+    QStringView f[5];
+};
+bool splitFields(QStringView line, Fields& fields)
+{
+    qsizetype start = 0;
+    for (QStringView& field : fields.f) {
+        const qsizetype end = line.indexOf(QLatin1Char('|'), start);
+        if (end < 0)
+            return false;
+        field = line.mid(start, end - start);
+        start = end + 1;
+    }
+    return true;
+}
+
+QStringView firstField(QStringView line)
+{
+    const qsizetype bar = line.indexOf(QLatin1Char('|'));
+    return bar < 0 ? QStringView() : line.left(bar);
+}
+
+} // namespace
+
+bool addOnce(QStringList& list, const QString& text)
+{
+    for (const QString& item : std::as_const(list)) {
+        if (item.compare(text, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    list.append(text);
+    return true;
+}
+
+LocationSearch::LocationSearch(const AirportDatabase& database, QString programFolder)
+    : m_db(database)
+    , m_programFolder(std::move(programFolder))
+{
+}
+
+LocationSearch::Outcome LocationSearch::chooseCountry(const QString& country)
+{
+    m_country = country;
+    m_state.clear();
+    m_states.clear();
+    m_cities.clear();
+    m_results.clear();
+    m_lastCode.clear();
+    m_noStateList = false;
+    m_statesFromCache = false;
+    m_next = Next::Nothing;
+
+    Outcome outcome = Outcome::Done;
+    if (country == kUnitedStates) {
+        outcome = usStates();
+        if (outcome == Outcome::Done)
+            m_next = Next::States;
+    } else if (country == kCanada || country == kAustralia) {
+        outcome = scanCountry(country, 2, m_states);
+        if (outcome == Outcome::Done)
+            m_next = Next::Provinces;
+    } else {
+        m_noStateList = true;
+        outcome = scanCountry(country, 3, m_cities);
+        if (outcome == Outcome::Done)
+            m_next = Next::Cities;
+    }
+    if (outcome == Outcome::Stopped) {
+        m_states.clear();
+        m_cities.clear();
+    }
+    return outcome;
+}
+
+// The records whose field 1 is the country, from record 0 to the end of the country's run.
+LocationSearch::Outcome LocationSearch::scanCountry(const QString& country, int field, QStringList& list)
+{
+    int count = 0;
+    int end = m_countryRun.end;
+    for (int i = 0; i < m_db.recordCount(); ++i) {
+        const QStringView line = m_db.line(i);
+        if (firstField(line) == country && line.indexOf(QLatin1Char('|')) >= 0) {
+            addOnce(list, airportField(line, field));
+            end = i;
+            ++count;
+        } else if (count > 0) {
+            break; // the run has ended
+        }
+        if (!step(i + 1))
+            return Outcome::Stopped;
+    }
+    m_countryRun = { end - count, end };
+    return Outcome::Done;
+}
+
+LocationSearch::Outcome LocationSearch::usStates()
+{
+    QStringList cached;
+    if (readCurrentCache(m_programFolder, kUsStatesCache, cached) && cached.size() >= 2) {
+        bool endOk = false, startOk = false;
+        const int end = cached.at(cached.size() - 2).toInt(&endOk);
+        const int start = cached.last().toInt(&startOk);
+        if (endOk && startOk && start >= -1 && start <= end && end < qMax(1, m_db.recordCount())) {
+            m_states = cached;
+            m_usRun = m_countryRun = { start, end };
+            m_statesFromCache = true;
+            return Outcome::Done;
+        }
+    }
+
+    int count = 0;
+    int end = m_countryRun.end;
+    for (int i = 0; i < m_db.recordCount(); ++i) {
+        const QStringView line = m_db.line(i);
+        if (firstField(line) == kUnitedStates && line.indexOf(QLatin1Char('|')) >= 0) {
+            const QString state = airportField(line, 2);
+            addOnce(m_states, state.isEmpty() ? kAtollOrIsland : state);
+            end = i;
+            ++count;
+        }
+        if (!step(i + 1))
+            return Outcome::Stopped;
+    }
+    m_usRun = m_countryRun = { end - count, end };
+    // The cache keeps the run after the states, the end first.
+    m_states.append(QString::number(m_usRun.end));
+    m_states.append(QString::number(m_usRun.start));
+    writeCache(m_programFolder, kUsStatesCache, m_states);
+    return Outcome::Done;
+}
+
+LocationSearch::Outcome LocationSearch::chooseState(const QString& state)
+{
+    m_state = state;
+    m_cities.clear();
+    m_results.clear();
+    m_lastCode.clear();
+    m_stateRun.start = 0;
+    if (m_noStateList)
+        return Outcome::Done;
+
+    int count = 0;
+    int end = m_stateRun.end;
+    int scanned = 0;
+    const bool us = m_country == kUnitedStates;
+    const RecordRun run = us ? m_usRun : m_countryRun;
+    const bool atoll = us && state == kAtollOrIsland;
+    for (int i = run.start + 1; i <= run.end && i < m_db.recordCount(); ++i) {
+        Fields f;
+        const QStringView line = m_db.line(i);
+        const bool inCountry = splitFields(line, f) && f.f[0] == m_country;
+        const bool counted = inCountry && (atoll ? f.f[1].isEmpty() : f.f[1] == state);
+        if (counted) {
+            addOnce(m_cities, f.f[2].toString());
+            end = i;
+            ++count;
+        } else if (us && !atoll && count > 0 && inCountry) {
+            break; // the state's records stand together
+        }
+        if (!step(++scanned)) {
+            m_cities.clear();
+            return Outcome::Stopped;
+        }
+    }
+    m_stateRun = { end - count, end };
+    m_next = Next::Cities;
+    return Outcome::Done;
+}
+
+LocationSearch::Outcome LocationSearch::chooseCity(const QString& city)
+{
+    m_results.clear();
+    m_lastCode.clear();
+    const bool us = m_country == kUnitedStates;
+    // Atolls and islands stand all over the run of the United States, not in a run of their own.
+    if (m_noStateList || (us && m_state == kAtollOrIsland))
+        return cityResults(city, kPlaceSeparator, m_countryRun);
+    return cityResults(city, kStateSeparator, m_stateRun);
+}
+
+LocationSearch::Outcome LocationSearch::cityResults(const QString& city, const QString& separator, const RecordRun& run)
+{
+    const bool stateMatters = !m_noStateList;
+    const bool atoll = m_state == kAtollOrIsland;
+    int scanned = 0;
+    QStringList results;
+    QString lastCode;
+    for (int i = run.start + 1; i <= run.end && i < m_db.recordCount(); ++i) {
+        Fields f;
+        const QStringView line = m_db.line(i);
+        if (splitFields(line, f) && f.f[0] == m_country && f.f[2] == city
+            && (!stateMatters || (atoll ? f.f[1].isEmpty() : f.f[1] == m_state))) {
+            const QString code = f.f[4].toString();
+            if (addOnce(results, code + separator + f.f[3].toString()))
+                lastCode = code;
+        }
+        if (!step(++scanned))
+            return Outcome::Stopped;
+    }
+    m_results = std::move(results);
+    m_lastCode = std::move(lastCode);
+    return Outcome::Done;
+}
+
+AirportMark locationMark(const QString& airportLine)
+{
+    AirportMark mark;
+    const QStringView line(airportLine);
+    // Character 6 on: the latitude with its hemisphere; degrees from character 7 to the "*".
+    if (line.size() < 7)
+        return mark;
+    const qsizetype latStar = line.indexOf(QLatin1Char('*'), 6);
+    const qsizetype latQuote = latStar < 0 ? -1 : line.indexOf(QLatin1Char('\''), latStar);
+    const qsizetype comma = line.indexOf(QLatin1Char(','), 5);
+    if (latStar < 0 || latQuote < 0 || comma < 0 || comma + 1 >= line.size())
+        return mark;
+    const qsizetype longStar = line.indexOf(QLatin1Char('*'), comma + 2);
+    const qsizetype longQuote = longStar < 0 ? -1 : line.indexOf(QLatin1Char('\''), longStar);
+    if (longStar < 0 || longQuote < 0)
+        return mark;
+
+    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
+    const double latDegrees = line.mid(6, latStar - 6).trimmed().toDouble(&ok1);
+    const double latMinutes = line.mid(latStar + 1, latQuote - latStar - 1).trimmed().toDouble(&ok2);
+    const double longDegrees = line.mid(comma + 2, longStar - comma - 2).trimmed().toDouble(&ok3);
+    const double longMinutes = line.mid(longStar + 1, longQuote - longStar - 1).trimmed().toDouble(&ok4);
+    if (!ok1 || !ok2 || !ok3 || !ok4)
+        return mark;
+
+    const bool north = line.mid(5).contains(QLatin1Char('N'));
+    const bool west = line.mid(comma + 1).contains(QLatin1Char('W'));
+    const double latitude = latDegrees + std::floor(latMinutes / 60 * 100) / 100;
+    const double longitude = longDegrees + std::floor(longMinutes / 60 * 100) / 100;
+    constexpr double kUnits = 2.22222;
+    mark.ok = true;
+    mark.latitudeText = (north ? QStringLiteral("N ") : QStringLiteral("S ")) + plainNumber(latitude);
+    mark.longitudeText = (west ? QStringLiteral("W ") : QStringLiteral("E ")) + plainNumber(longitude);
+    mark.y = (north ? 90 - latitude : 90 + latitude) * kUnits;
+    mark.x = (west ? 180 - longitude : 180 + longitude) * kUnits;
+    return mark;
+}
+
+int findAirportLine(const QStringList& airportLines, const QString& code)
+{
+    if (code.isEmpty())
+        return -1;
+    for (int i = 0; i < airportLines.size(); ++i) {
+        const QString& line = airportLines.at(i);
+        if (line.size() > code.size() && line.at(code.size()) == QLatin1Char(',')
+            && line.startsWith(code, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace search
