@@ -1,10 +1,10 @@
 #include "LocationSearch.h"
 
-#include <cmath>
-
 #include "RectangleSearch.h"
 #include "VisualizerCache.h"
 #include "mapview/database/AirportDatabase.h"
+#include "mapview/geo/AirportLine.h"
+#include "mapview/geo/MapScale.h"
 
 namespace search {
 
@@ -218,38 +218,20 @@ LocationSearch::Outcome LocationSearch::cityResults(const QString& city, const Q
 AirportMark locationMark(const QString& airportLine)
 {
     AirportMark mark;
+    const AirportLineParts parts = cutAirportLine(airportLine);
+    // A line without the "*" and "'" of both parts holds no position to mark.
     const QStringView line(airportLine);
-    // Character 6 on: the latitude with its hemisphere; degrees from character 7 to the "*".
-    if (line.size() < 7)
-        return mark;
     const qsizetype latStar = line.indexOf(QLatin1Char('*'), 6);
     const qsizetype latQuote = latStar < 0 ? -1 : line.indexOf(QLatin1Char('\''), latStar);
-    const qsizetype comma = line.indexOf(QLatin1Char(','), 5);
-    if (latStar < 0 || latQuote < 0 || comma < 0 || comma + 1 >= line.size())
+    const qsizetype lonStar = latQuote < 0 ? -1 : line.indexOf(QLatin1Char('*'), latQuote);
+    if (!parts.hasLongitude || lonStar < 0 || line.indexOf(QLatin1Char('\''), lonStar) < 0)
         return mark;
-    const qsizetype longStar = line.indexOf(QLatin1Char('*'), comma + 2);
-    const qsizetype longQuote = longStar < 0 ? -1 : line.indexOf(QLatin1Char('\''), longStar);
-    if (longStar < 0 || longQuote < 0)
-        return mark;
-
-    bool ok1 = false, ok2 = false, ok3 = false, ok4 = false;
-    const double latDegrees = line.mid(6, latStar - 6).trimmed().toDouble(&ok1);
-    const double latMinutes = line.mid(latStar + 1, latQuote - latStar - 1).trimmed().toDouble(&ok2);
-    const double longDegrees = line.mid(comma + 2, longStar - comma - 2).trimmed().toDouble(&ok3);
-    const double longMinutes = line.mid(longStar + 1, longQuote - longStar - 1).trimmed().toDouble(&ok4);
-    if (!ok1 || !ok2 || !ok3 || !ok4)
-        return mark;
-
-    const bool north = line.mid(5).contains(QLatin1Char('N'));
-    const bool west = line.mid(comma + 1).contains(QLatin1Char('W'));
-    const double latitude = latDegrees + std::floor(latMinutes / 60 * 100) / 100;
-    const double longitude = longDegrees + std::floor(longMinutes / 60 * 100) / 100;
-    constexpr double kUnits = 2.22222;
     mark.ok = true;
-    mark.latitudeText = (north ? QStringLiteral("N ") : QStringLiteral("S ")) + plainNumber(latitude);
-    mark.longitudeText = (west ? QStringLiteral("W ") : QStringLiteral("E ")) + plainNumber(longitude);
-    mark.y = (north ? 90 - latitude : 90 + latitude) * kUnits;
-    mark.x = (west ? 180 - longitude : 180 + longitude) * kUnits;
+    mark.latitudeText = latitudeLabel(parts);
+    mark.longitudeText = longitudeLabel(parts);
+    const QPointF point = mapscale::locationPoint(parts);
+    mark.x = point.x();
+    mark.y = point.y();
     return mark;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SearchAccelerator.h"
+#include "mapview/geo/AirportLine.h"
 #include "mapview/database/AirportDatabase.h"
 
 namespace search {
@@ -11,26 +12,6 @@ namespace {
 
 // Units per degree in this search, as the map-to-degrees conversion has always written it.
 constexpr double kUnitsPerDegree = 2.2222;
-
-// The number at the start of a text, as a lenient reader takes it: blanks skipped, digits with
-// one decimal point; 0 when there is none.
-double leadingNumber(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == QLatin1Char(' '))
-        ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    bool point = false;
-    while (i < text.size() && (text.at(i).isDigit() || (!point && text.at(i) == QLatin1Char('.')))) {
-        point = point || text.at(i) == QLatin1Char('.');
-        ++i;
-    }
-    bool ok = false;
-    const double value = text.mid(start, i - start).toDouble(&ok);
-    return ok ? value : 0;
-}
 
 // Whole degrees and minutes to degrees, the minutes cut to hundredths of a degree.
 double degreesCut(double degrees, double minutes)
@@ -54,13 +35,6 @@ QStringView between(QStringView text, qsizetype from, QChar until, qsizetype* en
 int roundHalfEven(double value)
 {
     return int(std::nearbyint(value)); // the default rounding mode: halves to even
-}
-
-QString plainNumber(double value)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    return QString::number(value, 'g', 15);
 }
 
 GridCorner gridCorner(int x, int y)
@@ -90,7 +64,7 @@ GridCorner gridCorner(int x, int y)
     }
     const auto label = [](QChar letter, double value, double limit) -> QString {
         return QString(letter) + QLatin1Char(' ')
-            + (value > limit ? plainNumber(limit) : plainNumber(std::floor(value * 100) / 100));
+            + (value > limit ? plainDecimal(limit) : plainDecimal(std::floor(value * 100) / 100));
     };
     corner.longitudeText = label(eastWest, longitude, 180);
     corner.latitudeText = label(northSouth, latitude, 90);
@@ -106,7 +80,7 @@ GridBounds gridBounds(const GridCorner& a, const GridCorner& b)
 QString ConvertedAirport::text() const
 {
     const auto signedText = [](double value) -> QString {
-        return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + plainNumber(std::abs(value));
+        return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + plainDecimal(std::abs(value));
     };
     return signedText(latitude) + QLatin1Char('|') + signedText(longitude) + QLatin1Char('|') + code;
 }

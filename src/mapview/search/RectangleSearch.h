@@ -64,8 +64,4 @@ QStringList gridResultLines(
 // The count text over the result list for n matches.
 QString gridCountText(qsizetype matches);
 
-// A number written as the system writes its labels: plain decimal, up to 15 significant
-// digits, no trailing zeros, "." as the decimal point.
-QString plainNumber(double value);
-
 } // namespace search
