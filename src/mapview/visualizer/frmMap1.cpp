@@ -263,6 +263,7 @@ void frmMap1::connectWidgets()
     });
     connect(LstFMatch, &QListWidget::itemClicked, this, &frmMap1::LstFMatch_Click);
     connect(LstName, &QListWidget::itemClicked, this, &frmMap1::LstName_Click);
+    connectSearchWidgets();
 }
 
 void frmMap1::Form_Load()

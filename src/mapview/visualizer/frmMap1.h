@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -23,11 +24,17 @@
 #include <QStringListModel>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include "AirportLines.h"
 #include "MapPicture.h"
 #include "frame/Form.h"
 #include "frame/WindowNames.h"
 #include "mapview/database/AirportDatabase.h"
+#include "mapview/search/LocationSearch.h"
+#include "mapview/search/RectangleSearch.h"
+#include "mapview/search/SearchAccelerator.h"
 
 class frmMap1 : public Form {
     Q_OBJECT
@@ -190,10 +197,54 @@ public:
     // The notice the database loader showed (for tests; empty when none).
     const QString& loadNotice() const { return m_loadNotice; }
 
+    // Rectangle search (frmMap1Rectangle.cpp), location search (frmMap1Location.cpp) and
+    // Go There! (frmMap1GoThere.cpp).
+    void mnuMouse_Accelerator(); // the rest of entering Mouseover mode: the accelerator, the converted list
+    void Picture1_BandDown(const QPointF& at, Qt::MouseButton button);
+    void Picture1_MouseMove(const QPointF& at, Qt::MouseButtons buttons);
+    void Picture1_MouseUp(const QPointF& at, Qt::MouseButton button);
+    void CmdConvert_Click();
+    void LstCountry_Click();
+    void LstState_Click();
+    void LstCity_Click();
+    void CmdFlyNow_Click();
+    // A location scan or the drive search of Go There! is running.
+    bool scanRunning() const { return m_scanRunning; }
+    bool driveSearchRunning() const { return m_driveSearchRunning; }
+
+    SearchAccelerator accelerator; // LstICAOfast
+    QList<search::ConvertedAirport> converted; // LstConvert
+    QList<search::ConvertedAirport> matches; // LstMatch
+    bool Dragging = false;
+    int Corner1X = 0, Corner1Y = 0, Corner2X = 0, Corner2Y = 0;
+    search::GridCorner GridCorner1, GridCorner2;
+    std::unique_ptr<search::LocationSearch> location;
+    QString FoundFltPath;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void connectSearchWidgets();
+    // Runs a location choice now, or, while an earlier scan runs, stops that scan and runs the
+    // choice once it has ended.
+    void runChoice(std::function<void()> choice);
+    // The yield of a location scan: the progress strip, the event loop now and then; false
+    // when the scan is to stop.
+    bool scanStep(int scanned, double unitsPerRecord);
+    void setProgress(double twips);
+    void holdBackCommands(bool held);
+    void markLocationResult();
+    void endGoThere();
+
+    bool m_scanRunning = false;
+    bool m_stopScan = false;
+    std::function<void()> m_pendingChoice;
+    QElapsedTimer m_sinceYield;
+    QWidget* m_progressFill = nullptr;
+    bool m_driveSearchRunning = false;
+    QList<std::pair<QObject*, bool>> m_heldBack;
+
     void createWidgets();
     void createMenus();
     void connectWidgets();
