@@ -5,6 +5,7 @@
 // shows the status line and the notices and opens the file (platform/Shell.h).
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,5 +55,8 @@ FlyNowFile writeFlyNowFile(
 enum class SimulatorState { NotRunning, Running, Unknown };
 // Whether a process named exactly "fs9.exe" runs; Unknown when the process list cannot be read.
 SimulatorState simulatorState();
+// Tests give the process list of their own (names, and false for a list that cannot be read);
+// an empty function puts the machine's back.
+void setProcessListForTests(std::function<bool(QStringList&)> processList);
 
 } // namespace gothere
