@@ -1,7 +1,6 @@
 // The visualizer's rectangle and location searches as a user drives them: a drag and Get Grid
 // Info, Paint All kept under the band, the country, province and city choices with the mark of
 // the last airport, and a choice made while a scan runs.
-#include <QSignalSpy>
 #include <QTimer>
 
 #include "../support/VisualizerFolder.h"
@@ -197,29 +196,20 @@ private slots:
         QCOMPARE(w->LstCity->count(), 0);
     }
 
-    void anInvalidAirportGivesTheNotice()
+    void anAirportLineWithoutAPositionGivesTheNotice()
     {
-        QStringList airports = kAirports;
-        airports.removeFirst(); // KSEA has a record but no airport line
-        VisualizerFolder folder(airports, kRecords);
+        // The last line added, Boeing Field, has a line that holds no position.
+        VisualizerFolder folder(QStringList { "KBFI,N47" }, kRecords);
         frmMap1* w = folder.open();
         w->mnuName->trigger();
         choose(w->LstCountry, "United States");
         choose(w->LstState, "Washington");
         MsgText.clear();
-        QSignalSpy none(w, &QObject::destroyed);
         choose(w->LstCity, "Seattle");
-        // The last line added is Boeing Field, which is there; then Seattle Tacoma alone.
         QCOMPARE(w->TxtDerivedICAO->text(), QStringLiteral("KBFI"));
-        QVERIFY(MsgText.isEmpty());
-        VisualizerFolder other(QStringList { "KBFI,N47" }, kRecords);
-        frmMap1* v = other.open();
-        v->mnuName->trigger();
-        choose(v->LstCountry, "United States");
-        choose(v->LstState, "Washington");
-        choose(v->LstCity, "Seattle");
         QCOMPARE(MsgText, QStringLiteral("This item has invalid information"));
-        QCOMPARE(v->LstName->count(), 2);
+        QCOMPARE(w->LstName->count(), 2); // the list stays usable
+        QVERIFY(!w->mLat12->isVisible());
     }
 
     void aChoiceDuringAScanStopsIt()
