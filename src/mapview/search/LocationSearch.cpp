@@ -1,5 +1,6 @@
 #include "LocationSearch.h"
 
+#include "FoldCase.h"
 #include "RectangleSearch.h"
 #include "VisualizerCache.h"
 #include "mapview/database/AirportDatabase.h"
@@ -42,6 +43,23 @@ bool addOnce(QStringList& list, const QString& text)
             return false;
     }
     list.append(text);
+    return true;
+}
+
+OnceList::OnceList(QStringList& list)
+    : m_list(list)
+{
+    for (const QString& item : std::as_const(list))
+        m_seen.insert(foldCase(item));
+}
+
+bool OnceList::add(const QString& text)
+{
+    const QString key = foldCase(text);
+    if (m_seen.contains(key))
+        return false;
+    m_seen.insert(key);
+    m_list.append(text);
     return true;
 }
 
@@ -88,12 +106,13 @@ LocationSearch::Outcome LocationSearch::chooseCountry(const QString& country)
 // The records whose field 1 is the country, from record 0 to the end of the country's run.
 LocationSearch::Outcome LocationSearch::scanCountry(const QString& country, int field, QStringList& list)
 {
+    OnceList once(list);
     int count = 0;
     int end = m_countryRun.end;
     for (int i = 0; i < m_db.recordCount(); ++i) {
         const QStringView line = m_db.line(i);
         if (firstField(line) == country && line.indexOf(QLatin1Char('|')) >= 0) {
-            addOnce(list, airportField(line, field));
+            once.add(airportField(line, field));
             end = i;
             ++count;
         } else if (count > 0) {
@@ -121,13 +140,14 @@ LocationSearch::Outcome LocationSearch::usStates()
         }
     }
 
+    OnceList once(m_states);
     int count = 0;
     int end = m_countryRun.end;
     for (int i = 0; i < m_db.recordCount(); ++i) {
         const QStringView line = m_db.line(i);
         if (firstField(line) == kUnitedStates && line.indexOf(QLatin1Char('|')) >= 0) {
             const QString state = airportField(line, 2);
-            addOnce(m_states, state.isEmpty() ? kAtollOrIsland : state);
+            once.add(state.isEmpty() ? kAtollOrIsland : state);
             end = i;
             ++count;
         }
@@ -158,13 +178,14 @@ LocationSearch::Outcome LocationSearch::chooseState(const QString& state)
     const bool us = m_country == kUnitedStates;
     const RecordRun run = us ? m_usRun : m_countryRun;
     const bool atoll = us && state == kAtollOrIsland;
+    OnceList once(m_cities);
     for (int i = run.start + 1; i <= run.end && i < m_db.recordCount(); ++i) {
         Fields f;
         const QStringView line = m_db.line(i);
         const bool inCountry = splitFields(line, f) && f.f[0] == m_country;
         const bool counted = inCountry && (atoll ? f.f[1].isEmpty() : f.f[1] == state);
         if (counted) {
-            addOnce(m_cities, f.f[2].toString());
+            once.add(f.f[2].toString());
             end = i;
             ++count;
         } else if (us && !atoll && count > 0 && inCountry) {
@@ -197,6 +218,7 @@ LocationSearch::Outcome LocationSearch::cityResults(const QString& city, const Q
     const bool atoll = m_state == kAtollOrIsland;
     int scanned = 0;
     QStringList results;
+    OnceList once(results);
     QString lastCode;
     for (int i = run.start + 1; i <= run.end && i < m_db.recordCount(); ++i) {
         Fields f;
@@ -204,7 +226,7 @@ LocationSearch::Outcome LocationSearch::cityResults(const QString& city, const Q
         if (splitFields(line, f) && f.f[0] == m_country && f.f[2] == city
             && (!stateMatters || (atoll ? f.f[1].isEmpty() : f.f[1] == m_state))) {
             const QString code = f.f[4].toString();
-            if (addOnce(results, code + separator + f.f[3].toString()))
+            if (once.add(code + separator + f.f[3].toString()))
                 lastCode = code;
         }
         if (!step(++scanned))

@@ -13,6 +13,7 @@
 // cities), a state by its field 2, a city by its field 3; a list takes a text once, letters
 // compared ignoring case.
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,18 @@ inline const QString kPlaceSeparator = QStringLiteral(" ..... ");
 
 // Appends the text unless the list holds it already, letters compared ignoring case.
 bool addOnce(QStringList& list, const QString& text);
+
+// The same for a list filled by a scan: what it holds is kept in a set as well, so that a long
+// scan does not compare every text with the whole list.
+class OnceList {
+public:
+    explicit OnceList(QStringList& list);
+    bool add(const QString& text);
+
+private:
+    QStringList& m_list;
+    QSet<QString> m_seen; // case-folded
+};
 
 // A run of records: the index just before its first record and the index of its last one; a
 // scan covers start + 1 to end.

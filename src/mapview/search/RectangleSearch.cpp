@@ -1,7 +1,9 @@
 #include "RectangleSearch.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "FoldCase.h"
 #include "SearchAccelerator.h"
 #include "mapview/geo/AirportLine.h"
 #include "mapview/database/AirportDatabase.h"
@@ -91,6 +93,7 @@ ConvertedAirport convertAirportLine(const QString& line)
     const QStringView text(line);
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     airport.code = (comma < 0 ? text : text.left(comma)).toString();
+    airport.key = foldCase(airport.code);
     if (comma < 0)
         return airport;
 
@@ -138,20 +141,49 @@ QStringList gridResultLines(
     const QList<ConvertedAirport>& matches, const SearchAccelerator& accelerator, const AirportDatabase& database)
 {
     QStringList lines;
+    lines.reserve(matches.size());
     for (const ConvertedAirport& match : matches) {
-        const int index = accelerator.recordOf(match.code);
+        const int index = match.key.isEmpty() && !match.code.isEmpty() ? accelerator.recordOf(match.code)
+                                                                        : accelerator.recordOfKey(match.key);
         // A code beyond the end of the records (an accelerator of another database) has none.
         if (index < 0 || index >= database.recordCount())
             continue;
-        const AirportRecord record = database.record(index);
-        if (record.country.isEmpty())
+        // Fields 1 to 5 as views into the record; a field without its closing "|" is empty.
+        const QStringView record = database.line(index);
+        QStringView field[5];
+        qsizetype start = 0;
+        for (QStringView& f : field) {
+            const qsizetype end = record.indexOf(QLatin1Char('|'), start);
+            if (end < 0)
+                break;
+            f = record.mid(start, end - start);
+            start = end + 1;
+        }
+        if (field[0].isEmpty())
             continue;
-        const QString country
-            = record.country == QLatin1String("United States") ? QStringLiteral("USA") : record.country;
-        lines.append(record.icao + QStringLiteral("  is  ") + record.name + QStringLiteral("  at  ") + record.city
-            + QStringLiteral("  ") + record.state + QStringLiteral("  ") + country);
+        const QStringView country = field[0] == QLatin1String("United States") ? QStringView(u"USA") : field[0];
+        QString line;
+        line.reserve(field[4].size() + field[3].size() + field[2].size() + field[1].size() + country.size() + 16);
+        line.append(field[4]).append(u"  is  ").append(field[3]).append(u"  at  ").append(field[2]);
+        line.append(u"  ").append(field[1]).append(u"  ").append(country);
+        lines.append(std::move(line));
     }
     return lines;
+}
+
+void sortIgnoringCase(QStringList& lines)
+{
+    // Each line folded once, not in every comparison.
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        keys.append({ foldCase(lines.at(i)), i });
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const auto& key : std::as_const(keys))
+        sorted.append(lines.at(key.second));
+    lines = std::move(sorted);
 }
 
 QString gridCountText(qsizetype matches)

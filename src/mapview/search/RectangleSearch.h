@@ -45,6 +45,7 @@ struct ConvertedAirport {
     double latitude = 0;
     double longitude = 0;
     QString code;
+    QString key; // the code in one case, for the search accelerator
     // "+47.44|-122.3|ABCD"
     QString text() const;
 };
@@ -60,6 +61,9 @@ QList<ConvertedAirport> airportsInside(const QList<ConvertedAirport>& airports, 
 // a record. Not sorted (the result list sorts them).
 QStringList gridResultLines(
     const QList<ConvertedAirport>& matches, const SearchAccelerator& accelerator, const AirportDatabase& database);
+
+// The result list's order: ascending, letters ignoring case; equal lines keep their order.
+void sortIgnoringCase(QStringList& lines);
 
 // The count text over the result list for n matches.
 QString gridCountText(qsizetype matches);

@@ -1,5 +1,6 @@
 #include "SearchAccelerator.h"
 
+#include "FoldCase.h"
 #include "VisualizerCache.h"
 #include "mapview/database/AirportDatabase.h"
 
@@ -36,7 +37,7 @@ void SearchAccelerator::setCodes(QStringList codes)
     // Backwards, so that the first entry of a code is the one kept.
     for (int i = int(m_codes.size()) - 1; i >= 0; --i) {
         if (!m_codes.at(i).isEmpty())
-            m_first.insert(m_codes.at(i).toLower(), i);
+            m_first.insert(search::foldCase(m_codes.at(i)), i);
     }
 }
 
@@ -44,5 +45,5 @@ int SearchAccelerator::recordOf(const QString& code) const
 {
     if (code.isEmpty())
         return -1;
-    return m_first.value(code.toLower(), -1);
+    return m_first.value(search::foldCase(code), -1);
 }

@@ -29,6 +29,8 @@ public:
     // The record index of the first entry equal to the code, letters compared ignoring case;
     // -1 when there is none or the code is empty.
     int recordOf(const QString& code) const;
+    // The same for a code already in one case (search::foldCase).
+    int recordOfKey(const QString& key) const { return key.isEmpty() ? -1 : m_first.value(key, -1); }
 
 private:
     QStringList m_codes;

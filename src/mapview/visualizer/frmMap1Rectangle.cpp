@@ -116,8 +116,7 @@ void frmMap1::CmdConvert_Click()
         converted = convertAirportLines(airports.lines());
     matches = airportsInside(converted, gridBounds(GridCorner1, GridCorner2));
     QStringList lines = gridResultLines(matches, accelerator, database);
-    std::stable_sort(lines.begin(), lines.end(),
-        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    sortIgnoringCase(lines);
     LstFMatch->addItems(lines);
 
     LstFMatch->show();
