@@ -81,15 +81,16 @@ void makeData(int airports, QStringList& records, QStringList& airportLines)
                 + QStringLiteral(" Airport|") + code + QStringLiteral("|x|1|");
         const double lat = random.bounded(170.0) - 85;
         const double lon = random.bounded(358.0) - 179;
-        airportLines << code + QLatin1Char(',') + coordinate(QLatin1Char('N'), QLatin1Char('S'), lat)
-                + QLatin1Char(',') + coordinate(QLatin1Char('E'), QLatin1Char('W'), lon) + QStringLiteral(",100");
+        airportLines << code + QLatin1Char(',') + coordinate(QLatin1Char('N'), QLatin1Char('S'), lat) + QLatin1Char(',')
+                + coordinate(QLatin1Char('E'), QLatin1Char('W'), lon) + QStringLiteral(",100");
     };
     for (int c = 0; c < 75; ++c)
         for (int i = 0; i < others / 150; ++i)
             add(QStringLiteral("Country %1").arg(c), QString(), QStringLiteral("City %1").arg(i % 40));
     for (int s = 0; s < 50; ++s)
         for (int i = 0; i < us / 50; ++i)
-            add(QStringLiteral("United States"), QStringLiteral("State %1").arg(s), QStringLiteral("City %1").arg(i % 30));
+            add(QStringLiteral("United States"), QStringLiteral("State %1").arg(s),
+                QStringLiteral("City %1").arg(i % 30));
     for (int c = 75; c < 150; ++c)
         for (int i = 0; i < others / 150; ++i)
             add(QStringLiteral("Country %1").arg(c), QString(), QStringLiteral("City %1").arg(i % 40));
@@ -127,11 +128,14 @@ int main(int argc, char* argv[])
     });
     print("read the records once (o.oco into the records)", read);
     qsizetype fields = 0;
-    print("  one pass cutting fields 1 to 5 of every record", time(sizes.runs, [&] {
-        fields = 0;
-        for (int i = 0; i < db.recordCount(); ++i)
-            fields += airportRecordFromLine(db.line(i)).icao.size();
-    }), read.median);
+    print("  one pass cutting fields 1 to 5 of every record",
+        time(sizes.runs,
+            [&] {
+                fields = 0;
+                for (int i = 0; i < db.recordCount(); ++i)
+                    fields += airportRecordFromLine(db.line(i)).icao.size();
+            }),
+        read.median);
 
     SearchAccelerator accelerator;
     print("search accelerator and converted list, once", time(sizes.runs, [&] {
@@ -174,16 +178,22 @@ int main(int argc, char* argv[])
         location.chooseCountry(QStringLiteral("United States"));
     });
     print("United States, later choice (from the cache)", later, read.median);
-    print("a country at the end of the database", time(sizes.runs, [&] {
-        search::LocationSearch location(db, folder.path());
-        location.setYield(yield);
-        location.chooseCountry(QStringLiteral("Country 149"));
-    }), read.median);
-    print("a state of the United States", time(sizes.runs, [&] {
-        search::LocationSearch location(db, folder.path());
-        location.setYield(yield);
-        location.chooseCountry(QStringLiteral("United States"));
-        location.chooseState(QStringLiteral("State 49"));
-    }), read.median);
+    print("a country at the end of the database",
+        time(sizes.runs,
+            [&] {
+                search::LocationSearch location(db, folder.path());
+                location.setYield(yield);
+                location.chooseCountry(QStringLiteral("Country 149"));
+            }),
+        read.median);
+    print("a state of the United States",
+        time(sizes.runs,
+            [&] {
+                search::LocationSearch location(db, folder.path());
+                location.setYield(yield);
+                location.chooseCountry(QStringLiteral("United States"));
+                location.chooseState(QStringLiteral("State 49"));
+            }),
+        read.median);
     return fields > 0 ? 0 : 1;
 }

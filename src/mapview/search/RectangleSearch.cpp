@@ -144,7 +144,7 @@ QStringList gridResultLines(
     lines.reserve(matches.size());
     for (const ConvertedAirport& match : matches) {
         const int index = match.key.isEmpty() && !match.code.isEmpty() ? accelerator.recordOf(match.code)
-                                                                        : accelerator.recordOfKey(match.key);
+                                                                       : accelerator.recordOfKey(match.key);
         // A code beyond the end of the records (an accelerator of another database) has none.
         if (index < 0 || index >= database.recordCount())
             continue;

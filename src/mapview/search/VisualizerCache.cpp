@@ -15,8 +15,8 @@ bool readCurrentCache(const QString& programFolder, const QString& relativePath,
     const QFileInfo cache(platform::nativePath(platform::joinPath(programFolder, relativePath)));
     if (!cache.isFile())
         return false;
-    const QFileInfo archive(platform::nativePath(
-        platform::joinPath(programFolder, QString::fromLatin1(AirportDatabase::kArchiveName))));
+    const QFileInfo archive(
+        platform::nativePath(platform::joinPath(programFolder, QString::fromLatin1(AirportDatabase::kArchiveName))));
     // A database made again after the cache was written: the cache belongs to the old one.
     if (archive.exists() && cache.lastModified() < archive.lastModified())
         return false;

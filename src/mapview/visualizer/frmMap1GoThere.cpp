@@ -24,8 +24,8 @@ void frmMap1::holdBackCommands(bool held)
 {
     if (held) {
         m_heldBack.clear();
-        for (QWidget* w : std::initializer_list<QWidget*> { menuBar, CmdConvert, LstCountry, LstState, LstCity,
-                 LstName, LstFMatch, LstDepart, TxtSrch1, Picture1 }) {
+        for (QWidget* w : std::initializer_list<QWidget*> { menuBar, CmdConvert, LstCountry, LstState, LstCity, LstName,
+                 LstFMatch, LstDepart, TxtSrch1, Picture1 }) {
             m_heldBack.append({ w, w->isEnabled() });
             w->setEnabled(false);
         }
@@ -123,7 +123,8 @@ void frmMap1::CmdFlyNow_Click()
         return;
     case FlyNowFile::MissingSection:
     case FlyNowFile::ShortSection:
-        showMsgBox(QStringLiteral("The saved flight lacks ") + detail + QStringLiteral(" ... save a flight in FS9 again"));
+        showMsgBox(
+            QStringLiteral("The saved flight lacks ") + detail + QStringLiteral(" ... save a flight in FS9 again"));
         endGoThere();
         return;
     case FlyNowFile::WriteFailed:

@@ -71,9 +71,9 @@ private slots:
     {
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("season");
-        for (const auto& [day, season] : std::initializer_list<std::pair<int, const char*>> { { 78, "Winter" },
-                 { 79, "Spring" }, { 171, "Spring" }, { 172, "Summer" }, { 265, "Summer" }, { 266, "Fall" },
-                 { 355, "Fall" }, { 356, "Winter" } })
+        for (const auto& [day, season] :
+            std::initializer_list<std::pair<int, const char*>> { { 78, "Winter" }, { 79, "Spring" }, { 171, "Spring" },
+                { 172, "Summer" }, { 265, "Summer" }, { 266, "Fall" }, { 355, "Fall" }, { 356, "Winter" } })
             QTest::addRow("day %d", day) << day << QStringLiteral("Season=") + QLatin1String(season);
     }
     void season()
@@ -198,7 +198,8 @@ private slots:
         QVERIFY(platform::readBytes(dir.filePath("Visualizer/Lastinfo.txt"), bytes));
         QCOMPARE(bytes, QByteArray("/home/pilot/FS9/Previous flight.FLT\r\n"));
         // The last line is the path.
-        QVERIFY(platform::writeLines(dir.filePath("Visualizer/Lastinfo.txt"), { "old", "C:\\new\\Previous flight.FLT" }));
+        QVERIFY(
+            platform::writeLines(dir.filePath("Visualizer/Lastinfo.txt"), { "old", "C:\\new\\Previous flight.FLT" }));
         const StoredFlight stored = readStoredFlight(dir.path());
         QVERIFY(stored.present);
         QCOMPARE(stored.path, QStringLiteral("C:\\new\\Previous flight.FLT"));
@@ -212,8 +213,10 @@ private slots:
         QTest::addColumn<QString>("part");
         QTest::newRow("Windows profile") << "C:\\Documents and Settings\\name\\My Documents\\Flight Simulator Files\\x"
                                          << "name";
-        QTest::newRow("Linux home") << "/home/pilot/FS9/Previous flight.FLT" << "pilot";
-        QTest::newRow("fewer than three separators") << "C:\\Previous flight.FLT" << "C:\\Previous flight.FLT";
+        QTest::newRow("Linux home") << "/home/pilot/FS9/Previous flight.FLT"
+                                    << "pilot";
+        QTest::newRow("fewer than three separators") << "C:\\Previous flight.FLT"
+                                                     << "C:\\Previous flight.FLT";
     }
     void userPart()
     {

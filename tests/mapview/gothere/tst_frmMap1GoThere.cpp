@@ -110,7 +110,8 @@ private slots:
         });
         w->CmdFlyNow->click();
         QCOMPARE(opener.opened.size(), 2);
-        QCOMPARE(status, QStringLiteral("Getting last flight information from FS9 for ") + gothere::userPartOfPath(saved));
+        QCOMPARE(
+            status, QStringLiteral("Getting last flight information from FS9 for ") + gothere::userPartOfPath(saved));
     }
 
     void notFoundOnAnyDrive()
@@ -140,8 +141,8 @@ private slots:
         QTest::addColumn<bool>("opened");
         QTest::addColumn<bool>("lastInfoKept");
         QTest::addColumn<bool>("messageBox"); // the notice FrmMsgBox says why
-        QTest::newRow("simulator running") << kSavedFlight << true << false << "Unable to start FS9 ... already running"
-                                           << false << true << false;
+        QTest::newRow("simulator running")
+            << kSavedFlight << true << false << "Unable to start FS9 ... already running" << false << true << false;
         QTest::newRow("no association") << kSavedFlight << false << true
                                         << "Unable to start .flt file check associations" << true << true << false;
         QTest::newRow("stored path gone") << QStringList { "-" } << false << false << "" << false << false << true;

@@ -75,8 +75,8 @@ private slots:
                                  << 3;
         QTest::newRow("Guinea, not Papua New Guinea or Guinea-Bissau")
             << "Guinea" << int(LocationSearch::Next::Cities) << QStringList { "Conakry" } << 8;
-        QTest::newRow("Canada by province") << "Canada" << int(LocationSearch::Next::Provinces)
-                                            << QStringList { "British Columbia", "Ontario" } << 11;
+        QTest::newRow("Canada by province")
+            << "Canada" << int(LocationSearch::Next::Provinces) << QStringList { "British Columbia", "Ontario" } << 11;
         QTest::newRow("Australia by state") << "Australia" << int(LocationSearch::Next::Provinces)
                                             << QStringList { "New South Wales", "Victoria" } << 22;
         QTest::newRow("a country without records")
@@ -146,24 +146,34 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QString>("lastCode");
         QTest::newRow("a state's city, a repeated line once, not Oregon's Seattle")
-            << "United States" << "Washington" << "Seattle" << QStringList { "Spokane Valley", "Spokane", "Seattle" }
+            << "United States"
+            << "Washington"
+            << "Seattle" << QStringList { "Spokane Valley", "Spokane", "Seattle" }
             << QStringList { "KSEA ...... Seattle Tacoma", "KBFI ...... Boeing Field" } << "KBFI";
-        QTest::newRow("a city A after a city AB") << "United States" << "Washington" << "Spokane"
-                                                  << QStringList { "Spokane Valley", "Spokane", "Seattle" }
+        QTest::newRow("a city A after a city AB") << "United States"
+                                                  << "Washington"
+                                                  << "Spokane" << QStringList { "Spokane Valley", "Spokane", "Seattle" }
                                                   << QStringList { "KGEG ...... Spokane Intl" } << "KGEG";
-        QTest::newRow("Atoll or Island") << "United States" << "Atoll or Island" << "Midway"
-                                         << QStringList { "Wake Island", "Midway" }
+        QTest::newRow("Atoll or Island") << "United States"
+                                         << "Atoll or Island"
+                                         << "Midway" << QStringList { "Wake Island", "Midway" }
                                          << QStringList { "PMDY ..... Henderson Field" } << "PMDY";
-        QTest::newRow("a number item gives no cities")
-            << "United States" << "19" << "" << QStringList {} << QStringList {} << "";
-        QTest::newRow("a province") << "Canada" << "British Columbia" << "Victoria"
-                                    << QStringList { "Vancouver", "Victoria" }
+        QTest::newRow("a number item gives no cities") << "United States"
+                                                       << "19"
+                                                       << "" << QStringList {} << QStringList {} << "";
+        QTest::newRow("a province") << "Canada"
+                                    << "British Columbia"
+                                    << "Victoria" << QStringList { "Vancouver", "Victoria" }
                                     << QStringList { "CYYJ ...... Victoria Intl" } << "CYYJ";
-        QTest::newRow("an Australian state") << "Australia" << "Victoria" << "Melbourne" << QStringList { "Melbourne" }
-                                             << QStringList { "YMML ...... Tullamarine" } << "YMML";
+        QTest::newRow("an Australian state")
+            << "Australia"
+            << "Victoria"
+            << "Melbourne" << QStringList { "Melbourne" } << QStringList { "YMML ...... Tullamarine" } << "YMML";
         QTest::newRow("no state list: the city's own airports only")
-            << "Niger" << "" << "Niamey" << QStringList { "Niamey", "Niamey East" }
-            << QStringList { "DRRN ..... Diori Hamani" } << "DRRN";
+            << "Niger"
+            << ""
+            << "Niamey" << QStringList { "Niamey", "Niamey East" } << QStringList { "DRRN ..... Diori Hamani" }
+            << "DRRN";
     }
     void citiesAndResults()
     {
@@ -223,10 +233,14 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon");
-        QTest::newRow("Seattle") << "KSEA,N47*26.94',W122*18.50',433" << true << "N 47.44" << "W 122.3";
-        QTest::newRow("Sydney") << "YSSY,S33*56.77',E151*10.63',21" << true << "S 33.94" << "E 151.17";
-        QTest::newRow("no longitude") << "KBAD,N47*26.94'" << false << "" << "";
-        QTest::newRow("short") << "KBAD" << false << "" << "";
+        QTest::newRow("Seattle") << "KSEA,N47*26.94',W122*18.50',433" << true << "N 47.44"
+                                 << "W 122.3";
+        QTest::newRow("Sydney") << "YSSY,S33*56.77',E151*10.63',21" << true << "S 33.94"
+                                << "E 151.17";
+        QTest::newRow("no longitude") << "KBAD,N47*26.94'" << false << ""
+                                      << "";
+        QTest::newRow("short") << "KBAD" << false << ""
+                               << "";
     }
     void mark()
     {

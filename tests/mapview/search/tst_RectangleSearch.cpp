@@ -41,12 +41,18 @@ private slots:
         QTest::addColumn<QString>("longText");
         QTest::addColumn<int>("lat");
         QTest::addColumn<int>("lon");
-        QTest::newRow("top left corner") << 0 << 0 << "N 90" << "W 180" << 90 << -180;
-        QTest::newRow("bottom right corner") << 800 << 400 << "S 90" << "E 180" << -90 << 180;
-        QTest::newRow("beyond the right edge: E 180, degrees go on") << 900 << 200 << "N -0.01" << "E 180" << 0 << 225;
-        QTest::newRow("prime meridian reads W -0.01") << 400 << 100 << "N 44.99" << "W -0.01" << 45 << 0;
-        QTest::newRow("Seattle area") << 128 << 94 << "N 47.69" << "W 122.39" << 48 << -122;
-        QTest::newRow("south and east") << 700 << 280 << "S 36" << "E 135" << -36 << 135;
+        QTest::newRow("top left corner") << 0 << 0 << "N 90"
+                                         << "W 180" << 90 << -180;
+        QTest::newRow("bottom right corner") << 800 << 400 << "S 90"
+                                             << "E 180" << -90 << 180;
+        QTest::newRow("beyond the right edge: E 180, degrees go on") << 900 << 200 << "N -0.01"
+                                                                     << "E 180" << 0 << 225;
+        QTest::newRow("prime meridian reads W -0.01") << 400 << 100 << "N 44.99"
+                                                      << "W -0.01" << 45 << 0;
+        QTest::newRow("Seattle area") << 128 << 94 << "N 47.69"
+                                      << "W 122.39" << 48 << -122;
+        QTest::newRow("south and east") << 700 << 280 << "S 36"
+                                        << "E 135" << -36 << 135;
     }
     void corner()
     {
@@ -92,10 +98,14 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("converted");
-        QTest::newRow("north west") << "ABCD,N47*26.94',W122*18.50',433" << "+47.44|-122.3|ABCD";
-        QTest::newRow("south east") << "YSSY,S33*56.77',E151*10.63',21" << "-33.94|+151.17|YSSY";
-        QTest::newRow("three-letter code") << "ABC,N10*30.00',E020*00.00',1" << "+10.5|+20|ABC";
-        QTest::newRow("no coordinates") << "ZZZZ" << "+0|+0|ZZZZ";
+        QTest::newRow("north west") << "ABCD,N47*26.94',W122*18.50',433"
+                                    << "+47.44|-122.3|ABCD";
+        QTest::newRow("south east") << "YSSY,S33*56.77',E151*10.63',21"
+                                    << "-33.94|+151.17|YSSY";
+        QTest::newRow("three-letter code") << "ABC,N10*30.00',E020*00.00',1"
+                                           << "+10.5|+20|ABC";
+        QTest::newRow("no coordinates") << "ZZZZ"
+                                        << "+0|+0|ZZZZ";
     }
     void convertedLine()
     {
@@ -134,8 +144,8 @@ private slots:
         SearchAccelerator accelerator;
         accelerator.build(db);
         // Three matches: one has no record, so two lines and the count of three.
-        const QList<ConvertedAirport> matches = convertAirportLines({ "KSEA,N47*26.94',W122*18.50',433",
-            "XXXX,N47*00.00',W122*00.00',1", "cyvr,N49*11.67',W123*10.50',14" });
+        const QList<ConvertedAirport> matches = convertAirportLines(
+            { "KSEA,N47*26.94',W122*18.50',433", "XXXX,N47*00.00',W122*00.00',1", "cyvr,N49*11.67',W123*10.50',14" });
         const QStringList lines = gridResultLines(matches, accelerator, db);
         QCOMPARE(lines,
             QStringList({ "KSEA  is  Seattle Tacoma  at  Seattle  Washington  USA",
@@ -175,8 +185,7 @@ private slots:
         const AirportDatabase db = databaseOf({ "Canada|Ontario|Toronto|Pearson|CYYZ|" });
         SearchAccelerator accelerator;
         accelerator.setCodes({ "CYYZ", "CYOW" }); // a cache of a larger, older database
-        QVERIFY(gridResultLines(convertAirportLines({ "CYOW,N45*19.35',W75*40.16',374" }), accelerator, db)
-                    .isEmpty());
+        QVERIFY(gridResultLines(convertAirportLines({ "CYOW,N45*19.35',W75*40.16',374" }), accelerator, db).isEmpty());
     }
 
     void acceleratorCache_data()
@@ -185,8 +194,8 @@ private slots:
         QTest::addColumn<bool>("olderThanDatabase");
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("firstCode");
-        QTest::newRow("missing: built and written") << QStringList {} << false << int(SearchAccelerator::Source::Built)
-                                                   << "KSEA";
+        QTest::newRow("missing: built and written")
+            << QStringList {} << false << int(SearchAccelerator::Source::Built) << "KSEA";
         QTest::newRow("current: read") << QStringList { "ABCD", "EFGH" } << false
                                        << int(SearchAccelerator::Source::Cache) << "ABCD";
         QTest::newRow("one line short: made again")

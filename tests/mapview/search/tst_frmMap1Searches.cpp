@@ -96,9 +96,10 @@ private slots:
             << northWest << southEast << seattle << "3 airports found - click to enable Go There!";
         QTest::newRow("south-east to north-west")
             << southEast << northWest << seattle << "3 airports found - click to enable Go There!";
-        QTest::newRow("one match, singular") << QPointF(395, 80) << QPointF(405, 90)
-                                             << QStringList { "EGLL  is  Heathrow  at  London  England  United Kingdom" }
-                                             << "1 airport found - click to enable Go There!";
+        QTest::newRow("one match, singular")
+            << QPointF(395, 80) << QPointF(405, 90)
+            << QStringList { "EGLL  is  Heathrow  at  London  England  United Kingdom" }
+            << "1 airport found - click to enable Go There!";
         QTest::newRow("the sea") << QPointF(200, 250) << QPointF(220, 270) << QStringList {}
                                  << "splashdown! ... no airports here ";
         QTest::newRow("beyond the right edge reaches Sydney")
