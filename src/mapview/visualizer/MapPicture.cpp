@@ -44,14 +44,17 @@ void MapPicture::drawMarks(const QList<QPointF>& points, double halfSize, const 
         return;
     QPainter painter(&m_canvas);
     painter.setPen(QPen(colour, 0));
+    // Marks stand on whole pixels, the map unit rounded, as the picture box always drew them.
+    const int half = qRound(halfSize);
     for (const QPointF& p : points) {
-        if (halfSize < 1) {
+        const QPoint c = p.toPoint();
+        if (half < 1) {
             // A dot: both lines of a tiny cross fall on one pixel.
-            painter.drawPoint(p);
+            painter.drawPoint(c);
             continue;
         }
-        painter.drawLine(QPointF(p.x() - halfSize, p.y()), QPointF(p.x() + halfSize, p.y()));
-        painter.drawLine(QPointF(p.x(), p.y() - halfSize), QPointF(p.x(), p.y() + halfSize));
+        painter.drawLine(c.x() - half, c.y(), c.x() + half, c.y());
+        painter.drawLine(c.x(), c.y() - half, c.x(), c.y() + half);
     }
     m_drawn = true;
     update();
