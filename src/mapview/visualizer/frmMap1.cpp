@@ -70,6 +70,9 @@ void frmMap1::createMenus()
 {
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
+    // The blank spacers place the items across the bar as designed; without the items' own
+    // padding the whole row, Return included, fits the window's width.
+    menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 0px; }"));
     const auto spacer = [this](int blanks) {
         QAction* item = menuBar->addAction(QString(blanks, QLatin1Char(' ')));
         item->setEnabled(false);
