@@ -408,7 +408,8 @@ void frmMap1::buildEmptyCountryIndex()
     const QStringList& records = LstICAOB();
     for (int i = 0; i < records.size(); ++i) {
         const QString& record = records.at(i);
-        if (!airportField(record, 1).isEmpty())
+        // Field 1 is empty when the record begins with "|" or has no "|" at all.
+        if (!record.startsWith(QLatin1Char('|')) && record.contains(QLatin1Char('|')))
             continue;
         for (const QString& field : record.split(QLatin1Char('|')))
             m_emptyCountryLast.insert(field, i);
