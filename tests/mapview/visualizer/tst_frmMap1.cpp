@@ -26,6 +26,19 @@ public:
     }
 };
 
+// The docs window as the visualizer sees it: a window with the entry of the visualizer's page.
+class DocsStub : public Form {
+public:
+    DocsStub()
+        : Form(QString::fromLatin1(WindowNames::frmBrowser))
+    {
+        page = DocsPage;
+        auto* entry = new QAction(QStringLiteral("Airport &visualizer"), this);
+        entry->setObjectName(QStringLiteral("mnuVisi"));
+    }
+    QString page;
+};
+
 void registerStub(const char* name)
 {
     const QString n = QString::fromLatin1(name);
@@ -77,6 +90,7 @@ private slots:
         registerFrameForms();
         registerMapviewForms();
         registerStub(WindowNames::frmSG);
+        Forms::registerForm(QString::fromLatin1(WindowNames::frmBrowser), [] { return new DocsStub; });
     }
 
     void init()
@@ -486,6 +500,31 @@ private slots:
         QVERIFY(map->mnuMouse->isChecked() && !map->mnuMouse->isEnabled());
         QVERIFY(map->mnuName->isEnabled() && !map->mnuName->isChecked());
         QVERIFY(map->CmdConvert->isVisible() && !map->LstCountry->isVisible());
+    }
+
+    void docsAndSimHour()
+    {
+        const int before = QTime::currentTime().hour();
+        frmMap1* map = open(kAirports, kRecords);
+        const int after = QTime::currentTime().hour();
+        QVERIFY(map->CboTime->currentIndex() == (before == 0 ? 23 : before - 1)
+            || map->CboTime->currentIndex() == (after == 0 ? 23 : after - 1));
+        QCOMPARE(map->CboTime->count(), 24);
+
+        map->mnuDocs_Click();
+        auto* docs = static_cast<DocsStub*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
+        QVERIFY(docs);
+        QCOMPARE(docs->page, QStringLiteral("visualizer.html"));
+        QVERIFY(!docs->findChild<QAction*>(QStringLiteral("mnuVisi"))->isEnabled());
+        map->mnusun_Click();
+        // A fresh docs window at the other page.
+        docs = static_cast<DocsStub*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
+        QCOMPARE(docs->page, QStringLiteral("sunlight.html"));
+        QVERIFY(docs->findChild<QAction*>(QStringLiteral("mnuVisi"))->isEnabled());
+
+        // Return unloads the docs too.
+        map->mnuReturn_Click();
+        QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmBrowser)));
     }
 
     void returnLeadsBack()
