@@ -1,5 +1,6 @@
 #include "AirportLine.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -36,29 +37,37 @@ double combine(double degrees, double minutes, Precision precision)
 
 } // namespace
 
-AirportLineParts cutAirportLine(QStringView line)
+AirportLineView cutAirportLineView(QStringView line)
 {
-    AirportLineParts parts;
-    parts.code = line.left(4).toString();
+    AirportLineView parts;
+    parts.code = line.left(4);
     if (line.size() <= 5)
         return parts;
 
     parts.north = line.mid(5).contains(QLatin1Char('N'));
     qsizetype next = 0;
-    parts.latDegrees = cutUpTo(line, 6, QLatin1Char('*'), &next).toString();
-    parts.latMinutes = cutUpTo(line, next, QLatin1Char('\''), &next).toString();
+    parts.latDegrees = cutUpTo(line, 6, QLatin1Char('*'), &next);
+    parts.latMinutes = cutUpTo(line, next, QLatin1Char('\''), &next);
 
     const qsizetype comma = line.indexOf(QLatin1Char(','), 5);
     if (comma < 0)
         return parts;
     parts.hasLongitude = true;
     parts.west = line.mid(comma + 1).contains(QLatin1Char('W'));
-    parts.lonDegrees = cutUpTo(line, comma + 2, QLatin1Char('*'), &next).toString();
-    parts.lonMinutes = cutUpTo(line, next, QLatin1Char('\''), &next).toString();
+    parts.lonDegrees = cutUpTo(line, comma + 2, QLatin1Char('*'), &next);
+    parts.lonMinutes = cutUpTo(line, next, QLatin1Char('\''), &next);
     // The longitude's "'" and the separator after it.
     if (next < line.size() && line.at(next - 1) == QLatin1Char('\''))
-        parts.altitude = line.mid(next + 1).toString();
+        parts.altitude = line.mid(next + 1);
     return parts;
+}
+
+AirportLineParts cutAirportLine(QStringView line)
+{
+    const AirportLineView view = cutAirportLineView(line);
+    return { view.code.toString(), view.north, view.latDegrees.toString(), view.latMinutes.toString(),
+        view.hasLongitude, view.west, view.lonDegrees.toString(), view.lonMinutes.toString(),
+        view.altitude.toString() };
 }
 
 double leadingNumber(QStringView text)
@@ -66,26 +75,33 @@ double leadingNumber(QStringView text)
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
+    // The number's characters, copied into a small buffer so the conversion allocates nothing.
+    char buffer[64];
+    int n = 0;
     bool digits = false;
-    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) {
+    bool point = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
+        if (text.at(i) == QLatin1Char('-'))
+            buffer[n++] = '-';
         ++i;
-        digits = true;
     }
-    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
-        ++i;
-        while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128) {
-            ++i;
+    for (; i < text.size() && n < int(sizeof buffer) - 1; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            buffer[n++] = char(c);
             digits = true;
+        } else if (c == u'.' && !point) {
+            buffer[n++] = '.';
+            point = true;
+        } else {
+            break;
         }
     }
     if (!digits)
         return 0;
-    bool ok = false;
-    const double value = text.mid(start, i - start).toString().toDouble(&ok);
-    return ok ? value : 0;
+    double value = 0;
+    const auto result = std::from_chars(buffer, buffer + n, value);
+    return result.ec == std::errc() ? value : 0;
 }
 
 double latitudeValue(const AirportLineParts& parts, Precision precision)
@@ -94,6 +110,16 @@ double latitudeValue(const AirportLineParts& parts, Precision precision)
 }
 
 double longitudeValue(const AirportLineParts& parts, Precision precision)
+{
+    return combine(leadingNumber(parts.lonDegrees), leadingNumber(parts.lonMinutes), precision);
+}
+
+double latitudeValue(const AirportLineView& parts, Precision precision)
+{
+    return combine(leadingNumber(parts.latDegrees), leadingNumber(parts.latMinutes), precision);
+}
+
+double longitudeValue(const AirportLineView& parts, Precision precision)
 {
     return combine(leadingNumber(parts.lonDegrees), leadingNumber(parts.lonMinutes), precision);
 }

@@ -33,6 +33,21 @@ struct AirportLineParts {
 
 AirportLineParts cutAirportLine(QStringView line);
 
+// The same parts as views into the line, for passes over the whole list that keep nothing
+// (Paint All): no text is copied. Valid while the line is.
+struct AirportLineView {
+    QStringView code;
+    bool north = false;
+    QStringView latDegrees;
+    QStringView latMinutes;
+    bool hasLongitude = false;
+    bool west = false;
+    QStringView lonDegrees;
+    QStringView lonMinutes;
+    QStringView altitude;
+};
+AirportLineView cutAirportLineView(QStringView line);
+
 // How a part's degrees and minutes become one value.
 enum class Precision {
     WholeDegrees, // D alone (the hub's map mark)
@@ -47,6 +62,8 @@ double leadingNumber(QStringView text);
 // Unsigned values of latitude and longitude in degrees.
 double latitudeValue(const AirportLineParts& parts, Precision precision);
 double longitudeValue(const AirportLineParts& parts, Precision precision);
+double latitudeValue(const AirportLineView& parts, Precision precision);
+double longitudeValue(const AirportLineView& parts, Precision precision);
 // Signed position (south and west negative); not set when the line has no longitude.
 Pos airportPos(const AirportLineParts& parts, Precision precision);
 

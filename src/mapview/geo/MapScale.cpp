@@ -8,7 +8,7 @@ constexpr double kHubNorthWest = 2.2222222;
 constexpr double kHubSouthEast = 2.22222222;
 constexpr double kPlace = 2.22222;
 
-QPointF placePoint(const AirportLineParts& parts, Precision precision)
+template <class Parts> QPointF placePoint(const Parts& parts, Precision precision)
 {
     const double lat = latitudeValue(parts, precision);
     const double lon = longitudeValue(parts, precision);
@@ -31,5 +31,7 @@ QPointF hubPoint(const AirportLineParts& parts)
 QPointF locationPoint(const AirportLineParts& parts) { return placePoint(parts, Precision::Hundredths); }
 
 QPointF paintPoint(const AirportLineParts& parts) { return placePoint(parts, Precision::Exact); }
+
+QPointF paintPoint(const AirportLineView& parts) { return placePoint(parts, Precision::Exact); }
 
 } // namespace mapscale

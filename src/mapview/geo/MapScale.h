@@ -20,5 +20,6 @@ QPointF hubPoint(const AirportLineParts& parts);
 QPointF locationPoint(const AirportLineParts& parts);
 // Paint All's dot: exact degrees.
 QPointF paintPoint(const AirportLineParts& parts);
+QPointF paintPoint(const AirportLineView& parts);
 
 } // namespace mapscale

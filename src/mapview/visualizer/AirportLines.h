@@ -31,5 +31,4 @@ public:
 private:
     QStringList m_codes;
     QStringList m_lines;
-    QStringList m_foldedLines; // the sort keys
 };

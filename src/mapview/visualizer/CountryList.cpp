@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include "mapview/database/AirportRecord.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -12,12 +11,17 @@ QStringList countriesFromRecords(const QStringList& records)
 {
     QStringList names;
     QSet<QString> seen;
+    QStringView previous;
     for (const QString& record : records) {
-        if (!record.contains(QLatin1Char('|')) || record.startsWith(QLatin1String("|||")))
+        const qsizetype bar = record.indexOf(QLatin1Char('|'));
+        if (bar <= 0 || record.startsWith(QLatin1String("|||")))
             continue;
-        const QString name = airportField(record, 1);
-        if (name.isEmpty())
+        // The records of a country stand together: most records name the country of the one before.
+        const QStringView view = QStringView(record).left(bar);
+        if (view == previous)
             continue;
+        previous = view;
+        const QString name = view.toString();
         const QString key = name.toCaseFolded();
         if (seen.contains(key))
             continue;

@@ -1,6 +1,7 @@
 #include "MapPicture.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "frame/VbColour.h"
@@ -28,9 +29,14 @@ void MapPicture::clear()
 {
     if (!m_drawn)
         return;
-    m_canvas = m_picture;
+    {
+        QPainter painter(&m_canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(m_dirty, m_picture, m_dirty);
+    }
     m_drawn = false;
-    update();
+    update(m_dirty);
+    m_dirty = QRect();
 }
 
 void MapPicture::drawMark(const QPointF& at, double halfSize, const QColor& colour)
@@ -44,17 +50,40 @@ void MapPicture::drawMarks(const QList<QPointF>& points, double halfSize, const 
         return;
     QPainter painter(&m_canvas);
     painter.setPen(QPen(colour, 0));
-    for (const QPointF& p : points) {
-        if (halfSize < 1) {
-            // A dot: both lines of a tiny cross fall on one pixel.
-            painter.drawPoint(p);
-            continue;
+    // Marks stand on whole pixels, the map unit rounded, as the picture box always drew them.
+    const int half = qRound(halfSize);
+    if (half < 1) {
+        // Dots: both lines of a tiny cross fall on one pixel.
+        QList<QPoint> dots;
+        dots.reserve(points.size());
+        for (const QPointF& p : points)
+            dots.append(p.toPoint());
+        painter.drawPoints(dots.constData(), int(dots.size()));
+        QRect bounds;
+        for (const QPoint& p : dots)
+            bounds = bounds.united(QRect(p, QSize(1, 1)));
+        touched(bounds);
+    } else {
+        QList<QLine> lines;
+        lines.reserve(points.size() * 2);
+        QRect bounds;
+        for (const QPointF& p : points) {
+            const QPoint c = p.toPoint();
+            lines.append(QLine(c.x() - half, c.y(), c.x() + half, c.y()));
+            lines.append(QLine(c.x(), c.y() - half, c.x(), c.y() + half));
+            bounds = bounds.united(QRect(c.x() - half, c.y() - half, 2 * half + 1, 2 * half + 1));
         }
-        painter.drawLine(QPointF(p.x() - halfSize, p.y()), QPointF(p.x() + halfSize, p.y()));
-        painter.drawLine(QPointF(p.x(), p.y() - halfSize), QPointF(p.x(), p.y() + halfSize));
+        painter.drawLines(lines.constData(), int(lines.size()));
+        touched(bounds);
     }
     m_drawn = true;
-    update();
+}
+
+void MapPicture::touched(const QRect& area)
+{
+    const QRect inside = area.intersected(m_canvas.rect());
+    m_dirty = m_dirty.united(inside);
+    update(inside);
 }
 
 void MapPicture::drawBox(const QPointF& a, const QPointF& b, const QColor& colour, bool dotted, bool xorMode)
@@ -63,15 +92,16 @@ void MapPicture::drawBox(const QPointF& a, const QPointF& b, const QColor& colou
     if (xorMode)
         painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(QPen(colour, 0, dotted ? Qt::DotLine : Qt::SolidLine));
-    painter.drawRect(QRectF(a, b).normalized());
+    const QRectF box = QRectF(a, b).normalized();
+    painter.drawRect(box);
     m_drawn = true;
-    update();
+    touched(box.toAlignedRect().adjusted(-1, -1, 2, 2));
 }
 
-void MapPicture::paintEvent(QPaintEvent*)
+void MapPicture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(rect(), m_canvas);
+    painter.drawImage(event->rect(), m_canvas, event->rect());
 }
 
 QPointF MapPicture::toMap(const QPointF& widgetPoint) const

@@ -45,7 +45,12 @@ protected:
 private:
     QPointF toMap(const QPointF& widgetPoint) const;
 
+    void touched(const QRect& area);
+
     QImage m_picture;
     QImage m_canvas;
     bool m_drawn = false;
+    // What the drawings since the last clear cover: a clear puts back only that part of the
+    // picture, so a mark a key press is cheap.
+    QRect m_dirty;
 };

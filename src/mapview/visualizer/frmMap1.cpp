@@ -70,6 +70,9 @@ void frmMap1::createMenus()
 {
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
+    // The blank spacers place the items across the bar as designed; without the items' own
+    // padding the whole row, Return included, fits the window's width.
+    menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 0px; }"));
     const auto spacer = [this](int blanks) {
         QAction* item = menuBar->addAction(QString(blanks, QLatin1Char(' ')));
         item->setEnabled(false);
@@ -406,7 +409,8 @@ void frmMap1::buildEmptyCountryIndex()
     const QStringList& records = LstICAOB();
     for (int i = 0; i < records.size(); ++i) {
         const QString& record = records.at(i);
-        if (!airportField(record, 1).isEmpty())
+        // Field 1 is empty when the record begins with "|" or has no "|" at all.
+        if (!record.startsWith(QLatin1Char('|')) && record.contains(QLatin1Char('|')))
             continue;
         for (const QString& field : record.split(QLatin1Char('|')))
             m_emptyCountryLast.insert(field, i);

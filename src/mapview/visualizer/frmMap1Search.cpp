@@ -248,7 +248,7 @@ void frmMap1::mnuPaint_Click()
     QList<QPointF> dots;
     dots.reserve(airports.count());
     for (const QString& line : airports.lines())
-        dots.append(mapscale::paintPoint(cutAirportLine(line)));
+        dots.append(mapscale::paintPoint(cutAirportLineView(line)));
     Picture1->drawMarks(dots, kPaintDot, markColour());
 
     LblLoad->hide();
