@@ -97,7 +97,7 @@ void frmMap1::LstCountry_Click()
             false);
 
         const int records = std::max(1, database.recordCount());
-        const double perRecord = (country == kUnitedStates ? kStateStrip : kCountryStrip) / records;
+        const double perRecord = kCountryStrip / records;
         setProgress(0);
         Picture2->show();
         Picture2->repaint();

@@ -246,6 +246,14 @@ private slots:
         QVERIFY(stopped);
     }
 
+    void theRealOpenerRefusesAMissingFile()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!platform::openThroughAssociation(dir.filePath("Visualizer/flynow.flt"), &error));
+        QVERIFY(error.contains("does not exist"));
+    }
+
     void fakeOpenerRecords()
     {
         platform::FakeAssociationOpener opener;

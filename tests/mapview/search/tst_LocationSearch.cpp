@@ -218,6 +218,27 @@ private slots:
         QCOMPARE(location.states().size(), 2);
     }
 
+    void runsBeyond32767Records()
+    {
+        QStringList records;
+        for (int i = 0; i < 39990; ++i)
+            records << QStringLiteral("Country %1||City|Airport %1|C%1|").arg(i / 100);
+        for (int i = 0; i < 10; ++i)
+            records << QStringLiteral("United States|Texas|Austin|Field %1|K%1|").arg(i);
+        const AirportDatabase db = databaseOf(records);
+        LocationSearch location(db, m_dir.path());
+        location.chooseCountry("United States");
+        QCOMPARE(location.usRun(), (RecordRun { 39989, 39999 }));
+        location.chooseState("Texas");
+        location.chooseCity("Austin");
+        QCOMPARE(location.results().size(), 10);
+        QCOMPARE(location.lastAddedCode(), QStringLiteral("K9"));
+        LocationSearch later(db, m_dir.path()); // the cache keeps the large numbers
+        later.chooseCountry("United States");
+        QVERIFY(later.statesFromCache());
+        QCOMPARE(later.usRun(), (RecordRun { 39989, 39999 }));
+    }
+
     void addOnceComparesWholeTexts()
     {
         QStringList list;
