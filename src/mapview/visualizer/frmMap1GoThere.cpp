@@ -58,7 +58,9 @@ void frmMap1::CmdFlyNow_Click()
     LblTime->setEnabled(false);
 
     const QString programFolder = QDir::currentPath();
-    const StoredFlight stored = readStoredFlight(programFolder);
+    // A Lastinfo.txt without a path is no stored path: the drives are searched as the first time.
+    StoredFlight stored = readStoredFlight(programFolder);
+    stored.present = stored.present && !stored.path.trimmed().isEmpty();
     LblLoad->setText(stored.present
             ? QStringLiteral("Getting last flight information from FS9 for ") + userPartOfPath(stored.path)
             : QStringLiteral("Getting last flight information from FS9 for first time"));

@@ -117,6 +117,9 @@ private slots:
     void notFoundOnAnyDrive()
     {
         VisualizerFolder folder(kAirports, kRecords);
+        // An empty Lastinfo.txt names nothing: the drives are searched.
+        QVERIFY(QDir(folder.path()).mkpath("Visualizer"));
+        QVERIFY(platform::writeLines(folder.file("Visualizer/Lastinfo.txt"), {}));
         QVERIFY(QDir(folder.path()).mkpath("empty"));
         platform::FakeDriveRoots roots({ folder.file("empty") });
         platform::FakeAssociationOpener opener;
@@ -126,7 +129,7 @@ private slots:
         FrmMsgBox* notice = Forms::get<FrmMsgBox>();
         QVERIFY(notice);
         QCOMPARE(MsgText, QStringLiteral("Unable to do this ... Please see help"));
-        QVERIFY(!QFile::exists(folder.file("Visualizer/Lastinfo.txt")));
+        QVERIFY(gothere::readStoredFlight(folder.path()).path.isEmpty());
         QVERIFY(opener.opened.isEmpty());
         QVERIFY(w->CmdReturn->isEnabled());
         QVERIFY(!w->CmdFlyNow->isEnabled());
