@@ -68,16 +68,14 @@ QByteArray crlf(const QStringList& lines)
     return bytes;
 }
 
-const QStringList kAirports { "KSEA,N47*26.95',W122*18.67',00433", "KSAN,N32*44.01',W117*11.37',00017",
-    "", "EGLL,N51*28.65',W000*27.68',00083", "DNMM,N06*34.66',E003*19.28',00135",
-    "DRRN,N13*28.85',E002*11.04',00732", "XHUB,N47*59.9',W010*00.00',00001", "XEMP,N10*00.00',E010*00.00',1",
-    "XNON,S10*00.00',E020*00.00',1" };
+const QStringList kAirports { "KSEA,N47*26.95',W122*18.67',00433", "KSAN,N32*44.01',W117*11.37',00017", "",
+    "EGLL,N51*28.65',W000*27.68',00083", "DNMM,N06*34.66',E003*19.28',00135", "DRRN,N13*28.85',E002*11.04',00732",
+    "XHUB,N47*59.9',W010*00.00',00001", "XEMP,N10*00.00',E010*00.00',1", "XNON,S10*00.00',E020*00.00',1" };
 
 const QStringList kRecords { "United States|Washington|Seattle|Seattle Tacoma Intl|KSEA|",
     "United States|California|San Diego|San Diego Intl|KSAN|", "United Kingdom||London|Heathrow|EGLL|",
-    "Nigeria|Lagos|Lagos|Murtala Muhammed|DNMM|", "Niger||Niamey|Diori Hamani|DRRN|",
-    "|||First Nameless|XEMP|", "|||Second Nameless|XNON|", "Testland|Hub State|Hub City|Hub Field|XHUB|",
-    "|||Nameless Hub|XHUB|" };
+    "Nigeria|Lagos|Lagos|Murtala Muhammed|DNMM|", "Niger||Niamey|Diori Hamani|DRRN|", "|||First Nameless|XEMP|",
+    "|||Second Nameless|XNON|", "Testland|Hub State|Hub City|Hub Field|XHUB|", "|||Nameless Hub|XHUB|" };
 
 } // namespace
 
@@ -159,8 +157,8 @@ private slots:
                                          << "Airport database unreadable ... see Docs";
         QTest::newRow("no airport list, with the database")
             << QByteArray("member:records") << false << "Airports file unreadable ... see Docs";
-        QTest::newRow("no airport list, no database") << QByteArray() << false
-                                                      << "Airports file unreadable ... see Docs";
+        QTest::newRow("no airport list, no database")
+            << QByteArray() << false << "Airports file unreadable ... see Docs";
     }
     void reducedModes()
     {
@@ -289,7 +287,8 @@ private slots:
         // The next key completes again.
         QTest::keyClicks(map->TxtSrch1, QStringLiteral("a"));
         QCOMPARE(map->TxtSrch1->text(), QStringLiteral("KSAN"));
-        // The typed key takes the highlighted completion's place; a code no entry begins with keeps the text as typed and the selection as it was.
+        // The typed key takes the highlighted completion's place; a code no entry begins with keeps the text as typed
+        // and the selection as it was.
         QTest::keyClicks(map->TxtSrch1, QStringLiteral("q"));
         QCOMPARE(map->TxtSrch1->text(), QStringLiteral("KSAq"));
         QCOMPARE(map->airports.codes().at(map->icaoRow()), QStringLiteral("KSAN"));
@@ -334,10 +333,9 @@ private slots:
         QTest::addColumn<bool>("stateShown");
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon");
-        QTest::newRow("United States shows as USA") << "KSEA"
-                                                    << QStringList { "USA", "Washington", "Seattle",
-                                                           "Seattle Tacoma Intl" }
-                                                    << true << "N 47.44" << "W 122.31";
+        QTest::newRow("United States shows as USA")
+            << "KSEA" << QStringList { "USA", "Washington", "Seattle", "Seattle Tacoma Intl" } << true << "N 47.44"
+            << "W 122.31";
         QTest::newRow("an empty state hides the state label")
             << "EGLL" << QStringList { "United Kingdom", "", "London", "Heathrow" } << false << "N 51.47"
             << "W 0.46";
@@ -345,7 +343,8 @@ private slots:
             << "XHUB" << QStringList { "Testland", "Hub State", "Hub City", "Hub Field" } << true << "N 47.99"
             << "W 10";
         QTest::newRow("only a record with an empty country: its fields")
-            << "XEMP" << QStringList { "", "", "", "First Nameless" } << false << "N 10" << "E 10";
+            << "XEMP" << QStringList { "", "", "", "First Nameless" } << false << "N 10"
+            << "E 10";
         QTest::newRow("south east") << "XNON" << QStringList { "", "", "", "Second Nameless" } << false << "S 10"
                                     << "E 20";
     }
@@ -359,8 +358,7 @@ private slots:
         frmMap1* map = open(kAirports, kRecords);
         map->selectIcaoRow(map->airports.findCodePrefix(code));
         QCOMPARE(map->TxtSrch1->text(), code);
-        QCOMPARE((QStringList { map->TxtA->text(), map->TxtB->text(), map->TxtC->text(), map->TxtD->text() }),
-            labels);
+        QCOMPARE((QStringList { map->TxtA->text(), map->TxtB->text(), map->TxtC->text(), map->TxtD->text() }), labels);
         QCOMPARE(map->TxtB->isVisible(), stateShown);
         QCOMPARE(map->Label5->isVisible(), stateShown);
         QCOMPARE(map->mLat11->text(), lat);
@@ -407,10 +405,14 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("chosen"); // "" for none
-        QTest::newRow("a line of the rectangle search") << "KSEA  is  Seattle Tacoma Intl  at  Seattle" << "KSEA";
-        QTest::newRow("letters in another case") << "ksan ...... San Diego Intl" << "KSAN";
-        QTest::newRow("a code not in the airport list") << "ZZZZ  is  Nowhere" << "";
-        QTest::newRow("three letters and a blank") << "KSE  is  Nowhere" << "";
+        QTest::newRow("a line of the rectangle search") << "KSEA  is  Seattle Tacoma Intl  at  Seattle"
+                                                        << "KSEA";
+        QTest::newRow("letters in another case") << "ksan ...... San Diego Intl"
+                                                 << "KSAN";
+        QTest::newRow("a code not in the airport list") << "ZZZZ  is  Nowhere"
+                                                        << "";
+        QTest::newRow("three letters and a blank") << "KSE  is  Nowhere"
+                                                   << "";
     }
     void resultListClick()
     {
@@ -461,7 +463,8 @@ private slots:
         // One red dot on every airport, where its exact position puts it.
         const QImage& canvas = map->Picture1->canvas();
         const QColor red = vbColour(colours::Red);
-        QCOMPARE(canvas.pixelColor(qRound((180 - (122 + 18.67 / 60)) * 2.22222), qRound((90 - (47 + 26.95 / 60)) * 2.22222)),
+        QCOMPARE(
+            canvas.pixelColor(qRound((180 - (122 + 18.67 / 60)) * 2.22222), qRound((90 - (47 + 26.95 / 60)) * 2.22222)),
             red);
         QCOMPARE(canvas.pixelColor(qRound((180 + 20) * 2.22222), qRound((90 + 10) * 2.22222)), red);
         int reds = 0;
