@@ -146,27 +146,29 @@ private slots:
     void reducedModes_data()
     {
         QTest::addColumn<QByteArray>("archive"); // "" for none
-        QTest::addColumn<bool>("withAirports");
+        QTest::addColumn<QString>("list"); // the airport list: "file", "none" or "folder"
         QTest::addColumn<QString>("notice");
-        QTest::newRow("no database") << QByteArray() << true << "Some modes not available ... see Docs";
-        QTest::newRow("an archive that is no zip")
-            << QByteArray("not a zip at all") << true << "Airport database unreadable ... see Docs";
-        QTest::newRow("an archive without its member")
-            << QByteArray("member:other") << true << "Airport database unreadable ... see Docs";
-        QTest::newRow("an empty member") << QByteArray("member:empty") << true
-                                         << "Airport database unreadable ... see Docs";
-        QTest::newRow("no airport list, with the database")
-            << QByteArray("member:records") << false << "Airports file unreadable ... see Docs";
-        QTest::newRow("no airport list, no database")
-            << QByteArray() << false << "Airports file unreadable ... see Docs";
+        const QString noDatabase = QStringLiteral("Some modes not available ... see Docs");
+        const QString badDatabase = QStringLiteral("Airport database unreadable ... see Docs");
+        const QString noList = QStringLiteral("Airports file unreadable ... see Docs");
+        QTest::newRow("no database") << QByteArray() << "file" << noDatabase;
+        QTest::newRow("an archive that is no zip") << QByteArray("not a zip at all") << "file" << badDatabase;
+        QTest::newRow("an archive without its member") << QByteArray("member:other") << "file" << badDatabase;
+        QTest::newRow("an empty member") << QByteArray("member:empty") << "file" << badDatabase;
+        QTest::newRow("no airport list, with the database") << QByteArray("member:records") << "none" << noList;
+        QTest::newRow("no airport list, no database") << QByteArray() << "none" << noList;
+        QTest::newRow("a folder in place of the airport list") << QByteArray("member:records") << "folder" << noList;
     }
     void reducedModes()
     {
         QFETCH(QByteArray, archive);
-        QFETCH(bool, withAirports);
+        QFETCH(QString, list);
+        const bool withAirports = list == QLatin1String("file");
         QFETCH(QString, notice);
         if (withAirports)
             writeFile(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports));
+        else if (list == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(QStringLiteral("TXT_MyPlans/Airports.txt")));
         if (archive == "member:other")
             writeArchive(kRecords, QStringLiteral("other.txt"));
         else if (archive == "member:empty")
