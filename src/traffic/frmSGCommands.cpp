@@ -14,6 +14,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
+#include "frame/Docs.h"
 #include "frame/Simulator.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
@@ -49,9 +50,9 @@ void frmSG::dispatchCommand(const QString& commandText)
     else if (word == QLatin1String("TrashPlan"))
         DeleteTextPlan(*this, commandText);
     else if (word == QLatin1String("help2"))
-        openDocs(QStringLiteral("manedit.html"), "mnuman");
+        openDocs(QString::fromLatin1(DocsPages::manedit));
     else if (word == QLatin1String("help"))
-        openDocs(QStringLiteral("tour.html"), "mnuTour");
+        openDocs(QString::fromLatin1(DocsPages::tour));
     else if (word == QLatin1String("Config"))
         openSetup();
     else if (word == QLatin1String("FlyNow"))
@@ -113,24 +114,6 @@ void frmSG::openSetup()
         setup->Show();
     Forms::unload(QStringLiteral("frmBrowser"));
     Forms::unload(this);
-}
-
-void frmSG::openDocs(const QString& page, const char* entry)
-{
-    if (!Forms::isRegistered(QStringLiteral("frmBrowser")))
-        return;
-    DocsPage = page;
-    Forms::unload(QStringLiteral("frmBrowser"));
-    Form* browser = Forms::show(QStringLiteral("frmBrowser"));
-    if (!browser)
-        return;
-    // The entry of the page just opened.
-    if (QObject* item = browser->findChild<QObject*>(QString::fromLatin1(entry))) {
-        if (auto* action = qobject_cast<QAction*>(item))
-            action->setEnabled(false);
-        else if (auto* widget = qobject_cast<QWidget*>(item))
-            widget->setEnabled(false);
-    }
 }
 
 // --- Groups ----------------------------------------------------------------------------------
