@@ -64,6 +64,13 @@ DocsView::DocsView(QWidget* parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &DocsView::followLink);
+    // The viewer's own history (Alt+Left, Alt+Right) changes the page too.
+    connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
+        if (url.isEmpty())
+            return;
+        m_page = relativeNameOf(url);
+        emit pageShown(m_page);
+    });
 }
 
 QString DocsView::docsFileOf(const QString& relativeName)
@@ -122,10 +129,10 @@ void DocsView::showPage(const QString& name)
         emit pageShown(QString());
         return;
     }
-    m_page = relative;
     QUrl url = QUrl::fromLocalFile(file);
     url.setFragment(asked.fragment());
     setSource(url);
+    m_page = relativeNameOf(QUrl::fromLocalFile(file)); // as the file is spelt
     emit pageShown(m_page);
 }
 
@@ -256,7 +263,7 @@ void frmBrowser::mnuPrint_Click()
         message();
         return;
     }
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     const QPointer<frmBrowser> self(this);
     const bool print = (hooks.askPrintDialog ? hooks.askPrintDialog : askMachinePrintDialog)(printer, this);
     if (!self || isUnloading() || !print)

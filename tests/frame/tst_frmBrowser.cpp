@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,6 +87,8 @@ private slots:
     void resources();
     void sizeAndPlace();
     void closeDocs();
+    void shippedPageFitsItsWindow_data();
+    void shippedPageFitsItsWindow();
 
 private:
     QString docs(const QString& name) const { return m_dir->path() + QStringLiteral("/docs/") + name; }
@@ -295,7 +299,7 @@ void TestBrowser::links_data()
                                         << "help.html"
                                         << "help.html";
     QTest::newRow("letter case of the file ignored") << "TOUR.HTML"
-                                                     << "TOUR.HTML"
+                                                     << "tour.html"
                                                      << "tour.html";
     QTest::newRow("missing page") << "nosuch.html"
                                   << ""
@@ -320,6 +324,13 @@ void TestBrowser::links()
     // The menu follows the page shown, so the page left can be picked again.
     const char* entry = docsEntryOf(page);
     QCOMPARE(disabledEntries(), entry ? QStringList { QString::fromLatin1(entry) } : QStringList());
+
+    // Back through the viewer's own history.
+    if (page != QLatin1String("help.html") && !page.isEmpty()) {
+        QTest::keyClick(browser()->WebBrowser1, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(browser()->WebBrowser1->page(), QStringLiteral("help.html"));
+        QCOMPARE(disabledEntries(), QStringList { QStringLiteral("mnuHelp") });
+    }
 }
 
 void TestBrowser::resources_data()
@@ -370,6 +381,62 @@ void TestBrowser::closeDocs()
     browser()->mnuClose->trigger();
     flushDeletes();
     QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmBrowser)));
+}
+
+void TestBrowser::shippedPageFitsItsWindow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("names"); // what the page must speak of: the opening window's caption
+    QTest::newRow("set-up window, Docs") << "help.html"
+                                         << "quenlo setup";
+    QTest::newRow("main window, docs") << "tour.html"
+                                       << "Tour of the main window";
+    QTest::newRow("main window, Airports > See docs") << "manedit.html"
+                                                      << "The airport list";
+    QTest::newRow("filed-plan information, Docs") << "help.html"
+                                                  << "View filed plan info";
+    QTest::newRow("plan creator, Docs") << "plan.html"
+                                        << "quenlo plan creator";
+    QTest::newRow("text editor, Docs") << "manedit.html"
+                                       << "quenlo flight plan editor";
+    QTest::newRow("text editor, Ref Docs") << "planref.html"
+                                           << "The plan line";
+    QTest::newRow("merger, Docs") << "merge.html"
+                                  << "quenlo flight plan merger";
+    QTest::newRow("aircraft finder, Docs") << "finder.html"
+                                           << "quenlo finder";
+    QTest::newRow("visualizer, Docs") << "visualizer.html"
+                                      << "quenlo airport visualizer";
+    QTest::newRow("visualizer, Sunlight Map") << "sunlight.html"
+                                              << "Sim Hour";
+}
+
+void TestBrowser::shippedPageFitsItsWindow()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, names);
+    // The pages as shipped, in place of the small ones of init().
+    QVERIFY(QDir(docs(QString())).removeRecursively());
+    const QString shipped = QStringLiteral(QUENLO_SOURCE_DIR "/resources/program/docs/");
+    QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = docs(from.mid(shipped.size()));
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY(QFile::copy(from, to));
+    }
+
+    openDocs(page);
+    DocsView* view = browser()->WebBrowser1;
+    QCOMPARE(view->page(), page);
+    QVERIFY2(view->toPlainText().contains(names), qPrintable(page));
+    // Every picture of the page loads.
+    static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    QFile file(docs(page));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    for (const QRegularExpressionMatch& m : picture.globalMatch(QString::fromUtf8(file.readAll())))
+        QVERIFY2(!view->document()->resource(QTextDocument::ImageResource, QUrl(m.captured(1))).isNull(),
+            qPrintable(m.captured(1)));
 }
 
 QTEST_MAIN(TestBrowser)
