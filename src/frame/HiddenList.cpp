@@ -26,6 +26,58 @@ void HiddenList::RemoveItem(int index)
         m_items.removeAt(index);
 }
 
+QString HiddenList::filingGroup(const QString& entry)
+{
+    const qsizetype comma = entry.indexOf(QLatin1Char(','));
+    return comma < 0 ? QString() : entry.left(comma);
+}
+
+QString HiddenList::filingFile(const QString& entry)
+{
+    const qsizetype comma = entry.indexOf(QLatin1Char(','));
+    return comma < 0 ? QString() : entry.mid(comma + 1);
+}
+
+bool HiddenList::names(const QString& entry, const QString& name, Naming part)
+{
+    if (name.isEmpty())
+        return false;
+    switch (part) {
+    case Naming::Name:
+        return entry.compare(name, Qt::CaseInsensitive) == 0;
+    case Naming::FilingGroup: {
+        const qsizetype comma = entry.indexOf(QLatin1Char(','));
+        return comma == name.size() && entry.startsWith(name, Qt::CaseInsensitive);
+    }
+    case Naming::FilingFile: {
+        const qsizetype comma = entry.indexOf(QLatin1Char(','));
+        return comma >= 0 && entry.size() - comma - 1 == name.size() && entry.endsWith(name, Qt::CaseInsensitive);
+    }
+    }
+    return false;
+}
+
+int HiddenList::indexNaming(const QString& name, Naming part) const
+{
+    for (int i = 0; i < m_items.size(); ++i)
+        if (names(m_items.at(i), name, part))
+            return i;
+    return -1;
+}
+
+int HiddenList::removeNaming(const QString& name, Naming part)
+{
+    return int(m_items.removeIf([&](const QString& entry) { return names(entry, name, part); }));
+}
+
+bool HiddenList::addUnlessNamed(const QString& name)
+{
+    if (containsNaming(name))
+        return false;
+    AddItem(name);
+    return true;
+}
+
 int HiddenList::indexContaining(const QString& text) const
 {
     for (int i = 0; i < m_items.size(); ++i)

@@ -24,4 +24,19 @@ bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* err
 // Each line followed by CR LF, encoded as Windows-1252, written atomically.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
+// Temporary files of our own lie beside the file they are to become: "." + its name + "." + six
+// random letters + kTempSuffix. No listing of the program matches them (the leading dot hides
+// them, no pattern ends in the suffix); removeOwnTempFiles clears what an interruption left.
+inline constexpr const char* kTempSuffix = ".quenlo-tmp";
+bool isOwnTempFileName(const QString& fileName);
+// Removes the temporary files of our own in the folder; the number removed.
+int removeOwnTempFiles(const QString& folder);
+// A free name of our own beside `target`, for a file put aside for a moment; nothing is made.
+QString freeTempPath(const QString& target);
+// A new temporary file of our own beside `target` holding the bytes, written and synced to disk,
+// with the permissions of an existing target; its native path, or "" with *error.
+QString stageBytes(const QString& target, const QByteArray& bytes, QString* error = nullptr);
+// The same with a copy of the file `from`, keeping its permissions and last-write time.
+QString stageCopy(const QString& from, const QString& target, QString* error = nullptr);
+
 } // namespace platform

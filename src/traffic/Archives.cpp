@@ -134,8 +134,7 @@ void DeleteBGL(frmSG& sg, const QString& commandText)
     ConfirmAnswer = 0;
     if (!yes || !deleteFile(inFolder(sg.TxtFileLoc, QStringLiteral("Traffic") + name)))
         return;
-    HiddenList& compiled = Forms::ref<frmRefresh>()->LstBGLFiles;
-    while (compiled.removeFirstContaining(name)) { }
+    Forms::ref<frmRefresh>()->LstBGLFiles.removeNaming(QStringLiteral("Traffic") + name);
     BGLDeleted = true;
     sg.startReload();
 }
@@ -148,15 +147,6 @@ void DeleteTextPlan(frmSG& sg, const QString& commandText)
     if (!deleteFile(inFolder(plansFolder(sg), file)))
         return;
     TextPlanDeleted = true;
-    QString bare = file;
-    bare.remove(QLatin1Char(' '));
-    HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
-    for (int i = 0; i < edited.ListCount(); ++i) {
-        QString entry = edited.List(i);
-        if (entry.remove(QLatin1Char(' ')) == bare) {
-            edited.RemoveItem(i);
-            break;
-        }
-    }
+    Forms::ref<frmRefresh>()->LstTxtPlans.removeNaming(file);
     sg.startReload();
 }

@@ -1,6 +1,7 @@
 // Filing a compiled traffic file into the simulator for a group, viewing a filed plan's
 // information and deleting a filed plan.
 #include "BaseName.h"
+#include "CommandWord.h"
 #include "FiledPlanInfo.h"
 #include "FrmDelPlan.h"
 #include "PlayWAV.h"
@@ -32,12 +33,22 @@ QString filedPath(const frmSG& sg, const QString& group, const QString& extensio
 
 void FilePlan(frmSG& sg, const QString& commandText)
 {
-    // "<base> FilePlan <group> <n>": taken from the end, so a group named like the word still works.
-    QString rest = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
-    const int groupAt = rest.lastIndexOf(QLatin1Char(' '));
-    const QString group = rest.mid(groupAt + 1);
-    rest = rest.left(groupAt);
-    const QString base = rest.endsWith(QLatin1String(" FilePlan")) ? rest.chopped(9) : rest;
+    // "<base> FilePlan <group> <n>". Traffic files may have blanks in their names, and so may
+    // groups of an older group list: the group is the listed group that stands between the word
+    // and the index, else the last word before the index.
+    const QString rest = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
+    const QString word = QStringLiteral(" FilePlan ");
+    QString group = rest.mid(rest.lastIndexOf(QLatin1Char(' ')) + 1);
+    QString base = rest.left(rest.size() - group.size() - 1);
+    base = base.endsWith(QLatin1String(" FilePlan")) ? base.chopped(9) : base;
+    for (qsizetype at = rest.indexOf(word); at > 0; at = rest.indexOf(word, at + 1)) {
+        const QString listed = rest.mid(at + word.size());
+        if (sg.LstAirport.items().contains(listed)) {
+            group = listed;
+            base = rest.left(at);
+            break;
+        }
+    }
     if (group.isEmpty() || base.isEmpty())
         return;
 
@@ -52,43 +63,63 @@ void FilePlan(frmSG& sg, const QString& commandText)
     sg.TxtSelected = base + QStringLiteral(".bgl");
     const QString when = generalDateTime(QDateTime::currentDateTime());
 
-    // The older filed plan is replaced in one step once the new copy is whole.
     const QString source = platform::nativePath(platform::joinPath(sg.TxtFileLoc, trafficFileName(base)));
-    QString error;
     if (!platform::isFile(source)) {
         showMsgBox(QStringLiteral("Can't find ") + trafficFileName(base));
         return;
     }
-    if (!platform::copyFileReplacing(source, target, &error)) {
+    // The order keeps the filed plan and its information together whatever stops it: the new
+    // copy is whole beside the old filing first; the old information goes aside, the copy takes
+    // the filed plan's place, and only then the new information is written. An interruption leaves
+    // the old filing whole or the new traffic file without information, never information that
+    // names another traffic file; what lies aside is a temporary file of ours that the next load
+    // removes.
+    QString error;
+    const QString staged = platform::stageCopy(source, target, &error);
+    if (staged.isEmpty()) {
         showMsgBox(QStringLiteral("FS9 flight plan not filed: ") + error);
         return;
     }
-    const QString info = filedPlanInfoText(group, target, base, sg.TxtFileLoc, when);
     const QString infoPath = filedPath(sg, group, QStringLiteral(".txt"));
-    if (!platform::writeBytesAtomic(infoPath, platform::toAnsi(info), &error)) {
-        // The older info text would name a plan that is no longer filed.
-        platform::removeFile(infoPath);
-        showMsgBox(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
+    QString aside;
+    if (platform::pathExists(infoPath)) {
+        aside = platform::freeTempPath(infoPath);
+        if (!platform::renameReplacing(infoPath, aside, &error)) {
+            platform::removeFile(staged);
+            showMsgBox(QStringLiteral("FS9 flight plan not filed: ") + error);
+            return;
+        }
     }
+    if (!platform::renameReplacing(staged, target, &error)) {
+        platform::removeFile(staged);
+        if (!aside.isEmpty())
+            platform::renameReplacing(aside, infoPath);
+        showMsgBox(QStringLiteral("FS9 flight plan not filed: ") + error);
+        return;
+    }
+    if (!aside.isEmpty())
+        platform::removeFile(aside);
+    const QString info = filedPlanInfoText(group, target, base, sg.TxtFileLoc, when);
+    if (!platform::writeBytesAtomic(infoPath, platform::toAnsi(info), &error))
+        showMsgBox(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
 
     playCompletionSound(sg.LstCfg.items());
     frmRefresh* state = Forms::ref<frmRefresh>();
-    state->LstAssociate.removeFirstContaining(group);
+    state->LstAssociate.removeNaming(group, HiddenList::Naming::FilingGroup);
     PlanFiled = true;
     state->TxtLatestGroup = group;
-    state->LstAssociate.AddItem(group + QLatin1Char(',') + base + QStringLiteral(".bgl"));
+    state->LstAssociate.AddItem(HiddenList::filingEntry(group, base + QStringLiteral(".bgl")));
     sg.startReload();
 }
 
 void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
 {
     const QString group = mainwindow::textBefore(commandText, QStringLiteral(" ViewFS9"));
-    QByteArray bytes;
-    if (!platform::readBytes(filedPath(sg, group, QStringLiteral(".txt")), bytes)) {
+    QString info;
+    if (!readShownPart(filedPath(sg, group, QStringLiteral(".txt")), info)) {
         showMsgBox(QStringLiteral("No filed plan info for group ") + group);
         return;
     }
-    const QString info = platform::fromAnsi(bytes);
     const QString base = baseNameFromInfo(info);
     const QString plans = sg.settingsLine(3);
 
@@ -96,13 +127,10 @@ void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
     plan.activePath = platform::nativePath(platform::joinPath(plans, base + QStringLiteral(".txt")));
     plan.archivedPath = platform::nativePath(platform::joinPath(plans, base + QStringLiteral(".bak")));
     if (!base.isEmpty()) {
-        if (platform::readBytes(plan.activePath, bytes)) {
+        if (readShownPart(plan.activePath, plan.activeText, &plan.activeCut))
             plan.activeExists = true;
-            plan.activeText = platform::fromAnsi(bytes);
-        } else if (platform::readBytes(plan.archivedPath, bytes)) {
+        else if (readShownPart(plan.archivedPath, plan.archivedText, &plan.archivedCut))
             plan.archivedExists = true;
-            plan.archivedText = platform::fromAnsi(bytes);
-        }
     }
 
     frmInfoView* view = Forms::ref<frmInfoView>();
@@ -113,9 +141,16 @@ void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
 
 void DeleteFiledPlan(frmSG& sg, const QString& commandText)
 {
+    // "<group> DelFS9<n>" or, from the group's own entry, the item prefix before it: the group
+    // as listed, blanks and all.
     QString group = mainwindow::textBefore(commandText, QStringLiteral(" DelFS9"));
-    group.remove(QLatin1Char(' '));
-    group.remove(QChar(0x2022)); // the bullet of the item prefix
+    if (group.startsWith(itemPrefix3()))
+        group = group.mid(itemPrefix3().size());
+    const QString bgl = filedPath(sg, group, QStringLiteral(".bgl"));
+    if (group.isEmpty() || !platform::isFile(bgl)) {
+        showMsgBox(QStringLiteral("No FS9 flight plan filed for group ") + group);
+        return;
+    }
 
     ConfirmAnswer = 0;
     Forms::ref<FrmDelPlan>()->Show();
@@ -128,16 +163,15 @@ void DeleteFiledPlan(frmSG& sg, const QString& commandText)
 
     // The traffic file first: if it cannot go, the filed plan keeps its information.
     QString error;
-    const QString bgl = filedPath(sg, group, QStringLiteral(".bgl"));
-    if (platform::pathExists(bgl) && !platform::removeFile(bgl, &error)) {
+    if (!platform::removeFile(bgl, &error) || platform::isFile(bgl)) {
         showMsgBox(QStringLiteral("FS9 flight plan not deleted: ") + error);
         return;
     }
     const QString txt = filedPath(sg, group, QStringLiteral(".txt"));
-    if (platform::pathExists(txt))
-        platform::removeFile(txt);
+    if (platform::isFile(txt) && !platform::removeFile(txt, &error))
+        showMsgBox(QStringLiteral("FS9 flight plan deleted, but its info text stays: ") + error);
 
     FiledPlanDeleted = true;
-    Forms::ref<frmRefresh>()->LstAssociate.removeFirstContaining(group);
+    Forms::ref<frmRefresh>()->LstAssociate.removeNaming(group, HiddenList::Naming::FilingGroup);
     sg.startReload();
 }

@@ -33,5 +33,8 @@ QString newGroupRefusal(const HiddenList& groups, const QString& name)
     for (QChar c : name)
         if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c))
             return QStringLiteral("No \\ / : * ? \" < > | in names - please choose new name");
+    // The state list of this run's filings keeps "<group>,<traffic file>": the group ends at the comma.
+    if (name.contains(QLatin1Char(',')))
+        return QStringLiteral("No commas in names - please choose new name");
     return {};
 }

@@ -1,5 +1,8 @@
 #include "frmInfoView.h"
 
+#include "FiledPlanInfo.h"
+
+#include "frame/Docs.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 
@@ -51,9 +54,7 @@ void frmInfoView::Form_Load()
 
 void frmInfoView::setData(const QString& text)
 {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    TxtData->setPlainText(shown);
+    TxtData->setPlainText(withPlainLineEnds(text));
 }
 
 void frmInfoView::mnuClose_Click()
@@ -63,11 +64,5 @@ void frmInfoView::mnuClose_Click()
 
 void frmInfoView::mnuDocs_Click()
 {
-    DocsPage = QStringLiteral("help.html");
-    Forms::unload(QStringLiteral("frmBrowser"));
-    if (Form* browser = Forms::show(QStringLiteral("frmBrowser"))) {
-        // The page shown now has no entry of its own to pick again.
-        if (QObject* help = browser->findChild<QObject*>(QStringLiteral("mnuHelp")))
-            help->setProperty("enabled", false);
-    }
+    openDocs(QString::fromLatin1(DocsPages::help));
 }

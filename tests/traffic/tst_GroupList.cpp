@@ -96,6 +96,8 @@ void TestGroupList::refusal_data()
     QTest::newRow("colon") << "C:x" << path;
     QTest::newRow("wildcard") << "Air*" << path;
     QTest::newRow("tab") << "a\tb" << path;
+    QTest::newRow("comma") << "Air,1"
+                           << "No commas in names - please choose new name";
     QTest::newRow("letters, digits, dash, dot") << "Air-1.x"
                                                 << "";
 }

@@ -270,8 +270,10 @@ void TestArchives::deleteTrafficFile()
     QCOMPARE(ConfirmAnswer, 0);
     QCOMPARE(folder.exists(QStringLiteral("BGL_Traffic/") + file), !yes);
     QVERIFY(folder.exists(QStringLiteral("BGL_Traffic/TrafficKSFO.bgl")));
+    // Only the entry of the deleted file goes: a longer name that holds its name stays.
     QCOMPARE(compiled.items(),
-        yes ? QStringList({ "TrafficKSFO.bgl" }) : QStringList({ file, QStringLiteral("TrafficKSFO.bgl"), longer }));
+        yes ? QStringList({ QStringLiteral("TrafficKSFO.bgl"), longer })
+            : QStringList({ file, QStringLiteral("TrafficKSFO.bgl"), longer }));
     QCOMPARE(BGLDeleted, yes);
     QCOMPARE(reloadStarted(), yes);
 }
@@ -292,6 +294,7 @@ void TestArchives::deleteTextPlan()
     frmSG* sg = loadMainWindow();
     HiddenList& edited = Forms::get<frmRefresh>()->LstTxtPlans;
     edited.AddItem(QStringLiteral("My Plan.txt"));
+    edited.AddItem(QStringLiteral("myplan.TXT"));
     edited.AddItem(QStringLiteral("KSFO.txt"));
     DialogAnswerer<FrmDelText> question(yes);
 
@@ -301,8 +304,9 @@ void TestArchives::deleteTextPlan()
     QCOMPARE(ConfirmAnswer, yes ? 1 : 2);
     QCOMPARE(folder.exists(QStringLiteral("TXT_MyPlans/MyPlan.txt")), !yes);
     QVERIFY(folder.exists(QStringLiteral("TXT_MyPlans/KSFO.txt")));
-    // An entry that differs only by blanks is the same plan.
-    QCOMPARE(edited.items(), yes ? QStringList({ "KSFO.txt" }) : QStringList({ "KSFO.txt", "My Plan.txt" }));
+    // The plan's own entry goes (letter case aside); "My Plan.txt" is another plan's.
+    QCOMPARE(edited.items(),
+        yes ? QStringList({ "KSFO.txt", "My Plan.txt" }) : QStringList({ "KSFO.txt", "My Plan.txt", "myplan.TXT" }));
     QCOMPARE(TextPlanDeleted, yes);
     QCOMPARE(reloadStarted(), yes);
 }

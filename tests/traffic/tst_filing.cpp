@@ -5,11 +5,17 @@
 #include "ProgramFolder.h"
 
 #include "frame/FrmOverwrite.h"
+#include "frame/ModuleVars.h"
+#include "frame/frmBrowser.h"
 #include "platform/Fakes.h"
 #include "traffic/FiledPlanInfo.h"
 #include "traffic/FrmDelPlan.h"
 #include "traffic/TrafficActions.h"
 #include "traffic/frmInfoView.h"
+#include "platform/TextFile.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,9 +54,26 @@ private slots:
     void infoWindow_data();
     void infoWindow();
     void infoOfAGroupWithoutInfoText();
+    void infoWindowDocs();
 
     void deleteFiledPlan_data();
     void deleteFiledPlan();
+
+    void dateHasAFourDigitYear();
+    void filedGroupOfAFileName_data();
+    void filedGroupOfAFileName();
+    void filingTouchesOnlyTheGroupsOwnEntry();
+    void filesForTheListedGroup_data();
+    void filesForTheListedGroup();
+    void deleteFindsTheFiledPlanByItsListedName_data();
+    void deleteFindsTheFiledPlanByItsListedName();
+    void capitalExtension();
+    void deletionReportedOnlyWhenTheFileIsGone();
+    void noStepLeavesAWrongInformationText();
+    void leftoversOfOursAreRemovedAtTheNextLoad();
+    void lineEnds_data();
+    void lineEnds();
+    void infoWindowShowsTheStartOfABigPlan();
 };
 
 void TestFiling::informationText()
@@ -219,6 +242,26 @@ void TestFiling::infoOfAGroupWithoutInfoText()
     QVERIFY(!Forms::get<frmInfoView>());
 }
 
+void TestFiling::infoWindowDocs()
+{
+    if (!Forms::isRegistered(QString::fromLatin1(frmBrowser::kName)))
+        Forms::registerForm(QString::fromLatin1(frmBrowser::kName), [] { return new frmBrowser; });
+    ProgramFolder folder(withGroups());
+    folder.write(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl"), kTraffic);
+    FilePlan(*loadMainWindow(), QStringLiteral("KLAX FilePlan Airline1 5"));
+    ShowFiledPlanInfo(*loadMainWindow(), QStringLiteral("Airline1 ViewFS912"));
+    frmInfoView* view = Forms::get<frmInfoView>();
+    QVERIFY(view);
+
+    view->mnuDocs_Click();
+    QCOMPARE(DocsPage, QStringLiteral("help.html"));
+    frmBrowser* docs = Forms::get<frmBrowser>();
+    QVERIFY(docs);
+    for (QAction* entry : docs->pageEntries)
+        QCOMPARE(entry->isEnabled(), entry->objectName() != QLatin1String("mnuHelp"));
+    QVERIFY(Forms::get<frmInfoView>()); // the information stays open beside the docs
+}
+
 void TestFiling::deleteFiledPlan_data()
 {
     QTest::addColumn<QString>("command");
@@ -252,6 +295,315 @@ void TestFiling::deleteFiledPlan()
     QCOMPARE(FiledPlanDeleted, yes);
     QCOMPARE(associate.items().size(), yes ? 1 : 2);
     QCOMPARE(reloadStarted(), yes);
+}
+
+void TestFiling::dateHasAFourDigitYear()
+{
+    const QDateTime when(QDate(2024, 1, 3), QTime(21, 5, 7));
+    // An American short date has a two-digit year of its own.
+    const QString american = generalDateTime(when, QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(american.startsWith(QLatin1String("1/3/2024 9:05:07")), qPrintable(american));
+    QVERIFY2(american.endsWith(QLatin1String("PM")), qPrintable(american));
+    const QString here = generalDateTime(when);
+    QVERIFY2(here.contains(QLatin1String("2024")) && here.contains(QLatin1String("05:07")), qPrintable(here));
+}
+
+void TestFiling::filedGroupOfAFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("filed plan") << "QuenloAirline1.bgl"
+                                << "Airline1";
+    QTest::newRow("capital extension") << "QuenloAlpha.BGL"
+                                       << "Alpha";
+    QTest::newRow("blank in the group") << "QuenloMy Group.bgl"
+                                        << "My Group";
+    QTest::newRow("extension inside") << "Quenlo.bglX.bgl"
+                                      << ".bglX";
+    QTest::newRow("other prefix case") << "quenloAlpha.bgl"
+                                       << "";
+    QTest::newRow("not a filed plan") << "demcat19.bgl"
+                                      << "";
+    QTest::newRow("something after .bgl") << "QuenloAlpha.bgl.XXXXXX"
+                                          << "";
+    QTest::newRow("no group") << "Quenlo.bgl"
+                              << "";
+}
+
+void TestFiling::filedGroupOfAFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, group);
+    QCOMPARE(filedGroupOf(fileName), group);
+}
+
+void TestFiling::filingTouchesOnlyTheGroupsOwnEntry()
+{
+    ProgramFolder::Options options;
+    options.groups = QStringList { QStringLiteral("Air"), QStringLiteral("Airline1") };
+    ProgramFolder folder(options);
+    folder.write(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl"), kTraffic);
+    frmSG* sg = loadMainWindow();
+    HiddenList& associate = Forms::get<frmRefresh>()->LstAssociate;
+    associate.AddItem(QStringLiteral("Airline1,KSFO.bgl"));
+    associate.AddItem(QStringLiteral("Other,Air.bgl"));
+
+    FilePlan(*sg, QStringLiteral("KLAX FilePlan Air 5"));
+    QCOMPARE(associate.items(), QStringList({ "Air,KLAX.bgl", "Airline1,KSFO.bgl", "Other,Air.bgl" }));
+
+    folder.addFiled(QStringLiteral("Air"));
+    DialogAnswerer<FrmDelPlan> question(true);
+    DeleteFiledPlan(*loadMainWindow(), QStringLiteral("Air DelFS94"));
+    QCOMPARE(associate.items(), QStringList({ "Airline1,KSFO.bgl", "Other,Air.bgl" }));
+}
+
+void TestFiling::filesForTheListedGroup_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("blank in an older group's name") << "KLAX"
+                                                    << "My Group";
+    QTest::newRow("blank in the traffic file's name") << "My KLAX"
+                                                      << "Group";
+    QTest::newRow("word in the traffic file's name") << "A FilePlan B"
+                                                     << "Group";
+    QTest::newRow("group named like the word") << "KLAX"
+                                               << "FilePlan";
+}
+
+void TestFiling::filesForTheListedGroup()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, group);
+    ProgramFolder::Options options;
+    options.groups = QStringList { QStringLiteral("My Group"), QStringLiteral("Group"), QStringLiteral("FilePlan") };
+    ProgramFolder folder(options);
+    folder.write(QStringLiteral("BGL_Traffic/Traffic") + base + QStringLiteral(".bgl"), kTraffic);
+
+    FilePlan(*loadMainWindow(), base + QStringLiteral(" FilePlan ") + group + QStringLiteral(" 5"));
+
+    QCOMPARE(QDir(folder.scenery()).entryList({ "Quenlo*.bgl" }, QDir::Files),
+        QStringList({ QStringLiteral("Quenlo") + group + QStringLiteral(".bgl") }));
+    QCOMPARE(Forms::get<frmRefresh>()->LstAssociate.items(), QStringList({ group + "," + base + ".bgl" }));
+}
+
+void TestFiling::deleteFindsTheFiledPlanByItsListedName_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("gone");
+    const QString prefix = QChar(0x2022) + QStringLiteral("   ");
+    QTest::newRow("blank, from Plans filed for") << "My Group DelFS94"
+                                                 << "My Group";
+    QTest::newRow("blank, from the group's entry") << prefix + "My Group DelFS97"
+                                                   << "My Group";
+    QTest::newRow("without the blank") << "MyGroup DelFS94"
+                                       << "MyGroup";
+    QTest::newRow("bullet in the name") << QStringLiteral("A%1B DelFS94").arg(QChar(0x2022))
+                                        << QStringLiteral("A%1B").arg(QChar(0x2022));
+}
+
+void TestFiling::deleteFindsTheFiledPlanByItsListedName()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, gone);
+    ProgramFolder folder;
+    const QStringList groups { QStringLiteral("My Group"), QStringLiteral("MyGroup"), QStringLiteral("AB"),
+        QStringLiteral("A%1B").arg(QChar(0x2022)) };
+    for (const QString& group : groups)
+        folder.addFiled(group);
+    DialogAnswerer<FrmDelPlan> question(true);
+
+    DeleteFiledPlan(*loadMainWindow(), command);
+
+    for (const QString& group : groups) {
+        QCOMPARE(folder.exists(filed(QStringLiteral("Quenlo") + group + QStringLiteral(".bgl"))), group != gone);
+        QCOMPARE(folder.exists(filed(QStringLiteral("Quenlo") + group + QStringLiteral(".txt"))), group != gone);
+    }
+    QVERIFY(FiledPlanDeleted);
+}
+
+void TestFiling::capitalExtension()
+{
+    ProgramFolder folder;
+    folder.write(filed(QStringLiteral("QuenloAlpha.BGL")), "bgl");
+    folder.write(filed(QStringLiteral("QuenloAlpha.TXT")),
+        filedPlanInfoText(QStringLiteral("Alpha"), QStringLiteral("x"), QStringLiteral("KLAX"), QStringLiteral("t"),
+            QStringLiteral("now"))
+            .toLatin1());
+    folder.addPlan(QStringLiteral("KLAX.txt"), "LEG ONE");
+
+    ShowFiledPlanInfo(*loadMainWindow(), QStringLiteral("Alpha ViewFS93"));
+    QVERIFY(Forms::get<frmInfoView>());
+    QVERIFY(Forms::get<frmInfoView>()->TxtData->toPlainText().contains(QLatin1String("LEG ONE")));
+
+    DialogAnswerer<FrmDelPlan> question(true);
+    DeleteFiledPlan(*loadMainWindow(), QStringLiteral("Alpha DelFS93"));
+    QCOMPARE(question.asked, 1);
+    QVERIFY(!folder.exists(filed(QStringLiteral("QuenloAlpha.BGL"))));
+    QVERIFY(!folder.exists(filed(QStringLiteral("QuenloAlpha.TXT"))));
+    QVERIFY(FiledPlanDeleted);
+    QVERIFY(reloadStarted());
+}
+
+void TestFiling::deletionReportedOnlyWhenTheFileIsGone()
+{
+    ProgramFolder folder;
+    folder.write(filed(QStringLiteral("QuenloAlpha.BGL")), "bgl");
+    DialogAnswerer<FrmDelPlan> question(true);
+    frmSG* sg = loadMainWindow();
+
+    // A name that names no filed plan (as "Alpha.BGL" less a lower-case ".bgl" once did).
+    DeleteFiledPlan(*sg, QStringLiteral("Alpha.BGL DelFS93"));
+
+    QCOMPARE(noticeShown(), QStringLiteral("No FS9 flight plan filed for group Alpha.BGL"));
+    QCOMPARE(question.asked, 0);
+    QVERIFY(!FiledPlanDeleted);
+    QVERIFY(folder.exists(filed(QStringLiteral("QuenloAlpha.BGL"))));
+    QCOMPARE(Forms::get<frmSG>(), sg);
+}
+
+namespace {
+
+// What happens in a folder, one step after the other, as the kernel reports it.
+class FolderSteps {
+public:
+    explicit FolderSteps(const QString& folder)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(),
+            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~FolderSteps() { ::close(m_fd); }
+    FolderSteps(const FolderSteps&) = delete;
+    FolderSteps& operator=(const FolderSteps&) = delete;
+    bool isValid() const { return m_fd >= 0; }
+
+    struct Step {
+        uint32_t mask;
+        QString name;
+    };
+    QList<Step> read()
+    {
+        QList<Step> steps;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                steps.append({ event->mask, QFile::decodeName(event->len ? event->name : "") });
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return steps;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+void TestFiling::noStepLeavesAWrongInformationText()
+{
+    ProgramFolder folder(withGroups());
+    folder.write(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl"), kTraffic);
+    folder.addFiled(QStringLiteral("Airline1"));
+    DialogAnswerer<FrmOverwrite> question(true);
+    frmSG* sg = loadMainWindow();
+    FolderSteps steps(folder.scenery());
+    QVERIFY(steps.isValid());
+
+    FilePlan(*sg, QStringLiteral("KLAX FilePlan Airline1 5"));
+    QVERIFY(PlanFiled);
+
+    // Replay the steps: a kill after any of them leaves the folder as it stands then. The old
+    // information must be gone before the new traffic file takes the filed plan's name.
+    const QString bgl = QStringLiteral("QuenloAirline1.bgl");
+    const QString txt = QStringLiteral("QuenloAirline1.txt");
+    bool newTraffic = false;
+    bool oldInfo = true;
+    int n = 0;
+    for (const FolderSteps::Step& step : steps.read()) {
+        ++n;
+        const bool arrives = step.mask & (IN_CREATE | IN_MOVED_TO);
+        const bool leaves = step.mask & (IN_DELETE | IN_MOVED_FROM);
+        if (step.name == bgl && arrives)
+            newTraffic = true;
+        if (step.name == txt && (arrives || leaves))
+            oldInfo = false;
+        QVERIFY2(!(newTraffic && oldInfo), qPrintable(QStringLiteral("after step %1").arg(n)));
+        // Every other file that appears is a temporary file of ours, which no listing shows.
+        if (arrives && step.name != bgl && step.name != txt)
+            QVERIFY2(platform::isOwnTempFileName(step.name), qPrintable(step.name));
+    }
+    QVERIFY(newTraffic);
+    QCOMPARE(folder.read(filed(bgl)), kTraffic);
+    QVERIFY(folder.read(filed(txt)).contains("TrafficKLAX.bgl"));
+    QCOMPARE(QDir(folder.scenery()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        QStringList({ bgl, txt, QStringLiteral("demcat19.bgl") }));
+}
+
+void TestFiling::leftoversOfOursAreRemovedAtTheNextLoad()
+{
+    ProgramFolder folder(withGroups());
+    const QString ours = QStringLiteral(".QuenloAirline1.bgl.a1b2c3") + QLatin1String(platform::kTempSuffix);
+    folder.write(filed(ours), "half");
+    folder.write(QStringLiteral("BGL_Traffic/.TrafficKLAX.bgl.zz9zz9") + QLatin1String(platform::kTempSuffix), "half");
+    folder.write(QStringLiteral(".QL_Mygroups.cfg.000000") + QLatin1String(platform::kTempSuffix), "half");
+    // Not ours: a hidden file of the user's stays.
+    folder.write(filed(QStringLiteral(".keep")), "user");
+
+    frmSG* sg = loadMainWindow();
+
+    QVERIFY(!folder.exists(filed(ours)));
+    QCOMPARE(QDir(folder.traffic()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!folder.exists(QStringLiteral(".QL_Mygroups.cfg.000000") + QLatin1String(platform::kTempSuffix)));
+    QVERIFY(folder.exists(filed(QStringLiteral(".keep"))));
+    QVERIFY(sg->LstAirportsOld.isEmpty());
+}
+
+void TestFiling::lineEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CR LF") << "a\r\nb\r\n"
+                           << "a\nb\n";
+    QTest::newRow("lone CR and LF") << "a\rb\nc"
+                                    << "a\nb\nc";
+    QTest::newRow("CR CR LF") << "a\r\r\nb"
+                              << "a\n\nb";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestFiling::lineEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(withPlainLineEnds(text), shown);
+}
+
+void TestFiling::infoWindowShowsTheStartOfABigPlan()
+{
+    ProgramFolder folder(withGroups());
+    folder.write(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl"), kTraffic);
+    const QByteArray line = "AC#1,N1,100%,24Hr,IFR,08:00:00,00:00:00,240,F,1,KSFO,12:00:00,00:00:00,240,F,2,KLAX\r\n";
+    QByteArray plan;
+    while (plan.size() <= kShownBytes)
+        plan += line;
+    folder.addPlan(QStringLiteral("KLAX.txt"), "FIRST LINE\r\n" + plan + "LAST LINE\r\n");
+    FilePlan(*loadMainWindow(), QStringLiteral("KLAX FilePlan Airline1 5"));
+
+    ShowFiledPlanInfo(*loadMainWindow(), QStringLiteral("Airline1 ViewFS912"));
+
+    const QString text = Forms::get<frmInfoView>()->TxtData->toPlainText();
+    QVERIFY(text.contains(QLatin1String("FIRST LINE\nAC#1")));
+    QVERIFY(!text.contains(QLatin1String("LAST LINE")));
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QVERIFY(text.contains(QLatin1String("[... the plan goes on: only its first 4 MB are shown here]")));
+    QVERIFY(text.size() < kShownBytes + 10000);
 }
 
 QTEST_MAIN(TestFiling)

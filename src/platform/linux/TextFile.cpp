@@ -1,7 +1,16 @@
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Paths.h"
 
@@ -57,7 +66,189 @@ char ansiByteOf(char16_t unit)
     return '?';
 }
 
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+// The file a write of `target` replaces: the target itself, or what a link to it names.
+QString writtenFile(const QString& target)
+{
+    const QFileInfo info(target);
+    if (info.isSymLink()) {
+        const QString linked = info.symLinkTarget();
+        if (!linked.isEmpty())
+            return linked;
+    }
+    return target;
+}
+
+QString randomTempPath(const QString& target)
+{
+    const QFileInfo info(target);
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (int i = 0; i < 6; ++i)
+        random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+    return info.dir().filePath(
+        QLatin1Char('.') + info.fileName() + QLatin1Char('.') + random + QLatin1String(kTempSuffix));
+}
+
+// Opens a new temporary file of our own beside the target; -1 with *error when none can be made.
+int openTemp(const QString& target, QString& tempPath, QString* error)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = randomTempPath(target);
+        const int fd = ::open(QFile::encodeName(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST) {
+            setError(error, errnoText());
+            return -1;
+        }
+    }
+    setError(error, QStringLiteral("no free temporary name"));
+    return -1;
+}
+
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Writes what `fill` gives into a new temporary file beside the target and syncs it; the file's
+// mode is `mode` when it is not negative. Its path, or "" (and no file) with *error.
+template <class Fill> QString stage(const QString& target, int mode, Fill fill, QString* error)
+{
+    QString tempPath;
+    const int fd = openTemp(target, tempPath, error);
+    if (fd < 0)
+        return QString();
+    bool ok = fill(fd);
+    if (!ok)
+        setError(error, errnoText());
+    if (ok && mode >= 0)
+        ::fchmod(fd, mode_t(mode));
+    if (ok && ::fsync(fd) != 0) {
+        setError(error, errnoText());
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        setError(error, errnoText());
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(QFile::encodeName(tempPath).constData());
+        return QString();
+    }
+    return tempPath;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
 } // namespace
+
+bool isOwnTempFileName(const QString& fileName)
+{
+    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(QLatin1String(kTempSuffix));
+}
+
+QString freeTempPath(const QString& target)
+{
+    const QString file = nativePath(target);
+    QString path;
+    do
+        path = randomTempPath(file);
+    while (QFileInfo::exists(path));
+    return path;
+}
+
+int removeOwnTempFiles(const QString& folder)
+{
+    const QString dir = nativePath(folder);
+    if (dir.isEmpty() || !QFileInfo(dir).isDir())
+        return 0;
+    int removed = 0;
+    const QStringList names = QDir(dir).entryList(
+        { QLatin1Char('*') + QLatin1String(kTempSuffix) }, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString& name : names)
+        if (isOwnTempFileName(name) && QFile::remove(QDir(dir).filePath(name)))
+            ++removed;
+    return removed;
+}
+
+QString stageBytes(const QString& target, const QByteArray& bytes, QString* error)
+{
+    const QString file = writtenFile(nativePath(target));
+    return stage(
+        file, modeOf(file), [&](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); }, error);
+}
+
+QString stageCopy(const QString& from, const QString& target, QString* error)
+{
+    const QString src = nativePath(from);
+    const QString file = writtenFile(nativePath(target));
+    const QFileInfo srcInfo(src);
+    if (srcInfo.isDir()) {
+        setError(error, QStringLiteral("it is a folder"));
+        return QString();
+    }
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly)) {
+        setError(error, in.errorString());
+        return QString();
+    }
+    bool readFailed = false;
+    const QString staged = stage(
+        file, modeOf(src),
+        [&](int fd) {
+            QByteArray chunk;
+            while (!in.atEnd()) {
+                chunk = in.read(1 << 16);
+                if (in.error() != QFileDevice::NoError) {
+                    readFailed = true;
+                    return false;
+                }
+                if (!writeAll(fd, chunk.constData(), chunk.size()))
+                    return false;
+            }
+            return true;
+        },
+        error);
+    if (readFailed)
+        setError(error, in.errorString());
+    if (staged.isEmpty())
+        return QString();
+    // A copy keeps what Windows' copy keeps: the last-write time stays the original's, also
+    // for a read-only original.
+    struct stat st { };
+    if (::stat(QFile::encodeName(src).constData(), &st) == 0) {
+        const struct timespec times[2] = { { 0, UTIME_OMIT }, st.st_mtim };
+        ::utimensat(AT_FDCWD, QFile::encodeName(staged).constData(), times, 0);
+    }
+    return staged;
+}
 
 QString fromAnsi(const QByteArray& bytes)
 {
@@ -131,26 +322,14 @@ bool readLines(const QString& path, QStringList& lines)
 
 bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString target = nativePath(path);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
+    // Every byte is written and synced to the temporary file before it replaces the old one.
+    const QString target = writtenFile(nativePath(path));
+    const QString staged = stageBytes(target, bytes, error);
+    if (staged.isEmpty())
         return false;
-    }
-    // A buffered write can report every byte taken and fail only when flushed, and a flush
-    // can stop short without an error: the temporary file must hold all of it before it
-    // replaces the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()
-        || file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write %1: %2").arg(target, file.errorString());
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
+        setError(error, errnoText());
+        ::unlink(QFile::encodeName(staged).constData());
         return false;
     }
     return true;

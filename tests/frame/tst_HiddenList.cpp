@@ -1,0 +1,124 @@
+// The state lists' matcher: an entry names a thing only when it is that thing.
+
+#include <QTest>
+
+#include "frame/HiddenList.h"
+
+using Naming = HiddenList::Naming;
+Q_DECLARE_METATYPE(HiddenList::Naming)
+
+class TestHiddenList : public QObject {
+    Q_OBJECT
+private slots:
+    void names_data();
+    void names();
+    void removeTakesEveryNamingEntryAndNoOther();
+    void addUnlessNamed();
+    void filingParts();
+};
+
+void TestHiddenList::names_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Naming>("part");
+    QTest::addColumn<bool>("expected");
+
+    // Plans changed in this run, by the compiled plan's own file name.
+    QTest::newRow("plan itself") << "FlightPlansKLAX.txt"
+                                 << "FlightPlansKLAX.txt" << Naming::Name << true;
+    QTest::newRow("plan other case") << "klax.TXT"
+                                     << "KLAX.txt" << Naming::Name << true;
+    QTest::newRow("plan longer name") << "MyKLAX.txt"
+                                      << "KLAX.txt" << Naming::Name << false;
+    QTest::newRow("plan shorter name") << "KLAX.txt"
+                                       << "LAX.txt" << Naming::Name << false;
+    QTest::newRow("plan with blanks") << "My KLAX.txt"
+                                      << "MyKLAX.txt" << Naming::Name << false;
+    QTest::newRow("empty name") << ""
+                                << "" << Naming::Name << false;
+
+    // Traffic files compiled in this run.
+    QTest::newRow("traffic itself") << "TrafficKLAX.bgl"
+                                    << "TrafficKLAX.bgl" << Naming::Name << true;
+    QTest::newRow("traffic longer") << "TrafficMyKLAX.bgl"
+                                    << "KLAX.bgl" << Naming::Name << false;
+    QTest::newRow("traffic suffix") << "TrafficMyKLAX.bgl"
+                                    << "TrafficKLAX.bgl" << Naming::Name << false;
+
+    // Filings "<group>,<base>.bgl" by their group.
+    QTest::newRow("group itself") << "Air,KLAX.bgl"
+                                  << "Air" << Naming::FilingGroup << true;
+    QTest::newRow("group other case") << "AIR,KLAX.bgl"
+                                      << "air" << Naming::FilingGroup << true;
+    QTest::newRow("group longer") << "Airline1,KLAX.bgl"
+                                  << "Air" << Naming::FilingGroup << false;
+    QTest::newRow("group inside") << "MyAir,KLAX.bgl"
+                                  << "Air" << Naming::FilingGroup << false;
+    QTest::newRow("group in file part") << "Other,Air.bgl"
+                                        << "Air" << Naming::FilingGroup << false;
+    QTest::newRow("group with blank") << "My Group,KLAX.bgl"
+                                      << "MyGroup" << Naming::FilingGroup << false;
+    QTest::newRow("no comma") << "Air"
+                              << "Air" << Naming::FilingGroup << false;
+
+    // Filings by their traffic file.
+    QTest::newRow("file itself") << "Air,KLAX.bgl"
+                                 << "KLAX.bgl" << Naming::FilingFile << true;
+    QTest::newRow("file other case") << "Air,klax.BGL"
+                                     << "KLAX.bgl" << Naming::FilingFile << true;
+    QTest::newRow("file longer") << "Air,MyKLAX.bgl"
+                                 << "KLAX.bgl" << Naming::FilingFile << false;
+    QTest::newRow("file is group") << "KLAX.bgl,LAX.bgl"
+                                   << "KLAX.bgl" << Naming::FilingFile << false;
+    QTest::newRow("file with comma") << "Air,A,B.bgl"
+                                     << "A,B.bgl" << Naming::FilingFile << true;
+}
+
+void TestHiddenList::names()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(Naming, part);
+    QFETCH(bool, expected);
+    QCOMPARE(HiddenList::names(entry, name, part), expected);
+
+    HiddenList list(true);
+    list.AddItem(QStringLiteral("zzz"));
+    list.AddItem(entry);
+    QCOMPARE(list.indexNaming(name, part), expected ? list.items().indexOf(entry) : -1);
+}
+
+void TestHiddenList::removeTakesEveryNamingEntryAndNoOther()
+{
+    HiddenList filings(true);
+    for (const char* entry : { "Air,KLAX.bgl", "Airline1,KLAX.bgl", "air,EGLL.bgl", "MyAir,KSEA.bgl" })
+        filings.AddItem(QString::fromLatin1(entry));
+    QCOMPARE(filings.removeNaming(QStringLiteral("Air"), Naming::FilingGroup), 2);
+    QCOMPARE(filings.items(), QStringList({ "Airline1,KLAX.bgl", "MyAir,KSEA.bgl" }));
+    QCOMPARE(filings.removeNaming(QStringLiteral("KLAX.bgl"), Naming::FilingFile), 1);
+    QCOMPARE(filings.items(), QStringList({ "MyAir,KSEA.bgl" }));
+    QCOMPARE(filings.removeNaming(QStringLiteral("SEA.bgl"), Naming::FilingFile), 0);
+}
+
+void TestHiddenList::addUnlessNamed()
+{
+    HiddenList plans(true);
+    QVERIFY(plans.addUnlessNamed(QStringLiteral("MyKLAX.txt")));
+    QVERIFY(plans.addUnlessNamed(QStringLiteral("KLAX.txt"))); // contained in an entry, yet not named
+    QVERIFY(!plans.addUnlessNamed(QStringLiteral("klax.txt")));
+    QCOMPARE(plans.items(), QStringList({ "KLAX.txt", "MyKLAX.txt" }));
+}
+
+void TestHiddenList::filingParts()
+{
+    const QString entry = HiddenList::filingEntry(QStringLiteral("Air"), QStringLiteral("KLAX.bgl"));
+    QCOMPARE(entry, QStringLiteral("Air,KLAX.bgl"));
+    QCOMPARE(HiddenList::filingGroup(entry), QStringLiteral("Air"));
+    QCOMPARE(HiddenList::filingFile(entry), QStringLiteral("KLAX.bgl"));
+    QCOMPARE(HiddenList::filingGroup(QStringLiteral("nocomma")), QString());
+    QCOMPARE(HiddenList::filingFile(QStringLiteral("nocomma")), QString());
+}
+
+QTEST_APPLESS_MAIN(TestHiddenList)
+#include "tst_HiddenList.moc"
