@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "authoring/AuthoringForms.h"
+#include "authoring/merger/MergerForms.h"
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
 #include "mapview/MapviewForms.h"
@@ -16,6 +18,8 @@ int main(int argc, char* argv[])
     registerFrameForms();
     registerTrafficForms();
     registerMapviewForms();
+    registerAuthoringForms();
+    registerMergerFinderForms();
 
     Forms::load(QStringLiteral("FrmStart"));
     if (Forms::all().isEmpty())

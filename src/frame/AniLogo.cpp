@@ -15,6 +15,8 @@ AniLogo::AniLogo(QWidget* parent, QPoint element0Pos)
     first->move(element0Pos);
     Image1.setElement0(first);
 
+    Timer3.setTimerType(Qt::PreciseTimer);
+    Timer4.setTimerType(Qt::PreciseTimer);
     Timer4.setInterval(4000);
     connect(&Timer3, &QTimer::timeout, this, &AniLogo::Timer3_Timer);
     connect(&Timer4, &QTimer::timeout, this, &AniLogo::Timer4_Timer);

@@ -23,6 +23,7 @@ FrmMsgBox::FrmMsgBox()
 {
     makeNoticeWindow(this, 3825);
     createWidgets();
+    Timer2.setTimerType(Qt::PreciseTimer);
     Timer2.setInterval(4000);
     connect(&Timer2, &QTimer::timeout, this, &FrmMsgBox::Timer2_Timer);
 }

@@ -10,6 +10,7 @@ FrmMsgBox2::FrmMsgBox2()
 {
     makeNoticeWindow(this, 3885);
     createWidgets();
+    Timer2.setTimerType(Qt::PreciseTimer);
     Timer2.setInterval(4000);
     connect(&Timer2, &QTimer::timeout, this, &FrmMsgBox2::Timer2_Timer);
 }

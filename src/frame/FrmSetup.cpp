@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
+
+#include <utility>
 
 #include "Simulator.h"
+#include "Docs.h"
 #include "FileUtils.h"
 #include "FrmMsgBox.h"
+#include "FrmSplash.h"
 #include "ModuleVars.h"
 #include "Settings.h"
 #include "VbColour.h"
@@ -14,6 +19,7 @@
 #include "button.h"
 #include "modOS.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -90,6 +96,33 @@ bool setupChoicesFromSettings(const QStringList& lines, int osVersionCode, Setup
     return true;
 }
 
+QString settingsValueRefusal(const QString& value, SettingsValue kind)
+{
+    // One value a line: a line break would shift every value after it.
+    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
+        switch (kind) {
+        case SettingsValue::Folder:
+            return QStringLiteral("This folder name holds a line break - please rename the folder");
+        case SettingsValue::File:
+            return QStringLiteral("This file name holds a line break - please rename the file");
+        case SettingsValue::Delay:
+            return QStringLiteral("The TTools close delay must be one line");
+        }
+    }
+    // The file is Windows-1252 text: anything else would come back as "?".
+    if (platform::fromAnsi(platform::toAnsi(value)) != value) {
+        switch (kind) {
+        case SettingsValue::Folder:
+            return QStringLiteral("This name cannot be stored in the settings file - please rename the folder");
+        case SettingsValue::File:
+            return QStringLiteral("This name cannot be stored in the settings file - please rename the file");
+        case SettingsValue::Delay:
+            return QStringLiteral("The TTools close delay cannot be stored - type a number");
+        }
+    }
+    return QString();
+}
+
 int setupSaveCheck(const SetupChoices& choices, QString* message)
 {
     const auto fail = [message](int number, const char* text) {
@@ -107,7 +140,30 @@ int setupSaveCheck(const SetupChoices& choices, QString* message)
         return fail(4, "Please select folder for .txt flight plan files");
     if (choices.bgl.isEmpty())
         return fail(5, "Please select folder for bgl traffic files");
-    if (!PathExists(simulatorMarkerOf(choices.simPath)))
+    // Values the settings file cannot hold as they are.
+    const std::pair<const QString*, SettingsValue> values[]
+        = { { &choices.editor, SettingsValue::File }, { &choices.simPath, SettingsValue::Folder },
+              { &choices.exeLoc, SettingsValue::File }, { &choices.txtPlans, SettingsValue::Folder },
+              { &choices.bgl, SettingsValue::Folder }, { &choices.delay, SettingsValue::Delay } };
+    for (const auto& [value, kind] : values) {
+        if (value == &choices.editor && choices.internalEditor)
+            continue;
+        const QString refusal = settingsValueRefusal(*value, kind);
+        if (!refusal.isEmpty()) {
+            if (message)
+                *message = refusal;
+            return 7;
+        }
+    }
+    // A drive root is never found by the start-up check: refuse it now with its words.
+    const auto isRoot
+        = [](const QString& folder) { return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')); };
+    if (isRoot(choices.txtPlans))
+        return fail(8, kMsgPlansInvalid);
+    if (isRoot(choices.bgl))
+        return fail(8, kMsgTrafficInvalid);
+    // The value may come from the settings file: a "?" in it is a letter, not a wildcard.
+    if (!PathExistsExactly(simulatorMarkerOf(choices.simPath)))
         return fail(6, " FS9 folder not valid. Try again. See Help");
     if (message)
         message->clear();
@@ -279,6 +335,12 @@ void FrmSetup::createWidgets()
     TxtTTdelay->setObjectName(QStringLiteral("TxtTTdelay"));
     TxtTTdelay->setGeometry(45, 22, 50, 24);
     TxtTTdelay->setAlignment(Qt::AlignCenter);
+    // One line only: a pasted line break would become a line of the settings file.
+    connect(TxtTTdelay, &QLineEdit::textChanged, TxtTTdelay, [box = TxtTTdelay](const QString& text) {
+        const qsizetype cut = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (cut >= 0)
+            box->setText(text.left(cut));
+    });
 
     Frame4 = frame(QStringLiteral("Menu Icons"), QStringLiteral("Frame4"), { 342, bottom, 118, 56 });
     OptXP = toggleButton(QStringLiteral("XP Style"), Frame4);
@@ -459,6 +521,12 @@ void FrmSetup::selectFolder(QLabel* target)
     const QString highlighted = Dir1->List(Dir1->ListIndex());
     if (!highlighted.isEmpty() && highlighted != File1->Path() && !Dir1->setPath(highlighted))
         return; // it cannot be opened: keep the value the label had
+    const QString refusal = settingsValueRefusal(Dir1->Path(), SettingsValue::Folder);
+    if (!refusal.isEmpty()) {
+        ConfirmAnswer = 0;
+        showMsgBox(refusal);
+        return;
+    }
     target->setText(Dir1->Path());
     setFolderButtons(false);
 }
@@ -483,8 +551,16 @@ void FrmSetup::CmdEditor_Click()
     setFolderButtons(false);
     setFileButtons(false, false);
     const QString name = File1->FileName();
-    if (!name.isEmpty())
-        LblEditor->setText(pickedFilePath(File1->Path(), name));
+    if (name.isEmpty())
+        return;
+    const QString picked = pickedFilePath(File1->Path(), name);
+    const QString refusal = settingsValueRefusal(picked, SettingsValue::File);
+    if (!refusal.isEmpty()) {
+        ConfirmAnswer = 0;
+        showMsgBox(refusal);
+        return;
+    }
+    LblEditor->setText(picked);
 }
 
 void FrmSetup::CmdExeLoc_Click()
@@ -493,7 +569,14 @@ void FrmSetup::CmdExeLoc_Click()
     setFileButtons(false, false);
     const QString name = File1->FileName();
     if (!name.isEmpty() && name.contains(QLatin1String(".exe"), Qt::CaseInsensitive)) {
-        LblExeLoc->setText(pickedFilePath(File1->Path(), name));
+        const QString picked = pickedFilePath(File1->Path(), name);
+        const QString refusal = settingsValueRefusal(picked, SettingsValue::File);
+        if (!refusal.isEmpty()) {
+            ConfirmAnswer = 0;
+            showMsgBox(refusal);
+            return;
+        }
+        LblExeLoc->setText(picked);
         return;
     }
     showMsgBox(QStringLiteral("The file chosen is not an executable file"));
@@ -509,7 +592,7 @@ void FrmSetup::CmdSave_Click()
     QString message;
     const int failed = setupSaveCheck(c, &message);
     if (failed != 0) {
-        if (failed == 6)
+        if (failed >= 6)
             ConfirmAnswer = 0;
         showMsgBox(message);
         return;
@@ -547,11 +630,7 @@ void FrmSetup::CmdSave_Click()
 
 void FrmSetup::mnuDocs_Click()
 {
-    DocsPage = QStringLiteral("help.html");
-    Forms::unload(QStringLiteral("frmBrowser"));
-    if (Form* browser = Forms::show(QStringLiteral("frmBrowser")))
-        if (auto* help = browser->findChild<QAction*>(QStringLiteral("mnuHelp")))
-            help->setEnabled(false);
+    openDocs(QString::fromLatin1(DocsPages::help));
 }
 
 void FrmSetup::mnuVersion_Click()

@@ -33,8 +33,17 @@ struct SetupChoices {
 // run) when the file holds fewer than the seven lines the window takes.
 bool setupChoicesFromSettings(const QStringList& lines, int osVersionCode, SetupChoices& choices);
 
+// What a value of the settings file names, for the words of a refusal.
+enum class SettingsValue { Folder, File, Delay };
+
+// Why the settings file cannot hold the value as it is, or "" when it can: a line break would
+// shift every later line, and a character outside Windows-1252 would come back as "?".
+QString settingsValueRefusal(const QString& value, SettingsValue kind);
+
 // Save's checks in their order: 0 when all pass, otherwise the number of the first that fails
-// (6: the simulator folder lacks its scenery file) with its message.
+// (6: the simulator folder lacks its scenery file; 7: a value the settings file cannot hold;
+// 8: a drive root for the text plans or traffic folder, which start-up would refuse) with its
+// message.
 int setupSaveCheck(const SetupChoices& choices, QString* message);
 
 // The eight lines Save writes.

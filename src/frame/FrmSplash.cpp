@@ -30,15 +30,16 @@ StartCheck runStartCheck()
         check.message = missing;
         return check;
     }
-    if (!PathExists(lines.at(3))) {
+    // The folders come from a file: a "?" or "*" in them is part of the name, not a wildcard.
+    if (!PathExistsExactly(lines.at(3))) {
         check.message = QString::fromLatin1(kMsgPlansInvalid);
         return check;
     }
-    if (!PathExists(lines.at(4))) {
+    if (!PathExistsExactly(lines.at(4))) {
         check.message = QString::fromLatin1(kMsgTrafficInvalid);
         return check;
     }
-    if (!PathExists(simulatorMarkerOf(lines.at(1)))) {
+    if (!PathExistsExactly(simulatorMarkerOf(lines.at(1)))) {
         check.message = QString::fromLatin1(kMsgNoSimFolder);
         check.noSimFolder = true;
         return check;
@@ -53,6 +54,7 @@ FrmSplash::FrmSplash()
     makeBorderless();
     setSizeTwips(3720, 2385);
     createWidgets();
+    Timer2.setTimerType(Qt::PreciseTimer);
     Timer2.setInterval(3000);
     connect(&Timer2, &QTimer::timeout, this, &FrmSplash::Timer2_Timer);
 }

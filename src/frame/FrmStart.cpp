@@ -51,8 +51,12 @@ FrmStart::FrmStart()
 
 void FrmStart::Form_Load()
 {
-    if (!platform::acquireSingleInstance(QStringLiteral("quenlo"))) {
-        MsgText = QString::fromLatin1(kAlreadyRunning);
+    const platform::SingleInstance lock
+        = platform::acquireSingleInstanceLock(platform::singleInstanceLockPath(QStringLiteral("quenlo")));
+    if (lock != platform::SingleInstance::Acquired) {
+        // A lock that cannot be written says nothing of another copy: say what is wrong.
+        MsgText = QString::fromLatin1(
+            lock == platform::SingleInstance::HeldByAnotherCopy ? kAlreadyRunning : kCannotWriteLock);
         if (FrmMsgBox2* notice = Forms::ref<FrmMsgBox2>())
             notice->Show();
         Forms::unload(this);

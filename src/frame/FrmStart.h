@@ -32,3 +32,4 @@ public:
 
 // The text of the notice a second copy shows before it ends.
 inline constexpr const char* kAlreadyRunning = "quenlo is already running";
+inline constexpr const char* kCannotWriteLock = "Can't start: the temp folder is full or read-only";

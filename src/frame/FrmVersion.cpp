@@ -10,6 +10,7 @@ FrmVersion::FrmVersion()
     makeBorderless();
     setSizeTwips(3120, 2820);
     createWidgets();
+    Timer2.setTimerType(Qt::PreciseTimer);
     Timer2.setInterval(4000);
     connect(&Timer2, &QTimer::timeout, this, &FrmVersion::Timer2_Timer);
 }

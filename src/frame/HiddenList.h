@@ -5,11 +5,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 // A list box used as a list of texts. A sorted one keeps its items in case-insensitive
 // alphabetical order, a new item going after the items equal to it.
 class HiddenList {
 public:
-    explicit HiddenList(bool sorted = false) : m_sorted(sorted) {}
+    explicit HiddenList(bool sorted = false)
+        : m_sorted(sorted)
+    {
+    }
 
     // Returns the index the item was put at.
     int AddItem(const QString& item);
@@ -61,7 +67,10 @@ private:
 // alphabetically ignoring case, as the platform's file list shows them.
 class HiddenFileList {
 public:
-    explicit HiddenFileList(const QString& pattern = QStringLiteral("*.*")) : Pattern(pattern) {}
+    explicit HiddenFileList(const QString& pattern = QStringLiteral("*.*"))
+        : Pattern(pattern)
+    {
+    }
 
     QString Path;
     QString Pattern;
@@ -76,3 +85,28 @@ public:
 private:
     QStringList m_items;
 };
+
+// Sorts texts (or items by a text of theirs) as a sorted list orders its items: ignoring case,
+// equal texts keeping their order; each text is folded once rather than at every comparison.
+template <class Items, class Text> void sortByFoldedText(Items& items, Text text)
+{
+    struct Keyed {
+        QString key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keyed.push_back({ text(items.at(i)).toCaseFolded(), i });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    Items sorted;
+    sorted.reserve(items.size());
+    for (const Keyed& k : keyed)
+        sorted.push_back(std::move(items[k.index]));
+    items = std::move(sorted);
+}
+
+inline void sortLikeList(QStringList& items)
+{
+    sortByFoldedText(items, [](const QString& s) -> const QString& { return s; });
+}

@@ -15,7 +15,8 @@ qint64 ShellAndWaitFinished(const QString& program, const QStringList& args, int
     // its window as it likes.
     Q_UNUSED(windowStyle);
 
-    WaitScope waiting;
+    // The caller decides whether commands are held back meanwhile.
+    WaitScope waiting(WaitScope::HoldsNothing);
     platform::StartResult started;
     std::unique_ptr<platform::Child> child = platform::launcher().start(program, args, QString(), &started);
     if (!child)

@@ -11,9 +11,12 @@
 #include <QPointer>
 
 namespace {
-int openWaits = 0; // waits that hold commands back
+int openWaits = 0; // every open wait scope: unloaded windows live until they have ended
+int holdingWaits = 0; // the scopes among them that hold commands back
 int runningWaits = 0; // nested event loops of waitUntil
 QList<std::function<void()>> afterWaits;
+OutsideRun currentRun = OutsideRun::None;
+QString currentRunFile;
 
 void runAfterWaits()
 {
@@ -52,16 +55,26 @@ void waitMs(int milliseconds)
 
 bool waitOpen()
 {
-    return openWaits > 0;
+    return holdingWaits > 0;
 }
 
-WaitScope::WaitScope()
+QString heldCommandNotice()
+{
+    return holdingWaits > 0 ? QStringLiteral("Finish what is open first") : QString();
+}
+
+WaitScope::WaitScope(Holds holds)
+    : m_holds(holds)
 {
     ++openWaits;
+    if (m_holds == HoldsCommands)
+        ++holdingWaits;
 }
 
 WaitScope::~WaitScope()
 {
+    if (m_holds == HoldsCommands)
+        --holdingWaits;
     --openWaits;
     runAfterWaits();
 }
@@ -72,4 +85,39 @@ void whenNoWaitRuns(std::function<void()> action)
         action();
     else
         afterWaits.append(std::move(action));
+}
+
+OutsideRunScope::OutsideRunScope(OutsideRun what, const QString& file)
+    : m_previous(std::exchange(currentRun, what))
+    , m_previousFile(std::exchange(currentRunFile, file))
+{
+}
+
+OutsideRunScope::~OutsideRunScope()
+{
+    currentRun = m_previous;
+    currentRunFile = m_previousFile;
+}
+
+OutsideRun outsideRun()
+{
+    return currentRun;
+}
+
+QString outsideRunFile()
+{
+    return currentRunFile;
+}
+
+QString outsideRunNotice()
+{
+    switch (currentRun) {
+    case OutsideRun::Editor:
+        return QStringLiteral("Close the editor first");
+    case OutsideRun::TTools:
+        return QStringLiteral("Close TTools first");
+    case OutsideRun::None:
+        break;
+    }
+    return QString();
 }

@@ -1,6 +1,9 @@
 #include "modAniGif.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -25,13 +28,46 @@ AniGifMessageHook& messageHook()
     return hook;
 }
 
+// Keeps a message box above every window shown after it: with no window manager to stack it,
+// the main window opening behind the splash would cover it.
+class KeepAbove : public QObject {
+public:
+    explicit KeepAbove(QWidget* box)
+        : QObject(box)
+        , m_box(box)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched != m_box && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            QTimer::singleShot(0, m_box, [box = m_box] { box->raise(); });
+        return false;
+    }
+
+private:
+    QWidget* m_box;
+};
+
 void message(const QString& text)
 {
     if (messageHook()) {
         messageHook()(text);
         return;
     }
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), text);
+    // Not modal: a modal box would run the event loop inside the loader, where the window that
+    // loads the logo can be closed under it; the window goes on without its animation.
+    auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("AniGifMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    new KeepAbove(box);
+    box->show();
+    box->raise();
 }
 
 int byteAt(const QByteArray& section, int oneBased)

@@ -51,8 +51,9 @@ enum class GifCutStatus { Ok, NotGif, Truncated };
 // The part before the first marker is every frame's header.
 GifCutStatus cutGifFrames(const QByteArray& bytes, QList<GifFrame>& frames);
 
-// The loader reports its failures in message boxes with the error icon; tests put a hook in
-// that records the texts instead. An empty hook puts the message box back.
+// The loader reports its failures in message boxes with the error icon, shown without waiting
+// for them and kept above the windows shown after them; tests put a hook in that records the
+// texts instead. An empty hook puts the message box back.
 using AniGifMessageHook = std::function<void(const QString& text)>;
 void setAniGifMessageHook(AniGifMessageHook hook);
 

@@ -59,8 +59,10 @@ void FakeLauncher::succeed()
 StartResult FakeLauncher::next()
 {
     StartResult r = m_result;
-    if (r.ok)
+    if (r.ok) {
         r.pid = m_nextPid++;
+        r.throughWine = throughWine;
+    }
     return r;
 }
 
@@ -186,17 +188,59 @@ bool FakeWindowSystem::requestClose(WindowId window)
 bool FakeWindowSystem::activate(WindowId window)
 {
     activations.append(window);
+    for (const FakeWindow& w : windows) {
+        if (w.id == window) {
+            if (w.shown && !refuseFocus)
+                focused = window;
+            break;
+        }
+    }
+    if (onActivate)
+        onActivate(window);
+    return hasInputFocus(window);
+}
+
+bool FakeWindowSystem::hasInputFocus(WindowId window)
+{
+    if (!window || focused != window)
+        return false;
     for (const FakeWindow& w : windows)
         if (w.id == window)
-            return true;
+            return w.shown;
     return false;
 }
 
-WindowId FakeWindowSystem::addWindow(qint64 pid, const QString& title)
+qint64 FakeWindowSystem::focusedWindowPid()
+{
+    for (const FakeWindow& w : windows)
+        if (w.id == focused && w.shown)
+            return w.pid;
+    return -1;
+}
+
+WindowId FakeWindowSystem::findShownTopLevelWindow(qint64 pid)
+{
+    lookups.append(pid);
+    if (!isAvailable)
+        return 0;
+    for (const FakeWindow& w : windows)
+        if (w.pid == pid && w.shown)
+            return w.id;
+    return 0;
+}
+
+WindowId FakeWindowSystem::addWindow(qint64 pid, const QString& title, bool shown)
 {
     const WindowId id = m_nextId++;
-    windows.append({ id, pid, title });
+    windows.append({ id, pid, title, shown });
     return id;
+}
+
+void FakeWindowSystem::setShown(WindowId window, bool shown)
+{
+    for (FakeWindow& w : windows)
+        if (w.id == window)
+            w.shown = shown;
 }
 
 void FakeWindowSystem::setTitle(WindowId window, const QString& title)
@@ -209,6 +253,8 @@ void FakeWindowSystem::setTitle(WindowId window, const QString& title)
 void FakeWindowSystem::removeWindow(WindowId window)
 {
     windows.removeIf([window](const FakeWindow& w) { return w.id == window; });
+    if (focused == window)
+        focused = 0;
 }
 
 FakeSound::FakeSound()

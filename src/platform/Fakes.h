@@ -52,6 +52,8 @@ public:
     void failWith(int error, const QString& message);
     void succeed();
 
+    // Whether a successful start reports a Windows program started by wine.
+    bool throughWine = false;
     QList<Call> calls;
     QList<std::shared_ptr<ChildState>> children; // one per successful start(), in order
     // Called after each successful start with the call and the child's state (nullptr for a
@@ -101,6 +103,7 @@ public:
         WindowId id = 0;
         qint64 pid = 0;
         QString title;
+        bool shown = true; // mapped on screen; a hidden window takes no focus
     };
 
     FakeWindowSystem();
@@ -112,19 +115,29 @@ public:
     WindowId findTopLevelWindow(qint64 pid) override;
     QString windowTitle(WindowId window) override;
     bool requestClose(WindowId window) override;
+    // Gives a shown window the focus (unless refuseFocus) and answers whether it has it.
     bool activate(WindowId window) override;
+    bool hasInputFocus(WindowId window) override;
+    qint64 focusedWindowPid() override;
+    WindowId findShownTopLevelWindow(qint64 pid) override;
 
     // A window of a process; windows of one process are found in the order they were added.
-    WindowId addWindow(qint64 pid, const QString& title);
+    WindowId addWindow(qint64 pid, const QString& title, bool shown = true);
     void setTitle(WindowId window, const QString& title);
+    void setShown(WindowId window, bool shown);
+    // Another program takes the focus, as a user's click would (0: no window has it).
+    void setFocus(WindowId window) { focused = window; }
     void removeWindow(WindowId window);
 
     QList<FakeWindow> windows;
     QList<WindowId> closeRequests;
     QList<WindowId> activations;
-    QList<qint64> lookups; // pids asked for by findTopLevelWindow
+    QList<qint64> lookups; // pids asked for by findTopLevelWindow and findShownTopLevelWindow
     bool isAvailable = true;
+    WindowId focused = 0; // the window with the input focus
+    bool refuseFocus = false; // activation asks, but the focus stays where it is
     std::function<void(WindowId)> onCloseRequest;
+    std::function<void(WindowId)> onActivate; // after each activation request
 
 private:
     WindowId m_nextId = 0x400001;

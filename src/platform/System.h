@@ -56,4 +56,9 @@ void setSound(Sound* replacement); // nullptr puts the real one back
 bool acquireSingleInstance(const QString& name);
 QString singleInstanceLockPath(const QString& name);
 
+// The same with the reason when the lock is not ours: another copy holds it, or the lock file
+// cannot be written at all (a full or read-only temp folder), which says nothing of other copies.
+enum class SingleInstance { Acquired, HeldByAnotherCopy, CannotWriteLock };
+SingleInstance acquireSingleInstanceLock(const QString& lockPath, QString* error = nullptr);
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "TToolsRun.h"
 
 #include "frame/FrmMsgBox.h"
+#include "frame/FrmMsgBox2.h"
 #include "frame/ModuleVars.h"
 #include "frame/Shell32.h"
 #include "frame/VbColour.h"
@@ -59,13 +60,18 @@ void FrmTTsnag::Form_Load()
 
 void FrmTTsnag::Command1_Click()
 {
-    if (waitOpen())
+    // A second outside program would have to end before this one could be waited for.
+    const QString refusal = waitOpen() ? heldCommandNotice() : outsideRunNotice();
+    if (!refusal.isEmpty()) {
+        showMsgBox2(refusal);
         return;
+    }
     Command1->setEnabled(false);
-    // The program may be closed while TTools runs, and this window with it.
+    // The program may be closed while TTools runs, and this window with it. The main window's
+    // menus stay live meanwhile; commands that would clash with TTools are refused.
     const QPointer<FrmTTsnag> self(this);
     {
-        WaitScope scope;
+        const OutsideRunScope run(OutsideRun::TTools);
         const qint64 code = ShellAndWaitFinished(ttoolsProgramPath(), QStringList(), 1);
         if (!self || self->isUnloading())
             return;

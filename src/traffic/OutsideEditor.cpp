@@ -22,8 +22,9 @@ bool isListFile(const QString& name)
 }
 
 // Runs the outside editor on one file, the editor and the file as two arguments, and waits.
+// The menus stay live meanwhile; commands that would clash with the edit of `file` are refused.
 // False, after a notice, when the editor is missing or cannot be started.
-bool runEditor(const QString& editor, const QString& path)
+bool runEditor(const QString& editor, const QString& path, const QString& file)
 {
     if (!platform::isFile(editor)) {
         showMsgBox(QStringLiteral("Can't find editor. Use Setup again."));
@@ -31,7 +32,7 @@ bool runEditor(const QString& editor, const QString& path)
     }
     qint64 code = 0;
     {
-        WaitScope scope;
+        const OutsideRunScope run(OutsideRun::Editor, file);
         code = ShellAndWaitFinished(editor, QStringList { path }, 1);
     }
     if (code >= kStartErrorBase) {
@@ -51,6 +52,28 @@ void openInternalEditor(frmSG& sg, const QString& path, bool closeDocs)
     if (closeDocs)
         Forms::unload(QStringLiteral("frmBrowser"));
     Forms::unload(&sg);
+}
+
+// After the editor: false when the program was closed meanwhile, then nothing more is done.
+// Commands run while the editor was open may have reloaded the main window, so `sg` may be one
+// that is unloaded (it lives until the wait has ended); the outcome still counts.
+bool programStillOpen()
+{
+    return !Forms::all().isEmpty();
+}
+
+// Starts the reload that shows the outcome, on the main window loaded now; a reload already
+// under way shows it by itself.
+void reloadAfterEdit(frmSG& sg)
+{
+    if (frmSG* now = Forms::get<frmSG>()) {
+        now->startReload();
+        return;
+    }
+    if (frmRefresh* refresh = Forms::get<frmRefresh>(); refresh && refresh->TmrRefresh.isActive())
+        return;
+    if (!sg.isUnloading())
+        sg.startReload();
 }
 
 } // namespace
@@ -97,9 +120,10 @@ void StartNewTextPlan(frmSG& sg)
         openInternalEditor(sg, QString(), false);
         return;
     }
-    const QString path = platform::joinPath(plans, newPlanName(QDateTime::currentDateTime()));
+    const QString name = newPlanName(QDateTime::currentDateTime());
+    const QString path = platform::joinPath(plans, name);
     const int before = platform::countFiles(plans);
-    if (!runEditor(editor, path) || Forms::get<frmSG>() != &sg)
+    if (!runEditor(editor, path, name) || !programStillOpen())
         return;
     if (platform::countFiles(plans) == before) {
         NoticeCode = QStringLiteral("YESB");
@@ -110,7 +134,7 @@ void StartNewTextPlan(frmSG& sg)
         if (!newest.isEmpty())
             edited.addUnlessNamed(newest);
     }
-    sg.startReload();
+    reloadAfterEdit(sg);
 }
 
 void EditTextPlan(frmSG& sg, const QString& commandText)
@@ -128,7 +152,7 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
 
     const QString start = fileStamp(QDateTime::currentDateTimeUtc());
     // The program may have been closed while the editor ran; then nothing more is done.
-    if (!runEditor(editor, path) || Forms::get<frmSG>() != &sg)
+    if (!runEditor(editor, path, file) || !programStillOpen())
         return;
     const QString upper = commandText.toUpper();
     const bool list = upper.contains(QLatin1String("AIRPORT")) || upper.contains(QLatin1String("AIRCRAFT"));
@@ -148,6 +172,6 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
             LatestPlanFile = file;
         }
     }
-    sg.startReload();
+    reloadAfterEdit(sg);
     Forms::unload(QStringLiteral("frmBrowser"));
 }

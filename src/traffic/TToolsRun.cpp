@@ -10,6 +10,7 @@
 #include "frmRefresh.h"
 #include "frmSG.h"
 
+#include "frame/CWaitCursor.h"
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmOverwrite.h"
@@ -25,6 +26,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -62,18 +68,148 @@ void removeRunFiles(const QString& sourceFolder, const QString& base)
         platform::removeFile(platform::joinPath(sourceFolder, name));
 }
 
-// TTools' window appears a moment after the start; keys must not go to any other window.
-platform::WindowId waitForWindow(qint64 pid)
+// Whether the name reaches TTools unchanged through TTools.ini, a Windows-1252 file.
+bool passesToTTools(const QString& text)
 {
-    QElapsedTimer clock;
+    return platform::fromAnsi(platform::toAnsi(text)) == text;
+}
+
+// A name read from the disk that is not valid in the file-name encoding comes with
+// replacement characters, and no file of that name can be opened.
+bool validFileName(const QString& name)
+{
+    return !name.contains(QChar::ReplacementCharacter) && QFile::decodeName(QFile::encodeName(name)) == name;
+}
+
+// Waits, with the hourglass, until the check answers true, the time is up or the program was
+// closed; looks every 100 ms (a look at the windows walks the whole window tree).
+bool waitWithHourglass(frmSG& sg, int limitMs, const std::function<bool()>& done)
+{
+    CWaitCursor hourglass;
+    hourglass.SetCursor(11);
+    QElapsedTimer clock, sinceLook;
     clock.start();
-    for (;;) {
-        if (const platform::WindowId window = platform::windowSystem().findTopLevelWindow(pid))
-            return window;
-        if (clock.elapsed() >= kTToolsWindowWaitMs)
-            return 0;
-        waitMs(100);
+    bool reached = done();
+    sinceLook.start();
+    waitUntil([&] {
+        if (reached || Forms::get<frmSG>() != &sg || clock.elapsed() >= limitMs)
+            return true;
+        if (sinceLook.elapsed() < 100)
+            return false;
+        sinceLook.restart();
+        reached = done();
+        return reached;
+    });
+    return reached;
+}
+
+enum class Reach { Reached, Unreachable, Ended, Closed };
+
+// Makes sure the keyboard is on a window of TTools (the process just started), activating its
+// shown window again when another window took the focus. Keys are sent only after Reached.
+Reach reachTTools(frmSG& sg, platform::Child& ttools)
+{
+    platform::WindowSystem& windows = platform::windowSystem();
+    const qint64 pid = ttools.pid();
+    bool ended = false;
+    const bool reached = waitWithHourglass(sg, ttoolsWaits().focusMs, [&] {
+        if (!ttools.running()) {
+            ended = true;
+            return true;
+        }
+        if (windows.focusedWindowPid() == pid)
+            return true;
+        const platform::WindowId window = windows.findShownTopLevelWindow(pid);
+        return window && windows.activate(window);
+    });
+    if (Forms::get<frmSG>() != &sg)
+        return Reach::Closed;
+    if (ended)
+        return Reach::Ended;
+    return reached ? Reach::Reached : Reach::Unreachable;
+}
+
+// Sends the key string once TTools has the keyboard; false (nothing sent) when it cannot be
+// reached, TTools has ended or the program was closed.
+Reach sendToTTools(frmSG& sg, platform::Child& ttools, const QString& keys)
+{
+    const Reach reach = reachTTools(sg, ttools);
+    if (reach == Reach::Reached)
+        cSendKeys().SendKeys(keys, false);
+    return reach;
+}
+
+} // namespace
+
+TToolsWaits& ttoolsWaits()
+{
+    static TToolsWaits waits;
+    return waits;
+}
+
+namespace {
+
+// EndedUnseen: TTools ended before it showed a window.
+enum class Drive { Ended, EndedUnseen, Left, Closed };
+
+// Starts nothing: drives the TTools just started through its compile and close, and answers
+// whether it ended (its result may be taken), was left running for the user (a notice says
+// so) or the program was closed meanwhile.
+Drive driveTTools(frmSG& sg, platform::Child& ttools, int closeDelay)
+{
+    // TTools' window shows a moment after the start; a window made but not yet shown cannot
+    // take the keys.
+    bool ended = false;
+    const bool shown = waitWithHourglass(sg, ttoolsWaits().windowMs, [&] {
+        if (!ttools.running()) {
+            ended = true;
+            return true;
+        }
+        return platform::windowSystem().findShownTopLevelWindow(ttools.pid()) != 0;
+    });
+    if (Forms::get<frmSG>() != &sg)
+        return Drive::Closed;
+    if (ended)
+        return Drive::EndedUnseen;
+    if (!shown) {
+        showNotice(QString::fromLatin1(kTToolsUnreachable));
+        return Drive::Left;
     }
+    // Activate it, and give it a moment to settle before the first key.
+    Reach reach = reachTTools(sg, ttools);
+    if (reach == Reach::Reached) {
+        waitMs(1000);
+        if (Forms::get<frmSG>() != &sg)
+            return Drive::Closed;
+        reach = sendToTTools(sg, ttools, QStringLiteral("%({c})"));
+    }
+    if (reach == Reach::Reached) {
+        waitMs(closeDelay);
+        if (Forms::get<frmSG>() != &sg)
+            return Drive::Closed;
+        // The user may have clicked another window meanwhile; the close key must not reach it.
+        reach = sendToTTools(sg, ttools, QStringLiteral("%({F4})"));
+    }
+    switch (reach) {
+    case Reach::Closed:
+        return Drive::Closed;
+    case Reach::Ended:
+        return Drive::Ended;
+    case Reach::Unreachable:
+        showNotice(QString::fromLatin1(kTToolsUnreachable));
+        return Drive::Left;
+    case Reach::Reached:
+        break;
+    }
+    // TTools may still be writing its result; it is taken only once TTools has ended.
+    waitWithHourglass(sg, ttoolsWaits().endMs, [&] { return !ttools.running(); });
+    if (Forms::get<frmSG>() != &sg)
+        return Drive::Closed;
+    if (ttools.running()) {
+        showNotice(QString::fromLatin1(kTToolsStillOpen));
+        return Drive::Left;
+    }
+    return Drive::Ended;
 }
 
 } // namespace
@@ -145,6 +281,18 @@ void RunTTools(frmSG& sg, const QString& commandText)
         showNotice(QStringLiteral("Not a .txt file"));
         return;
     }
+    // TTools.ini names the plan and the program folder in Windows-1252: a name that does not
+    // fit it would reach TTools with "?" in it, and TTools would always fail.
+    if (!validFileName(file) || !passesToTTools(ttoolsPlanFileName(base))) {
+        removeRunFiles(source, base);
+        showNotice(QStringLiteral("The plan name cannot be passed to TTools - rename it"));
+        return;
+    }
+    if (!passesToTTools(windowsViewOfPath(QDir::currentPath()))) {
+        removeRunFiles(source, base);
+        showNotice(QStringLiteral("The program folder name cannot be passed to TTools - rename it"));
+        return;
+    }
     const QString plan = platform::nativePath(platform::joinPath(plans, file));
     if (!platform::copyFileReplacing(plan, platform::joinPath(source, ttoolsPlanFileName(base)), &error)) {
         removeRunFiles(source, base);
@@ -173,7 +321,6 @@ void RunTTools(frmSG& sg, const QString& commandText)
         }
     }
 
-    platform::StartResult started;
     bool snag = false;
     {
         WaitScope scope;
@@ -184,35 +331,33 @@ void RunTTools(frmSG& sg, const QString& commandText)
             removeRunFiles(source, base);
             return;
         }
-        started = platform::launcher().startDetached(program, QStringList(), ttoolsFolder);
-        if (!started.ok) {
+        platform::StartResult started;
+        const std::unique_ptr<platform::Child> ttools
+            = platform::launcher().start(program, QStringList(), ttoolsFolder, &started);
+        if (!ttools) {
             removeRunFiles(source, base);
-            showNotice(QStringLiteral("TTools could not be started: ") + started.message);
+            // The message names TTools.exe and says what to do.
+            showNotice(started.message);
             return;
         }
-        const platform::WindowId window = waitForWindow(started.pid);
-        if (!window || !platform::windowSystem().activate(window)) {
-            // The keys would land in whatever window is active: leave TTools to the user.
-            showNotice(QStringLiteral("TTools' window could not be reached; compile the plan in TTools by hand"));
-            return;
-        }
-        waitMs(1000);
-        if (Forms::get<frmSG>() != &sg)
-            return;
         try {
-            cSendKeys keys;
-            keys.SendKeys(QStringLiteral("%({c})"), false);
-            waitMs(closeDelay);
-            keys.SendKeys(QStringLiteral("%({F4})"), false);
+            const Drive drive = driveTTools(sg, *ttools, closeDelay);
+            // wine that fails to start a Windows program ends before any window shows (a
+            // prefix without 32-bit support, for one); TTools' files stay for a run by hand.
+            if (drive == Drive::EndedUnseen && started.throughWine && ttools->exitCode() != 0) {
+                showNotice(QString::fromLatin1(kWineCannotStartTTools));
+                return;
+            }
+            if (drive != Drive::Ended && drive != Drive::EndedUnseen)
+                return;
         } catch (const SendKeysError& e) {
             showNotice(QStringLiteral("Keys could not be sent to TTools: ") + e.text());
             return;
         }
-        // The program may have been closed meanwhile; then nothing more is done.
-        if (Forms::get<frmSG>() != &sg)
-            return;
         sg.FileResult.Refresh();
-        snag = !platform::isFile(platform::joinPath(result, trafficName));
+        // A TTools that ended badly may have left a result cut short, and an empty one is none.
+        const QFileInfo made(platform::nativePath(platform::joinPath(result, trafficName)));
+        snag = ttools->exitCode() != 0 || !made.isFile() || made.size() == 0;
     }
     if (snag) {
         // The TTools files stay for a run by hand.
@@ -231,7 +376,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
     }
     const QString from = platform::joinPath(result, listed);
     if (!platform::copyFileReplacing(from, platform::joinPath(traffic, listed), &error)) {
-        showNotice(QStringLiteral("Can't copy ") + listed + QStringLiteral(" into the traffic folder: ") + error);
+        showNotice(QStringLiteral("Can't copy ") + listed + QStringLiteral(" to the traffic folder: ") + error);
         return;
     }
     platform::removeFile(from);

@@ -9,6 +9,7 @@
 cPopMenu::cPopMenu(QObject* parent)
     : QObject(parent)
 {
+    m_style = styleSheet();
 }
 
 cPopMenu::~cPopMenu() = default;
@@ -16,6 +17,9 @@ cPopMenu::~cPopMenu() = default;
 void cPopMenu::Attach(QMenuBar* bar)
 {
     m_bar = bar;
+    // One connection for every item: a menu passes a triggered action on to its parent
+    // menus and to the menu bar.
+    connect(bar, &QMenuBar::triggered, this, &cPopMenu::menuTriggered);
     const QList<QAction*> actions = bar->actions();
     for (QAction* action : actions) {
         QMenu* menu = action->menu();
@@ -26,13 +30,93 @@ void cPopMenu::Attach(QMenuBar* bar)
         top.key = menu->objectName();
         top.menu = menu;
         top.action = action;
-        m_items.push_back(std::move(top));
+        const QString key = top.key;
+        appendStored(std::move(top));
         const int index = Count();
-        if (!m_items.back().key.isEmpty())
-            m_keys.insert(m_items.back().key, index);
+        if (!key.isEmpty())
+            m_keys.insert(key, index);
         styleMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, index] { buildSubmenu(index); });
     }
+}
+
+void cPopMenu::appendStored(Item item)
+{
+    const int stored = int(m_store.size());
+    m_store.push_back(std::move(item));
+    ++m_count;
+    if (!m_segments.empty()) {
+        Segment& last = m_segments.back();
+        if (last.run < 0 && last.stored + last.count == stored) {
+            ++last.count;
+            return;
+        }
+    }
+    m_segments.push_back(Segment { m_count, 1, stored, -1 });
+}
+
+cPopMenu::Segment& cPopMenu::segmentOf(int index) const
+{
+    if (!valid(index))
+        throw std::out_of_range("no item " + std::to_string(index));
+    const auto after = std::upper_bound(m_segments.begin(), m_segments.end(), index,
+        [](int i, const Segment& segment) { return i < segment.first; });
+    return *(after - 1);
+}
+
+cPopMenu::Item& cPopMenu::itemRef(int index) const
+{
+    Segment& segment = segmentOf(index);
+    if (segment.stored < 0)
+        makeRun(segment.run);
+    return m_store[std::size_t(segment.stored + index - segment.first)];
+}
+
+cPopMenu::Item& cPopMenu::fullItem(int index) const
+{
+    Item& it = itemRef(index);
+    if (it.deferred >= 0)
+        makeRun(it.deferred);
+    return it;
+}
+
+const cPopMenu::Item& cPopMenu::item(int index) const
+{
+    return fullItem(index);
+}
+
+bool cPopMenu::isMade(int index) const
+{
+    return valid(index) && segmentOf(index).stored >= 0;
+}
+
+void cPopMenu::makeRun(int run) const
+{
+    DeferredRun& r = m_runs.at(std::size_t(run));
+    Segment& segment = segmentOf(r.first);
+    if (segment.stored >= 0)
+        return;
+    segment.stored = int(m_store.size());
+    for (int k = 0; k < r.count; ++k) {
+        Leaf leaf = r.make(k);
+        Item it;
+        it.caption = std::move(leaf.caption);
+        it.command = std::move(leaf.command);
+        it.parent = r.parent;
+        it.icon = it.caption == QLatin1String("-") ? kNoIcon : leaf.icon;
+        it.flagA = leaf.flagA;
+        it.flagB = leaf.flagB;
+        m_store.push_back(std::move(it));
+    }
+    // The deque keeps references, so the parent may be taken after the leaves are in.
+    Item& parent = itemRef(r.parent);
+    std::vector<int> indexes(std::size_t(r.count));
+    for (int k = 0; k < r.count; ++k)
+        indexes[std::size_t(k)] = r.first + k;
+    parent.children.insert(parent.children.begin() + std::ptrdiff_t(r.at), indexes.begin(), indexes.end());
+    if (parent.deferred == run)
+        parent.deferred = -1;
+    r.make = nullptr; // what it held is not needed any more
 }
 
 int cPopMenu::AddItem(
@@ -49,29 +133,63 @@ int cPopMenu::AddItem(
     item.itemData = itemData;
     item.parent = parent;
     item.icon = caption == QLatin1String("-") ? kNoIcon : icon;
-    m_items.push_back(std::move(item));
+    appendStored(std::move(item));
     const int index = Count();
     if (!key.isEmpty())
         m_keys.insert(key, index);
     Item& p = itemRef(parent);
     p.children.push_back(index);
-    if (p.built) {
+    if (p.built)
         makeAction(index, p.menu);
-    } else if (p.action && !p.menu) {
-        // A leaf already on screen gets its first child: it turns into a submenu.
-        p.menu = new QMenu(p.caption, m_bar);
-        styleMenu(p.menu);
-        p.action->setMenu(p.menu);
-        connect(p.menu, &QMenu::aboutToShow, this, [this, parent] { buildSubmenu(parent); });
-    }
+    else
+        turnIntoSubmenu(parent);
     return index;
+}
+
+int cPopMenu::AddDeferredItems(int parent, int count, LeafMaker make)
+{
+    if (!valid(parent))
+        throw PopMenuError("no parent item " + std::to_string(parent));
+    if (count <= 0)
+        return 0;
+    Item& p = itemRef(parent);
+    if (p.deferred >= 0)
+        makeRun(p.deferred); // one pending run per parent
+    const int first = m_count + 1;
+    const int run = int(m_runs.size());
+    m_runs.push_back(DeferredRun { parent, first, count, p.children.size(), std::move(make) });
+    m_segments.push_back(Segment { first, count, -1, run });
+    m_count += count;
+    p.deferred = run;
+    if (p.built) {
+        // Its menu is on screen already: the leaves are needed now.
+        makeRun(run);
+        for (int k = 0; k < count; ++k)
+            makeAction(first + k, p.menu);
+    } else {
+        turnIntoSubmenu(parent);
+    }
+    return first;
+}
+
+void cPopMenu::turnIntoSubmenu(int index)
+{
+    // A leaf already on screen gets its first child: it turns into a submenu.
+    Item& p = itemRef(index);
+    if (!p.action || p.menu)
+        return;
+    QMenu* holder = p.parent ? itemRef(p.parent).menu : nullptr;
+    p.menu = new QMenu(p.caption, holder ? static_cast<QWidget*>(holder) : m_bar.data());
+    p.action->setData(QVariant());
+    p.action->setMenu(p.menu);
+    connect(p.menu, &QMenu::aboutToShow, this, [this, index] { buildSubmenu(index); });
 }
 
 void cPopMenu::buildSubmenu(int index)
 {
     if (!valid(index))
         return;
-    Item& it = itemRef(index);
+    Item& it = fullItem(index);
     if (it.built || !it.menu)
         return;
     it.built = true;
@@ -88,29 +206,40 @@ void cPopMenu::makeAction(int index, QMenu* into)
         it.action = into->addSeparator();
         return;
     }
-    if (!it.children.empty()) {
+    if (hasChildren(it)) {
+        // The submenu takes its look from the top-level menu it lies in.
         QMenu* sub = into->addMenu(it.caption);
-        styleMenu(sub);
         it.menu = sub;
         it.action = sub->menuAction();
         connect(sub, &QMenu::aboutToShow, this, [this, index] { buildSubmenu(index); });
     } else {
         it.action = into->addAction(it.caption);
-        connect(it.action, &QAction::triggered, this, [this, index] { emit Click(index); });
+        it.action->setData(index);
     }
     updateAction(index);
 }
 
+void cPopMenu::menuTriggered(QAction* action)
+{
+    bool ok = false;
+    const int index = action->data().toInt(&ok);
+    if (!ok || !valid(index) || !isMade(index) || itemRef(index).action != action)
+        return;
+    emit Click(index);
+}
+
 void cPopMenu::updateAction(int index)
 {
-    const Item& it = item(index);
+    const Item& it = itemRef(index);
     QAction* action = it.action;
     if (!action)
         return;
     action->setIcon(m_images ? m_images->icon(it.icon) : QIcon());
-    QFont font = action->font();
-    font.setBold(it.flagA);
-    action->setFont(font);
+    if (action->font().bold() != it.flagA) {
+        QFont font = action->font();
+        font.setBold(it.flagA);
+        action->setFont(font);
+    }
     action->setCheckable(it.flagB);
     action->setChecked(it.flagB);
     action->setEnabled(it.enabled);
@@ -157,7 +286,7 @@ int cPopMenu::childByCaption(int parent, const QString& caption) const
     if (!valid(parent))
         return 0;
     for (int child : item(parent).children)
-        if (item(child).caption == caption)
+        if (itemRef(child).caption == caption)
             return child;
     return 0;
 }
@@ -165,20 +294,31 @@ int cPopMenu::childByCaption(int parent, const QString& caption) const
 void cPopMenu::SetXPStyle(bool on)
 {
     m_xp = on;
-    for (const Item& it : m_items)
-        if (it.menu)
-            styleMenu(it.menu);
+    restyle();
 }
 
 void cPopMenu::SetBackColour(quint32 bgr)
 {
     m_back = bgr;
-    SetXPStyle(m_xp);
+    restyle();
+}
+
+void cPopMenu::restyle()
+{
+    // Only the top-level menus carry the style sheet; their submenus take it from them. A
+    // look that did not change is not set again.
+    const QString style = styleSheet();
+    if (style == m_style)
+        return;
+    m_style = style;
+    for (const Item& it : m_store)
+        if (it.parent == 0 && it.menu)
+            styleMenu(it.menu);
 }
 
 void cPopMenu::styleMenu(QMenu* menu) const
 {
-    menu->setStyleSheet(styleSheet());
+    menu->setStyleSheet(m_style);
 }
 
 QString cPopMenu::styleSheet() const

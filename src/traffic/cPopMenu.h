@@ -1,7 +1,10 @@
 #pragma once
 // The icon pop-up menu control: draws a window's menu bar and its submenus with icons from an
-// image list. The items live in plain vectors; a submenu's actions are made only when the
-// submenu is first about to show, so a window can add thousands of items cheaply.
+// image list. The items live in plain containers; a submenu's actions are made only when the
+// submenu is first about to show, so a window can add thousands of items cheaply. A run of
+// leaf items can be deferred as well: their indexes are taken at once, but the items are made
+// from a function only when their menu is about to show or the model is read there, so a menu
+// of groups times traffic files costs what is shown.
 
 #include <QHash>
 #include <QIcon>
@@ -11,6 +14,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -59,7 +64,19 @@ public:
         QMenu* menu = nullptr; // top-level menus, and submenus once made
         QAction* action = nullptr;
         bool built = false; // the children's actions are made
+        int deferred = -1; // a run of deferred children not made yet (internal)
     };
+
+    // What a deferred leaf item is made of; it has no key and no children.
+    struct Leaf {
+        QString caption;
+        QString command;
+        int icon = kNoIcon;
+        bool flagA = false;
+        bool flagB = false;
+    };
+    // Makes the leaf at a position (0, 1, ...) of a deferred run.
+    using LeafMaker = std::function<Leaf(int position)>;
 
     explicit cPopMenu(QObject* parent = nullptr);
     ~cPopMenu() override;
@@ -74,7 +91,11 @@ public:
     // Throws PopMenuError for a key that is not empty and exists already, or an unknown parent.
     int AddItem(const QString& caption, const QString& key, const QString& command, int itemData, int parent,
         int icon = kNoIcon);
-    QString ItemCommand(int index) const { return valid(index) ? item(index).command : QString(); }
+    // Takes the next `count` indexes for leaves under `parent` that are made by `make` only when
+    // needed; the first of them, or 0 when count is 0. Items added later come after the run,
+    // at the indexes they would have had if the leaves had been added one by one.
+    int AddDeferredItems(int parent, int count, LeafMaker make);
+    QString ItemCommand(int index) const { return valid(index) ? itemRef(index).command : QString(); }
     void SetItemIcon(int index, int icon);
     void SetItemFlagA(int index, bool on); // shown as a bold caption
     void SetItemFlagB(int index, bool on); // shown as a tick
@@ -83,36 +104,69 @@ public:
     bool XPStyle() const { return m_xp; }
     // Menu background colour (&HBBGGRR).
     void SetBackColour(quint32 bgr);
-    // Makes room for that many items in all, so a large menu is built without regrowing.
-    void Reserve(int items) { m_items.reserve(std::size_t(std::max(items, 0))); }
-
-    // The item model, for reading.
-    int Count() const { return int(m_items.size()); }
+    // The item model, for reading. Reading an item makes it, and its deferred children, when
+    // they are not made yet.
+    int Count() const { return m_count; }
     bool valid(int index) const { return index >= 1 && index <= Count(); }
-    const Item& item(int index) const { return m_items.at(std::size_t(index - 1)); }
+    const Item& item(int index) const;
     // Child indexes of an item, in order.
     const std::vector<int>& children(int index) const { return item(index).children; }
+    // Number of items held in memory: the deferred ones only once made.
+    int MadeCount() const { return int(m_store.size()); }
+    // Whether the item at that index is made (deferred leaves are not until needed).
+    bool isMade(int index) const;
     // The first child whose caption equals the text; 0 when none.
     int childByCaption(int parent, const QString& caption) const;
-    int IconOf(int index) const { return valid(index) ? item(index).icon : kNoIcon; }
+    int IconOf(int index) const { return valid(index) ? itemRef(index).icon : kNoIcon; }
 
     // Makes the actions of a submenu now (what showing it does).
     void buildSubmenu(int index);
     // The action of an item once its parent menu is built; nullptr before.
-    QAction* actionOf(int index) const { return valid(index) ? item(index).action : nullptr; }
-    QMenu* menuOf(int index) const { return valid(index) ? item(index).menu : nullptr; }
+    QAction* actionOf(int index) const { return valid(index) ? itemRef(index).action : nullptr; }
+    QMenu* menuOf(int index) const { return valid(index) ? itemRef(index).menu : nullptr; }
 
 signals:
     void Click(int index);
 
 private:
-    Item& itemRef(int index) { return m_items.at(std::size_t(index - 1)); }
+    // A run of indexes: items held from `stored` on in m_store, or a deferred run (`stored` -1
+    // until it is made).
+    struct Segment {
+        int first = 1;
+        int count = 0;
+        int stored = -1;
+        int run = -1; // the deferred run, or -1
+    };
+    struct DeferredRun {
+        int parent = 0;
+        int first = 0;
+        int count = 0;
+        std::size_t at = 0; // where the run's indexes go among the parent's children
+        LeafMaker make;
+    };
+
+    // The item itself, made when it is a deferred leaf; its own deferred children stay unmade.
+    Item& itemRef(int index) const;
+    // The item with its children complete.
+    Item& fullItem(int index) const;
+    Segment& segmentOf(int index) const;
+    void makeRun(int run) const;
+    void appendStored(Item item);
+    static bool hasChildren(const Item& it) { return !it.children.empty() || it.deferred >= 0; }
     void makeAction(int index, QMenu* into);
     void updateAction(int index);
     void styleMenu(QMenu* menu) const;
     QString styleSheet() const;
+    void menuTriggered(QAction* action);
+    void turnIntoSubmenu(int index);
+    void restyle();
 
-    std::vector<Item> m_items;
+    // Mutable: reading the model makes deferred items, which changes nothing that can be seen.
+    mutable std::deque<Item> m_store;
+    mutable std::vector<Segment> m_segments;
+    mutable std::vector<DeferredRun> m_runs;
+    int m_count = 0;
+    QString m_style; // the style sheet of the current look, set on the top-level menus only
     QHash<QString, int> m_keys;
     const cImageList* m_images = nullptr;
     QPointer<QMenuBar> m_bar;

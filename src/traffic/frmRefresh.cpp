@@ -30,6 +30,7 @@ frmRefresh::frmRefresh()
     iLsIcons = refreshMenuIcons();
 
     TmrRefresh.setInterval(800);
+    TmrRefresh.setTimerType(Qt::PreciseTimer);
     connect(&TmrRefresh, &QTimer::timeout, this, &frmRefresh::TmrRefresh_Timer);
 }
 

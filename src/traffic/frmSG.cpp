@@ -22,9 +22,45 @@
 #include "frame/Settings.h"
 #include "frame/VbColour.h"
 #include "frame/modOS.h"
+#include "platform/FileList.h"
 #include "platform/Paths.h"
 
 using namespace mainwindow;
+
+namespace {
+
+// The name a filed plan is listed by: its file name less "Quenlo" and its extension, which
+// counts in any case (QuenloAlpha.BGL is Alpha's as QuenloAlpha.bgl is).
+QString filedPlanName(const QString& fileName)
+{
+    QString name = less(fileName, { "Quenlo" });
+    name.remove(QLatin1String(".bgl"), Qt::CaseInsensitive);
+    return name;
+}
+
+} // namespace
+
+bool FolderFileList::setPath(const QString& path)
+{
+    Path = path;
+    return Refresh();
+}
+
+bool FolderFileList::Refresh()
+{
+    bool ok = false;
+    m_items = platform::listFiles(platform::nativePath(Path), Pattern, &ok);
+    return ok;
+}
+
+void FolderFileList::take(const QString& path, const QStringList& names)
+{
+    Path = path;
+    m_items.clear();
+    for (const QString& name : names)
+        if (platform::wildcardMatch(Pattern, name))
+            m_items.append(name);
+}
 
 frmSG::frmSG()
     : Form(QString::fromLatin1(kName))
@@ -82,6 +118,10 @@ void frmSG::createWidgets()
         timer->setInterval(4000);
     TmrShutOff.setInterval(500);
     TmrError.setInterval(2000);
+    // The notices stay up for the time given, not up to 5 % less or more.
+    for (QTimer* timer : { &TmrPlanFiled, &tmrMerge, &TmrNewTextPlan, &TmrSetupDone, &TmrAddNewGroup, &TmrDelGroup,
+             &TmrNewBGL, &TmrDelText, &TmrDelBGL, &TmrDelFS9, &TmrShutOff, &TmrError })
+        timer->setTimerType(Qt::PreciseTimer);
 
     ctlPopMenu.SetBackColour(colours::MainBack);
     iLsIcons = mainMenuIcons();
@@ -173,9 +213,11 @@ bool frmSG::readFiles()
     ctlPopMenu.SetXPStyle(xp);
     XPMenus = xp ? 1 : 0;
 
+    // The traffic folder is listed once for its traffic files and its archived ones.
     TxtFileLoc = LstCfg.List(4);
-    m_trafficListed = FileLoc.setPath(TxtFileLoc);
-    FileLoc2.setPath(TxtFileLoc);
+    const QStringList traffic = platform::listFiles(TxtFileLoc, QString(), &m_trafficListed);
+    FileLoc.take(TxtFileLoc, traffic);
+    FileLoc2.take(TxtFileLoc, traffic);
     LstFileLoc.Clear();
     for (const QString& name : FileLoc.items())
         LstFileLoc.AddItem(less(name, { "Traffic", ".bgl" }));
@@ -186,7 +228,7 @@ bool frmSG::readFiles()
     for (const QString& name : FileOld.items()) {
         if (!name.startsWith(QLatin1String("Quenlo")))
             continue;
-        const QString filed = less(name, { "Quenlo", ".bgl" });
+        const QString filed = filedPlanName(name);
         LstAirportsOld.AddItem(filed);
         LstPlans.AddItem(filed);
     }

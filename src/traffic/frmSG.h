@@ -11,9 +11,37 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 class QMenu;
 class QMenuBar;
 class frmRefresh;
+
+// A file list control whose folder is listed once per load and shared by every list of that
+// folder (the plans and their archive, the traffic files and theirs). An action that needs the
+// folder as it is now lists it again with setPath or Refresh.
+class FolderFileList {
+public:
+    explicit FolderFileList(const QString& pattern)
+        : Pattern(pattern)
+    {
+    }
+
+    QString Path;
+    QString Pattern;
+
+    // Sets the path and lists it; false when the folder cannot be listed (the list is then empty).
+    bool setPath(const QString& path);
+    bool Refresh();
+    // Takes the names of `names` (a listing of `path`, in its order) that match the pattern.
+    void take(const QString& path, const QStringList& names);
+    int ListCount() const { return int(m_items.size()); }
+    const QString& List(int index) const { return m_items.at(index); }
+    const QStringList& items() const { return m_items; }
+
+private:
+    QStringList m_items;
+};
 
 class frmSG : public Form {
     Q_OBJECT
@@ -76,11 +104,11 @@ public:
     HiddenList LstAirportsOld { true };
     HiddenList LstPlans { true };
     HiddenList LstFileLoc;
-    HiddenFileList FileLoc { QStringLiteral("*.bgl*") };
-    HiddenFileList FileLoc2 { QStringLiteral("*.bak") };
-    HiddenFileList FileTxtPlan { QStringLiteral("*.txt*") };
-    HiddenFileList FileTxtPlan2 { QStringLiteral("*.bak") };
-    HiddenFileList FileOld { QStringLiteral("*.bgl*") };
+    FolderFileList FileLoc { QStringLiteral("*.bgl*") };
+    FolderFileList FileLoc2 { QStringLiteral("*.bak") };
+    FolderFileList FileTxtPlan { QStringLiteral("*.txt*") };
+    FolderFileList FileTxtPlan2 { QStringLiteral("*.bak") };
+    FolderFileList FileOld { QStringLiteral("*.bgl*") };
     QString TxtFileLoc;
     QString TxtDest;
     QString TxtProg;
@@ -141,16 +169,18 @@ private:
     bool addTextPlanEntries();
     void repairConfiguration();
     void addGroupEntries(int groupsIndex, int deleteGroupIndex);
-    struct FilePlanMarks;
-    void markFilePlanEntry(int entry, const QString& base, FilePlanMarks& marks);
+    // Names of the same kind that give one key: the later file is left out, with a notice.
+    void noteClash(const QString& kept, const QString& leftOut);
+    // A notice of a file left out of the menus, shown by TmrError; the first of a load counts.
+    void noteLoadNotice(const QString& text);
 
     // Openers of other windows.
     void openInstead(const char* window, bool planCreator);
     void openSetup();
-    void openDocs(const QString& page, const char* entry);
 
     frmRefresh* m_state = nullptr; // the reload window with the state lists
     int m_txtPlanIndex = 0;
     bool m_trafficListed = false;
+    QString m_loadNotice; // the first file left out of this load's menus, as its notice says it
     bool m_groupListUnread = false; // the group list exists but this load could not read it
 };

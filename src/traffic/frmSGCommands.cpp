@@ -14,6 +14,8 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
+#include "frame/FileUtils.h"
+#include "frame/Docs.h"
 #include "frame/Simulator.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
@@ -27,6 +29,46 @@ using namespace mainwindow;
 
 // --- Dispatcher ------------------------------------------------------------------------------
 
+namespace {
+
+// The name a "<name> <Word><n>" command text acts on.
+QString commandNameOf(const QString& commandText, const QString& word)
+{
+    const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + word);
+    return at > 0 ? commandText.left(at) : QString();
+}
+
+// While the user works in an outside program (the outside editor, TTools run by hand) the
+// menus stay live. Refused meanwhile: what would start a second outside program (its wait could
+// end only after the first one's), what would act on the plan being edited, and the openers
+// that unload the main window. "" when the command may run.
+QString refusalDuringOutsideRun(const QString& word, const QString& commandText)
+{
+    if (outsideRun() == OutsideRun::None)
+        return QString();
+    static const QStringList clashing = { QStringLiteral("Open Text Editor"), QStringLiteral("EditPlan"),
+        QStringLiteral("TToolPlan"), QStringLiteral("Config"), QStringLiteral("FlyNow"), QStringLiteral("RunCreate"),
+        QStringLiteral("Finder"), QStringLiteral("Merge"), QStringLiteral("Visi") };
+    if (clashing.contains(word))
+        return outsideRunNotice();
+    static const QStringList onAPlan
+        = { QStringLiteral("TrashPlan"), QStringLiteral("ArchTextPlan"), QStringLiteral("UnArchText") };
+    const QString busy = outsideRunFile();
+    if (!busy.isEmpty() && onAPlan.contains(word)
+        && commandNameOf(commandText, word).compare(busy, Qt::CaseInsensitive) == 0)
+        return outsideRunNotice();
+    return QString();
+}
+
+// The group of a "<base> FilePlan <group> <n>" command text; "" for an empty group line.
+QString filePlanGroupOf(const QString& commandText)
+{
+    const QString rest = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
+    return rest.mid(rest.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
+} // namespace
+
 void frmSG::ctlPopMenu_Click(int index)
 {
     dispatchCommand(ctlPopMenu.ItemCommand(index));
@@ -34,13 +76,20 @@ void frmSG::ctlPopMenu_Click(int index)
 
 void frmSG::dispatchCommand(const QString& commandText)
 {
-    // A command picked while this window waits for a dialog's answer would run inside that
-    // wait; hold it back.
-    if (waitOpen())
-        return;
     const QString word = commandWordOf(commandText);
     if (word.isEmpty())
         return;
+    // A command picked while this window waits for a dialog's answer would run inside that
+    // wait: hold it back, and say so.
+    if (waitOpen()) {
+        showMsgBox2(heldCommandNotice());
+        return;
+    }
+    const QString refusal = refusalDuringOutsideRun(word, commandText);
+    if (!refusal.isEmpty()) {
+        showMsgBox2(refusal);
+        return;
+    }
 
     if (word == QLatin1String("NewGroup"))
         AddNewGroup();
@@ -49,9 +98,9 @@ void frmSG::dispatchCommand(const QString& commandText)
     else if (word == QLatin1String("TrashPlan"))
         DeleteTextPlan(*this, commandText);
     else if (word == QLatin1String("help2"))
-        openDocs(QStringLiteral("manedit.html"), "mnuman");
+        openDocs(QString::fromLatin1(DocsPages::manedit));
     else if (word == QLatin1String("help"))
-        openDocs(QStringLiteral("tour.html"), "mnuTour");
+        openDocs(QString::fromLatin1(DocsPages::tour));
     else if (word == QLatin1String("Config"))
         openSetup();
     else if (word == QLatin1String("FlyNow"))
@@ -66,9 +115,13 @@ void frmSG::dispatchCommand(const QString& commandText)
         EditTextPlan(*this, commandText);
     else if (word == QLatin1String("TrashBGL"))
         DeleteBGL(*this, commandText);
-    else if (word == QLatin1String("FilePlan"))
-        FilePlan(*this, commandText);
-    else if (word == QLatin1String("DelFS9"))
+    else if (word == QLatin1String("FilePlan")) {
+        // An empty line of the group list gives a group without a name: nothing can be filed.
+        if (filePlanGroupOf(commandText).isEmpty())
+            showMsgBox2(QStringLiteral("This group has no name - file the plan for a named group"));
+        else
+            FilePlan(*this, commandText);
+    } else if (word == QLatin1String("DelFS9"))
         DeleteFiledPlan(*this, commandText);
     else if (word == QLatin1String("RunCreate"))
         openInstead("FrmNewPlan", true);
@@ -113,24 +166,6 @@ void frmSG::openSetup()
         setup->Show();
     Forms::unload(QStringLiteral("frmBrowser"));
     Forms::unload(this);
-}
-
-void frmSG::openDocs(const QString& page, const char* entry)
-{
-    if (!Forms::isRegistered(QStringLiteral("frmBrowser")))
-        return;
-    DocsPage = page;
-    Forms::unload(QStringLiteral("frmBrowser"));
-    Form* browser = Forms::show(QStringLiteral("frmBrowser"));
-    if (!browser)
-        return;
-    // The entry of the page just opened.
-    if (QObject* item = browser->findChild<QObject*>(QString::fromLatin1(entry))) {
-        if (auto* action = qobject_cast<QAction*>(item))
-            action->setEnabled(false);
-        else if (auto* widget = qobject_cast<QWidget*>(item))
-            widget->setEnabled(false);
-    }
 }
 
 // --- Groups ----------------------------------------------------------------------------------
@@ -259,7 +294,8 @@ void frmSG::FlyNow()
             return;
         }
     }
-    if (!platform::pathExists(TxtProg)) {
+    // The path comes from the settings file: a "?" or "*" in it is part of the name.
+    if (!PathExistsExactly(TxtProg)) {
         showMsgBox(QStringLiteral("Can't find Flight Sim. Use Setup again."));
         return;
     }

@@ -4,14 +4,24 @@
 #include "frmSG.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMenu>
 #include <QSet>
 
+#include <QFile>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "BaseName.h"
 #include "CommandWord.h"
 #include "frmRefresh.h"
 #include "frmSGShared.h"
 #include "frame/ModuleVars.h"
 #include "frame/Settings.h"
+#include "platform/FileList.h"
 #include "platform/Paths.h"
 
 using namespace mainwindow;
@@ -20,6 +30,44 @@ namespace {
 
 // A failure while the menus are built that the configuration repair takes over.
 struct MenuBuildFailure { };
+
+// The files of a folder as the file list control lists them (no folders, no hidden files,
+// sorted ignoring case), and apart from them the names that the file-name encoding cannot
+// read, which no list could show or open; those come as Latin-1 for a notice to name them.
+QStringList listFilesNamingUnreadable(const QString& folder, bool* ok, QStringList* unreadable)
+{
+    *ok = false;
+    const QString dir = platform::nativePath(folder);
+    if (dir.isEmpty())
+        return {};
+    std::error_code error;
+    std::filesystem::directory_iterator it(QFile::encodeName(dir).toStdString(), error);
+    if (error)
+        return {};
+    QStringList names;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(error)) {
+        if (error)
+            return {};
+        std::error_code kind;
+        if (!it->is_regular_file(kind))
+            continue;
+        const QByteArray bytes = QByteArray::fromStdString(it->path().filename().string());
+        if (bytes.isEmpty() || bytes.startsWith('.'))
+            continue;
+        const QString name = QFile::decodeName(bytes);
+        if (QFile::encodeName(name) == bytes)
+            names.append(name);
+        else
+            unreadable->append(QString::fromLatin1(bytes));
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    unreadable->sort(Qt::CaseInsensitive);
+    *ok = true;
+    return names;
+}
 
 } // namespace
 
@@ -39,6 +87,22 @@ bool frmSG::buildMenus()
     return true;
 }
 
+void frmSG::noteClash(const QString& kept, const QString& leftOut)
+{
+    // The settings are not touched: the files are what clash.
+    noteLoadNotice(leftOut + QStringLiteral(" not loaded: its name clashes with ") + kept);
+}
+
+void frmSG::noteLoadNotice(const QString& text)
+{
+    // The first file left out is the one the notice names.
+    if (!m_loadNotice.isEmpty())
+        return;
+    m_loadNotice = text;
+    MsgText = text;
+    TmrError.start();
+}
+
 void frmSG::buildMenuItems()
 {
     cPopMenu& m = ctlPopMenu;
@@ -49,17 +113,36 @@ void frmSG::buildMenuItems()
         return m.AddItem(caption, command, command, 0, parent, icon);
     };
     const int plansFolder = 3;
+    m_loadNotice.clear();
 
-    // Text Plans
-    if (!FileTxtPlan2.setPath(LstCfg.List(plansFolder)))
+    // Text Plans; the plans folder is listed once for the plans and the archived ones.
+    bool plansListed = false;
+    QStringList unreadable;
+    const QStringList plansFiles = listFilesNamingUnreadable(LstCfg.List(plansFolder), &plansListed, &unreadable);
+    if (!plansListed)
         throw MenuBuildFailure();
+    FileTxtPlan2.take(LstCfg.List(plansFolder), plansFiles);
+    FileTxtPlan.take(LstCfg.List(plansFolder), plansFiles);
+    for (const QString& name : std::as_const(unreadable)) {
+        if (platform::wildcardMatch(FileTxtPlan.Pattern, name) || platform::wildcardMatch(FileTxtPlan2.Pattern, name)) {
+            noteLoadNotice(name + QStringLiteral(" not listed: its name cannot be read - please rename it"));
+            break;
+        }
+    }
     if (FileTxtPlan2.ListCount() > 0) {
         const int archive
             = same(QStringLiteral("Flight plan archive"), QStringLiteral("OpenArchive"), m_txtPlanIndex, 43);
+        QHash<QString, QString> fileOfKey;
         for (const QString& file : FileTxtPlan2.items()) {
             const QString name = less(file, { ".bak" });
+            const QString key = name + QStringLiteral(" UnArchText");
+            if (m.IndexForKey(key)) {
+                noteClash(fileOfKey.value(key), file);
+                continue;
+            }
+            fileOfKey.insert(key, file);
             const int entry = m.AddItem(pfx4 + name, QString(), QString(), 0, archive, 47);
-            same(QStringLiteral("Unarchive"), name + QStringLiteral(" UnArchText"), entry, 44);
+            same(QStringLiteral("Unarchive"), key, entry, 44);
             same(QStringLiteral("Delete plan"), name + QStringLiteral(" DelTxtBak"), entry, 0);
         }
     }
@@ -75,10 +158,14 @@ void frmSG::buildMenuItems()
     if (!LstAirport.isEmpty())
         deleteGroup = same(QStringLiteral("Delete group"), QStringLiteral("DelGroup"), groups, 1);
     if (!LstAirportsOld.isEmpty()) {
+        // Exact lookups ignoring case, through a set rather than a search per name.
+        QSet<QString> groupNames;
+        for (const QString& group : LstAirport.items())
+            groupNames.insert(group.toCaseFolded());
         const int filedFor = m.AddItem(QStringLiteral("Plans filed for"), QString(),
             QStringLiteral("FiledGroup") + QString::number(groups), 0, groups, 2);
         for (const QString& name : LstAirportsOld.items()) {
-            const int icon = LstAirport.findExact(name) >= 0 ? 23 : 30;
+            const int icon = groupNames.contains(name.toCaseFolded()) ? 23 : 30;
             const int entry = m.AddItem(
                 name, QString(), QStringLiteral("FiledGroup2") + QString::number(filedFor), 0, filedFor, icon);
             m.AddItem(QStringLiteral("View filed plan info "), QString(),
@@ -103,7 +190,6 @@ void frmSG::buildMenuItems()
     same(QStringLiteral(" Configure"), QStringLiteral("Config"), tools, 21);
     same(QStringLiteral(" Aircraft Finder"), QStringLiteral("Finder"), tools, 38);
     same(QStringLiteral(" Airport Visualizer"), QStringLiteral("Visi"), tools, 49);
-    FileTxtPlan.setPath(LstCfg.List(plansFolder));
     const int aircraft = m.AddItem(
         QStringLiteral("Aircraft"), QString(), QStringLiteral("Aircraft") + QStringLiteral(" TxtPlan"), 0, tools, 36);
     m.AddItem(QStringLiteral("Edit only"), QString(),
@@ -118,85 +204,165 @@ void frmSG::buildMenuItems()
     const int plans = top(mnuPlans);
     if (FileLoc2.ListCount() > 0) {
         const int archive = same(QStringLiteral("bgl archive"), QStringLiteral("OpenBGLArch"), plans, 43);
+        QHash<QString, QString> fileOfKey;
         for (const QString& file : FileLoc2.items()) {
             const QString base = less(file, { ".bak", "Traffic" });
+            const QString key = base + QStringLiteral(" UnArchBGL");
+            if (m.IndexForKey(key)) {
+                noteClash(fileOfKey.value(key), file);
+                continue;
+            }
+            fileOfKey.insert(key, file);
             const int entry = m.AddItem(pfx4 + base, QString(), QString(), 0, archive, 48);
-            same(QStringLiteral("Unarchive"), base + QStringLiteral(" UnArchBGL"), entry, 46);
+            same(QStringLiteral("Unarchive"), key, entry, 46);
             same(QStringLiteral("Delete bgl"), base + QStringLiteral(" DelBGLBak"), entry, 0);
         }
     }
-    for (const QString& base : LstFileLoc.items()) {
-        m.AddItem(pfx3 + base, pfx3 + base, base + QStringLiteral(" Plan"), 0, plans, 28);
-        const int entry = m.IndexForKey(pfx3 + base);
+    // Two traffic files that give one base (ABC.bgl and TrafficABC.bgl): the later one gets no
+    // entry here nor under the groups.
+    QHash<QString, QString> fileOfKey;
+    QStringList bases;
+    for (int t = 0; t < LstFileLoc.ListCount(); ++t) {
+        const QString& base = LstFileLoc.List(t);
+        const QString key = pfx3 + base;
+        if (m.IndexForKey(key)) {
+            noteClash(fileOfKey.value(key), FileLoc.List(t));
+            continue;
+        }
+        fileOfKey.insert(key, FileLoc.List(t));
+        bases << base;
+        m.AddItem(pfx3 + base, key, base + QStringLiteral(" Plan"), 0, plans, 28);
+        const int entry = m.IndexForKey(key);
         m.AddItem(QStringLiteral("Archive bgl"), QString(), base + QStringLiteral(" ArchBGL") + QString::number(entry),
             0, entry, 45);
         m.AddItem(QStringLiteral("Delete bgl"), QString(), base + QStringLiteral(" TrashBGL") + QString::number(entry),
             0, entry, 0);
     }
+    if (bases.size() != LstFileLoc.ListCount()) {
+        LstFileLoc.Clear();
+        for (const QString& base : std::as_const(bases))
+            LstFileLoc.AddItem(base);
+    }
 
     addGroupEntries(groups, deleteGroup);
 }
 
-// What the File plan marks compare with, worked out once per load rather than once for each of
-// the (groups x traffic files) entries.
-struct frmSG::FilePlanMarks {
-    QSet<QString> compiledBases; // LstBGLFiles less "Traffic" and ".bgl"
-    QSet<QString> changedBases; // LstTxtPlans less ".txt" and blanks
-    QString lastCompiledBase;
-    QString newCompiledBase;
-    bool newCompiledFilings = false; // LstAssociate may still hold filings of that compile
-    QSet<QString> filedBases; // bases with a filing "<group>,<base>.bgl" in LstAssociate
+namespace {
 
-    void readFilings(const HiddenList& associate)
-    {
-        filedBases.clear();
-        for (const QString& entry : associate.items()) {
-            const qsizetype comma = entry.indexOf(QLatin1Char(','));
-            if (comma < 0)
-                continue;
-            const QString base = less(entry.mid(comma + 1), { ".bgl" });
-            if (entry.contains(base))
-                filedBases.insert(base);
-        }
-    }
+// How a File plan entry looks; worked out once per traffic file for the whole load.
+struct FilePlanLook {
+    int icon = 28;
+    bool flagA = false;
+    bool flagB = false;
 };
+
+// The File plan entries of one load. Every group offers every traffic file, so the entries
+// are made only when a group's submenu is about to show; what making them in the menus' order
+// does to the state lists is done at load time.
+struct FilePlanTable {
+    QStringList bases;
+    std::vector<FilePlanLook> looks; // by traffic file, as once its marks are settled
+    std::vector<bool> ofNewCompile; // the traffic file compiled just before this load
+    FilePlanLook filedLook(int t) const
+    {
+        FilePlanLook look = looks[std::size_t(t)];
+        look.icon = 2;
+        look.flagB = false;
+        return look;
+    }
+    // Entries numbered below this, counting (group, traffic file) in menu order, still see a
+    // filing of the new compile.
+    qint64 newCompileFiledBelow = 0;
+    bool markFilings = false;
+};
+
+QString folded(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+} // namespace
 
 void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
 {
     cPopMenu& m = ctlPopMenu;
     const QString pfx3 = itemPrefix3();
     frmRefresh* state = m_state;
+    HiddenList& associate = state->LstAssociate;
+    using Naming = HiddenList::Naming;
 
-    // Room for the entries to come: each group's own, one per traffic file, and the plans'.
-    m.Reserve(m.Count() + LstAirport.ListCount() * (LstFileLoc.ListCount() + 4) + FileTxtPlan.ListCount() * 5);
-
-    FilePlanMarks marks;
-    for (const QString& compiled : state->LstBGLFiles.items())
-        marks.compiledBases.insert(less(compiled, { "Traffic", ".bgl" }));
+    // What the marks compare with, by whole name ignoring case.
+    QSet<QString> compiled;
+    for (const QString& entry : state->LstBGLFiles.items())
+        compiled.insert(folded(entry));
+    QSet<QString> changedBases; // bases of the plans changed since their compile
     for (const QString& plan : state->LstTxtPlans.items())
-        marks.changedBases.insert(less(plan, { ".txt", " " }));
-    marks.lastCompiledBase = less(LastCompiledBGL, { "Traffic", ".bgl" });
-    marks.newCompiledFilings = !NewCompiledBGL.isEmpty();
-    marks.newCompiledBase = less(NewCompiledBGL, { "Traffic", ".bgl" });
-    marks.readFilings(state->LstAssociate);
-
-    QStringList filePlanCaptions;
-    QStringList filePlanCommands;
-    for (const QString& b : LstFileLoc.items()) {
-        filePlanCaptions << QStringLiteral("File plan  ->  ") + b;
-        filePlanCommands << b + QStringLiteral(" FilePlan ");
+        changedBases.insert(folded(planBaseName(plan)));
+    const QString newCompiledFile
+        = NewCompiledBGL.isEmpty() ? QString() : less(NewCompiledBGL, { "Traffic", ".bgl" }) + QStringLiteral(".bgl");
+    QSet<QString> filedFiles; // traffic files of the filings other than the new compile's
+    int newCompileFilings = 0;
+    for (const QString& entry : associate.items()) {
+        if (!newCompiledFile.isEmpty() && HiddenList::names(entry, newCompiledFile, Naming::FilingFile))
+            ++newCompileFilings;
+        else if (entry.contains(QLatin1Char(',')))
+            filedFiles.insert(folded(HiddenList::filingFile(entry)));
     }
+
+    auto table = std::make_shared<FilePlanTable>();
+    table->bases = LstFileLoc.items();
+    const int traffic = int(table->bases.size());
+    const qint64 entries = qint64(LstAirport.ListCount()) * traffic;
+    table->markFilings = !LstAirportsOld.isEmpty();
+    // Each File plan entry made removes one filing of the new compile, before its own marks.
+    table->newCompileFiledBelow = newCompileFilings - 1;
+    bool anyFiledMark = false;
+    for (int t = 0; t < traffic; ++t) {
+        const QString& base = table->bases.at(t);
+        const QString file = base + QStringLiteral(".bgl");
+        FilePlanLook look;
+        // Compiled in this run; flag A marks the latest compile unless its plan changed since.
+        if (compiled.contains(folded(trafficFileName(base)))) {
+            const bool changed = changedBases.contains(folded(base));
+            look.icon = changed ? 33 : 27;
+            if (HiddenList::names(LastCompiledBGL, trafficFileName(base)))
+                look.flagA = !changed;
+        }
+        const bool ofNewCompile = !newCompiledFile.isEmpty() && HiddenList::names(file, newCompiledFile);
+        table->ofNewCompile.push_back(ofNewCompile);
+        // Filed in this run, under whichever group.
+        if (table->markFilings && !ofNewCompile && filedFiles.contains(folded(file))) {
+            look.icon = 2;
+            look.flagB = false;
+            anyFiledMark = true;
+        }
+        if (table->markFilings && ofNewCompile && LstAirport.ListCount() > 0 && t < table->newCompileFiledBelow)
+            anyFiledMark = true; // the first group's entry of it, the earliest one
+        table->looks.push_back(look);
+    }
+    if (anyFiledMark)
+        state->TxtTToolsLatest.clear();
+
+    // The filings of the new compile that the entries remove: the first ones, one per entry.
+    const qint64 removals = std::min<qint64>(entries, newCompileFilings);
+    const int filingsBefore = associate.ListCount();
+
+    QSet<QString> filedGroups; // LstPlans, for exact lookups ignoring case
+    for (const QString& filedName : LstPlans.items())
+        filedGroups.insert(folded(filedName));
 
     for (int i = 0; i < LstAirport.ListCount(); ++i) {
         const QString& g = LstAirport.List(i);
         const QString key = QStringLiteral("Group") + QString::number(i);
         m.AddItem(pfx3 + g, key, QStringLiteral("Group ") + pfx3 + g, 0, groupsIndex, 11);
-        const bool filed = LstPlans.findExact(g) >= 0;
+        const bool filed = filedGroups.contains(folded(g));
         m.AddItem(pfx3 + g, QString(), QStringLiteral("DelGroup ") + pfx3 + g, 0, deleteGroupIndex, filed ? 31 : 14);
         const int entry = m.IndexForKey(key);
         const QString n = QString::number(entry);
         if (filed) {
-            const bool latest = !state->LstAssociate.isEmpty() && g == state->TxtLatestGroup;
+            // As the list stands once the entries of the groups before this one are made.
+            const qint64 left = filingsBefore - std::min<qint64>(qint64(i) * traffic, removals);
+            const bool latest = left > 0 && g == state->TxtLatestGroup;
             m.SetItemIcon(entry, latest ? 24 : 23);
             m.AddItem(
                 QStringLiteral("View filed plan info "), QString(), g + QStringLiteral(" ViewFS9") + n, 0, entry, 40);
@@ -204,55 +370,36 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
                 pfx3 + g + QStringLiteral(" DelFS9") + n, 0, entry, 41);
         }
         const QString groupAndIndex = g + QLatin1Char(' ') + n;
-        for (int t = 0; t < LstFileLoc.ListCount(); ++t) {
-            const int filePlan
-                = m.AddItem(filePlanCaptions.at(t), QString(), filePlanCommands.at(t) + groupAndIndex, 0, entry, 28);
-            markFilePlanEntry(filePlan, LstFileLoc.List(t), marks);
-        }
+        const qint64 first = qint64(i) * traffic;
+        m.AddDeferredItems(entry, traffic, [table, groupAndIndex, first](int t) {
+            const QString& base = table->bases.at(t);
+            const bool filedNow
+                = table->markFilings && table->ofNewCompile[std::size_t(t)] && first + t < table->newCompileFiledBelow;
+            const FilePlanLook look = filedNow ? table->filedLook(t) : table->looks[std::size_t(t)];
+            return cPopMenu::Leaf { QStringLiteral("File plan  ->  ") + base,
+                base + QStringLiteral(" FilePlan ") + groupAndIndex, look.icon, look.flagA, look.flagB };
+        });
+    }
+
+    // What making every entry does to the filings: the first filings of the new compile go.
+    for (qint64 r = 0; r < removals; ++r) {
+        const int at = associate.indexNaming(newCompiledFile, Naming::FilingFile);
+        if (at < 0)
+            break;
+        associate.RemoveItem(at);
     }
     NewCompiledBGL.clear();
     NewPlanFile.clear();
-}
-
-void frmSG::markFilePlanEntry(int entry, const QString& base, FilePlanMarks& marks)
-{
-    cPopMenu& m = ctlPopMenu;
-    frmRefresh* state = m_state;
-
-    // Compiled in this run; flag A marks the latest compile unless its plan changed since.
-    if (marks.compiledBases.contains(base)) {
-        const bool changed = marks.changedBases.contains(base);
-        m.SetItemIcon(entry, changed ? 33 : 27);
-        if (marks.lastCompiledBase == base)
-            m.SetItemFlagA(entry, !changed);
-    }
-
-    // A compile just before this load ends the filings of that traffic file, one per entry.
-    if (marks.newCompiledFilings) {
-        if (state->LstAssociate.removeFirstContaining(marks.newCompiledBase))
-            marks.readFilings(state->LstAssociate);
-        else
-            marks.newCompiledFilings = false;
-    }
-
-    // Filed in this run, under whichever group.
-    if (!LstAirportsOld.isEmpty()) {
-        if (marks.filedBases.contains(base)) {
-            m.SetItemIcon(entry, 2);
-            m.SetItemFlagB(entry, false);
-            state->TxtTToolsLatest.clear();
-        }
-    }
 }
 
 bool frmSG::addTextPlanEntries()
 {
     cPopMenu& m = ctlPopMenu;
     const QString pfx4 = itemPrefix4();
+    // Plans changed in this run, by their whole file name ignoring case.
     QSet<QString> edited;
     for (const QString& plan : m_state->LstTxtPlans.items())
-        edited.insert(less(plan, { "Traffic", ".txt", " " }));
-    const QString latest = less(LatestPlanFile, { ".txt", " " });
+        edited.insert(plan.toCaseFolded());
     try {
         for (const QString& file : FileTxtPlan.items()) {
             const QString name = less(file, { ".txt" });
@@ -261,9 +408,9 @@ bool frmSG::addTextPlanEntries()
                 continue;
             const int plan
                 = m.AddItem(pfx4 + name, pfx4 + name, name + QStringLiteral(" TxtPlan"), 0, m_txtPlanIndex, 4);
-            if (edited.contains(name)) {
+            if (edited.contains(file.toCaseFolded())) {
                 m.SetItemIcon(plan, 25);
-                if (latest == name)
+                if (HiddenList::names(LatestPlanFile, file))
                     m.SetItemFlagA(plan, true);
             }
             const QString n = QString::number(plan);

@@ -1,18 +1,26 @@
 // How long a load of the main window takes in a large program folder: the window is unloaded
-// and loaded again after every action, so a reload has to feel instant. Prints the sizes and
-// the median, fastest and slowest load of several runs. Not a test.
+// and loaded again after every action, so a reload has to feel instant. Prints, at the bench's
+// size and at twice and four times it, the median load beside the median time of only listing
+// the folders and reading the files that the load lists and reads (the floor no load can go
+// under), and the load's growth; then opens a very large program folder in a child process
+// and prints that process's peak memory. Not a test.
 
 #include <QApplication>
 
 #include <cstdio>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "frame/Form.h"
+#include "platform/FileList.h"
+#include "platform/TextFile.h"
 #include "traffic/ProgramFolder.h"
 #include "traffic/cPopMenu.h"
 #include "traffic/frmRefresh.h"
@@ -24,12 +32,12 @@ struct Sizes {
     int groups = 50;
     int traffic = 200;
     int plans = 300;
-    int runs = 15;
+    Sizes times(int factor) const { return { groups * factor, traffic * factor, plans * factor }; }
 };
 
 QString name(const char* stem, int i)
 {
-    return QString::fromLatin1(stem) + QString::number(i).rightJustified(3, QLatin1Char('0'));
+    return QString::fromLatin1(stem) + QString::number(i).rightJustified(4, QLatin1Char('0'));
 }
 
 void fill(const ProgramFolder& folder, const Sizes& sizes)
@@ -52,11 +60,149 @@ void fill(const ProgramFolder& folder, const Sizes& sizes)
     folder.addPlan(QStringLiteral("Aircraft.txt"));
 }
 
+// Some state of this run, so the marks are worked out as well.
+void fillState(const Sizes& sizes)
+{
+    frmRefresh* state = Forms::ref<frmRefresh>();
+    state->LstBGLFiles.Clear();
+    state->LstAssociate.Clear();
+    for (int i = 0; i < sizes.traffic; i += 7)
+        state->LstBGLFiles.AddItem(QStringLiteral("Traffic") + name("K", i) + QStringLiteral(".bgl"));
+    for (int i = 0; i < sizes.groups; i += 4)
+        state->LstAssociate.AddItem(name("Group", i) + QLatin1Char(',') + name("K", i) + QStringLiteral(".bgl"));
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double timeMs(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// What the load lists and reads, and nothing else.
+int listAndRead(const ProgramFolder& folder)
+{
+    QStringList settings, groups;
+    platform::readLines(folder.path(QStringLiteral("QL_Settings.cfg")), settings);
+    platform::readLines(folder.path(QStringLiteral("QL_Mygroups.cfg")), groups);
+    const QStringList traffic = platform::listFiles(folder.traffic(), QString());
+    const QStringList plans = platform::listFiles(folder.plans(), QString());
+    const QStringList filed = platform::listFiles(folder.scenery(), QStringLiteral("*.bgl*"));
+    return int(settings.size() + groups.size() + traffic.size() + plans.size() + filed.size());
+}
+
+void unloadMainWindow(frmSG* sg)
+{
+    Forms::unload(sg);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+struct Figures {
+    double load = 0;
+    double floor = 0;
+    double firstShow = 0;
+    int items = 0;
+    int made = 0;
+};
+
+bool measure(const Sizes& sizes, int runs, Figures& figures)
+{
+    ProgramFolder folder;
+    if (!folder.isValid())
+        return false;
+    fill(folder, sizes);
+    std::vector<double> loads, floors, shows;
+    // Run 0 warms the caches (the folder's entries, the pictures) and is not counted.
+    for (int run = 0; run <= runs; ++run) {
+        fillState(sizes);
+        floors.push_back(timeMs([&] { listAndRead(folder); }));
+        frmSG* sg = nullptr;
+        loads.push_back(timeMs([&] { sg = Forms::ref<frmSG>(); }));
+        if (!sg)
+            return false;
+        // What the user waits for when opening the Groups menu and one group's submenu.
+        shows.push_back(timeMs([&] {
+            emit sg->mnuGroups->aboutToShow();
+            if (QMenu* sub = sg->ctlPopMenu.menuOf(sg->ctlPopMenu.IndexForKey(QStringLiteral("Group0"))))
+                emit sub->aboutToShow();
+        }));
+        figures.items = sg->ctlPopMenu.Count();
+        figures.made = sg->ctlPopMenu.MadeCount();
+        unloadMainWindow(sg);
+        if (run == 0) {
+            loads.clear();
+            floors.clear();
+            shows.clear();
+        }
+    }
+    figures.load = median(loads);
+    figures.floor = median(floors);
+    figures.firstShow = median(shows);
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+long peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The very large folder, run in a process of its own so that its peak memory is its own.
+int bigFolder(const Sizes& sizes, QTextStream& out)
+{
+    ProgramFolder folder;
+    if (!folder.isValid())
+        return 1;
+    fill(folder, sizes);
+    fillState(sizes);
+    const long before = peakMemoryKiB();
+    frmSG* sg = nullptr;
+    const double open = timeMs([&] { sg = Forms::ref<frmSG>(); });
+    if (!sg)
+        return 1;
+    const double show = timeMs([&] {
+        emit sg->mnuGroups->aboutToShow();
+        if (QMenu* sub = sg->ctlPopMenu.menuOf(sg->ctlPopMenu.IndexForKey(QStringLiteral("Group0"))))
+            emit sub->aboutToShow();
+    });
+    unloadMainWindow(sg);
+    const double reload = timeMs([&] { sg = Forms::ref<frmSG>(); });
+    if (!sg)
+        return 1;
+    emit sg->mnuGroups->aboutToShow();
+    const qint64 entries = qint64(sizes.groups) * sizes.traffic;
+    out << QStringLiteral("big folder: %1 groups, %2 traffic files, %3 text plans (%4 File plan entries if all "
+                          "were made; %5 of %6 menu items made)\n")
+               .arg(sizes.groups)
+               .arg(sizes.traffic)
+               .arg(sizes.plans)
+               .arg(entries)
+               .arg(sg->ctlPopMenu.MadeCount())
+               .arg(sg->ctlPopMenu.Count());
+    out << QStringLiteral("  open %1 ms, show Groups and one group %2 ms, reload %3 ms\n")
+               .arg(open, 0, 'f', 1)
+               .arg(show, 0, 'f', 1)
+               .arg(reload, 0, 'f', 1);
+    out << QStringLiteral("  peak memory %1 MiB (%2 MiB before the first load)\n")
+               .arg(double(peakMemoryKiB()) / 1024, 0, 'f', 1)
+               .arg(double(before) / 1024, 0, 'f', 1);
+    Forms::unloadAll();
+    return 0;
 }
 
 } // namespace
@@ -76,71 +222,89 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
 
     Sizes sizes;
+    Sizes big { 5000, 2000, 2000 };
+    int runs = 15;
+    bool bigOnly = false;
+    bool skipBig = false;
+    bool sized = false; // sizes given: the bench's size, or the big folder's with --big-folder
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        const int value = args.at(i + 1).toInt();
-        if (args.at(i) == QLatin1String("--runs"))
-            sizes.runs = std::max(1, value);
-        else if (args.at(i) == QLatin1String("--groups"))
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        const int value = i + 1 < args.size() ? args.at(i + 1).toInt() : 0;
+        if (arg == QLatin1String("--big-folder")) {
+            bigOnly = true;
+        } else if (arg == QLatin1String("--no-big-folder")) {
+            skipBig = true;
+        } else if (arg == QLatin1String("--runs")) {
+            runs = std::max(1, value);
+            ++i;
+        } else if (arg == QLatin1String("--groups")) {
             sizes.groups = value;
-        else if (args.at(i) == QLatin1String("--traffic"))
+            sized = true;
+            ++i;
+        } else if (arg == QLatin1String("--traffic")) {
             sizes.traffic = value;
-        else if (args.at(i) == QLatin1String("--plans"))
+            sized = true;
+            ++i;
+        } else if (arg == QLatin1String("--plans")) {
             sizes.plans = value;
+            sized = true;
+            ++i;
+        }
+    }
+    if (bigOnly) {
+        const int result = bigFolder(sized ? sizes : big, out);
+        out.flush();
+        return result;
     }
 
-    ProgramFolder folder;
-    if (!folder.isValid()) {
-        out << "cannot make a temporary program folder\n";
-        return 1;
-    }
-    fill(folder, sizes);
-    // Some state of this run, so the marks are worked out as well.
-    frmRefresh* state = Forms::ref<frmRefresh>();
-    for (int i = 0; i < sizes.traffic; i += 7)
-        state->LstBGLFiles.AddItem(QStringLiteral("Traffic") + name("K", i) + QStringLiteral(".bgl"));
-    for (int i = 0; i < sizes.groups; i += 4)
-        state->LstAssociate.AddItem(name("Group", i) + QLatin1Char(',') + name("K", i) + QStringLiteral(".bgl"));
-
-    std::vector<double> loads;
-    std::vector<double> firstShows;
-    int items = 0;
-    int filePlanEntries = 0;
-    for (int run = 0; run < sizes.runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        frmSG* sg = Forms::ref<frmSG>();
-        loads.push_back(clock.nsecsElapsed() / 1e6);
-        if (!sg) {
+    out << QStringLiteral("main window load, median of %1 runs; floor: only listing the folders and reading the "
+                          "files the load lists and reads\n")
+               .arg(runs);
+    std::vector<Figures> all;
+    for (int factor : { 1, 2, 4 }) {
+        const Sizes s = sizes.times(factor);
+        Figures f;
+        if (!measure(s, runs, f)) {
             out << "the main window did not load\n";
             return 1;
         }
-        items = sg->ctlPopMenu.Count();
-
-        // What the user waits for when opening the Groups menu and one group's submenu.
-        clock.restart();
-        emit sg->mnuGroups->aboutToShow();
-        const int group = sg->ctlPopMenu.IndexForKey(QStringLiteral("Group0"));
-        if (QMenu* sub = sg->ctlPopMenu.menuOf(group))
-            emit sub->aboutToShow();
-        firstShows.push_back(clock.nsecsElapsed() / 1e6);
-        filePlanEntries = 0;
-        for (int i = 1; i <= items; ++i)
-            if (sg->ctlPopMenu.item(i).command.contains(QLatin1String(" FilePlan ")))
-                ++filePlanEntries;
-
-        Forms::unload(sg);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        all.push_back(f);
+        out << QStringLiteral("  x%1  %2 groups, %3 traffic files, %4 text plans: load %5 ms, floor %6 ms, "
+                              "load/floor %7; open Groups and one group %8 ms (%9 of %10 items made)\n")
+                   .arg(factor)
+                   .arg(s.groups)
+                   .arg(s.traffic)
+                   .arg(s.plans)
+                   .arg(f.load, 0, 'f', 2)
+                   .arg(f.floor, 0, 'f', 2)
+                   .arg(f.load / f.floor, 0, 'f', 2)
+                   .arg(f.firstShow, 0, 'f', 2)
+                   .arg(f.made)
+                   .arg(f.items);
+        out.flush();
     }
+    const double growth = all[2].load / all[0].load;
+    out << QStringLiteral("  load at x4 / load at x1: %1 (linear: at most 4.4) %2\n")
+               .arg(growth, 0, 'f', 2)
+               .arg(growth <= 4.4 ? QStringLiteral("ok") : QStringLiteral("TOO HIGH"));
+    const bool shrinking = all[1].load / all[1].floor < all[0].load / all[0].floor
+        && all[2].load / all[2].floor < all[1].load / all[1].floor;
+    out << QStringLiteral("  load/floor shrinks with the size: %1\n").arg(shrinking ? "yes" : "no");
+    out.flush();
 
-    out << "main window load: " << sizes.groups << " groups, " << sizes.traffic << " traffic files, " << sizes.plans
-        << " text plans (" << items << " menu items, " << filePlanEntries << " File plan entries), " << sizes.runs
-        << " runs\n";
-    out << QStringLiteral("  load            median %1 ms  (fastest %2, slowest %3)\n")
-               .arg(median(loads), 0, 'f', 2)
-               .arg(*std::min_element(loads.begin(), loads.end()), 0, 'f', 2)
-               .arg(*std::max_element(loads.begin(), loads.end()), 0, 'f', 2);
-    out << QStringLiteral("  open Groups and one group  median %1 ms\n").arg(median(firstShows), 0, 'f', 2);
-    Forms::unloadAll();
+    if (skipBig)
+        return 0;
+    // The very large folder in a child process of this program.
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--big-folder"), QStringLiteral("--groups"), QString::number(big.groups),
+            QStringLiteral("--traffic"), QString::number(big.traffic), QStringLiteral("--plans"),
+            QString::number(big.plans) });
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+        out << "the big folder did not load\n";
+        return 1;
+    }
     return 0;
 }

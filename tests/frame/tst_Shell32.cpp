@@ -38,12 +38,14 @@ void TestShell32::closesWhenTitleSaysFinished()
     FakeLauncher launcher;
     FakeWindowSystem windows;
     WindowId window = 0;
-    bool waitHeld = true;
+    // The wait holds no command back by itself: its callers decide (the outside editor's and
+    // TTools' waits leave the menus live).
+    bool nothingHeld = true;
     launcher.onStart = [&](const FakeLauncher::Call&, FakeLauncher::ChildState* child) {
         window = windows.addWindow(child->pid, "Editor - plan.txt");
     };
     launcher.onPoll = [&](FakeLauncher::ChildState& child) {
-        waitHeld = waitHeld && waitOpen();
+        nothingHeld = nothingHeld && !waitOpen();
         if (child.polls == 3)
             windows.setTitle(window, laterTitle);
         // A program left alone ends by itself a little later.
@@ -60,7 +62,7 @@ void TestShell32::closesWhenTitleSaysFinished()
     QCOMPARE(windows.lookups.size(), 1);
     QCOMPARE(windows.closeRequests.isEmpty(), !closed);
     QCOMPARE(code, closed ? qint64(7) : qint64(5));
-    QVERIFY(waitHeld);
+    QVERIFY(nothingHeld);
     QVERIFY(!waitOpen());
 }
 

@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +52,7 @@ private slots:
     void failures();
     void failureKeepsElementZerosPicture();
     void loadsTheProgramsLogo();
+    void messageBoxNeitherWaitsNorHides();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -277,6 +281,40 @@ void TestAniGif::loadsTheProgramsLogo()
         offset = offset || images[i]->pos() != m_first->pos();
     }
     QVERIFY(offset);
+}
+
+void TestAniGif::messageBoxNeitherWaitsNorHides()
+{
+    setAniGifMessageHook({});
+    // A box that waits for its answer would hold the loader (and the window loading the logo)
+    // inside its own event loop: close it from outside and note that it did.
+    bool waited = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    connect(&rescue, &QTimer::timeout, this, [&waited] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            waited = true;
+            modal->close();
+        }
+    });
+    rescue.start(2000);
+
+    ImageArray images(m_first);
+    QVERIFY(!LoadAniGif(QStringLiteral("docs\\images\\animation2.gif"), images));
+    QVERIFY(!waited);
+    auto* box = qApp->findChild<QMessageBox*>(); // a top-level window has no parent
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("AniGifMessage"))
+            box = qobject_cast<QMessageBox*>(w);
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("File docs\\images\\animation2.gif not found"));
+    QCOMPARE(box->windowModality(), Qt::NonModal);
+    QVERIFY(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    QPointer<QMessageBox> gone(box);
+    box->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!gone);
 }
 
 QTEST_MAIN(TestAniGif)

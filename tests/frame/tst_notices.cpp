@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -6,6 +7,8 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmOverwrite.h"
+#include "frame/FrmSplash.h"
+#include "frame/FrmVersion.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 #include "frame/Wait.h"
@@ -27,6 +30,8 @@ private slots:
     void msgBox2ClosingKeys_data();
     void msgBox2ClosingKeys();
     void oneLineNotice();
+    void timersArePrecise();
+    void noticeStaysItsWholeTime();
 
     void overwriteQuestion_data();
     void overwriteQuestion();
@@ -212,6 +217,31 @@ void TestNotices::oneLineNotice()
     FrmMsgBox2* next = Forms::ref<FrmMsgBox2>();
     QVERIFY(!next->LblVisi->isVisibleTo(next));
     QVERIFY(next->Label1->isVisibleTo(next));
+}
+
+void TestNotices::timersArePrecise()
+{
+    // A coarse timer may fire 5 % early or late: a 4000 ms notice went after 3860 ms.
+    FrmSplash* splash = Forms::ref<FrmSplash>();
+    const QList<std::pair<const char*, const QTimer*>> timers
+        = { { "notice", &Forms::ref<FrmMsgBox>()->Timer2 }, { "one-line notice", &Forms::ref<FrmMsgBox2>()->Timer2 },
+              { "version box", &Forms::ref<FrmVersion>()->Timer2 }, { "splash check", &splash->Timer2 },
+              { "logo frames", &splash->Logo->Timer3 }, { "logo stop", &splash->Logo->Timer4 } };
+    for (const auto& [name, timer] : timers)
+        QVERIFY2(timer->timerType() == Qt::PreciseTimer, name);
+}
+
+void TestNotices::noticeStaysItsWholeTime()
+{
+    MsgText = "Please select folder for Flight Simulator";
+    QElapsedTimer clock;
+    clock.start();
+    Forms::ref<FrmMsgBox>()->Show();
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::get<FrmMsgBox>(), 10000);
+    const qint64 elapsed = clock.elapsed();
+    // Never early; late only by what a busy shared machine adds.
+    QVERIFY2(elapsed >= 3995, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 6000, qPrintable(QString::number(elapsed)));
 }
 
 void TestNotices::overwriteQuestion_data()

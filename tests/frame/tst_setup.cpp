@@ -72,6 +72,11 @@ private slots:
     void saveChecksInOrder_data();
     void saveChecksInOrder();
     void validSaveWritesEightLines();
+    void saveRefusesWhatTheFileCannotHold_data();
+    void saveRefusesWhatTheFileCannotHold();
+    void delayBoxTakesOneLine();
+    void selectRefusesWhatTheFileCannotHold_data();
+    void selectRefusesWhatTheFileCannotHold();
     void savedFileRoundTrips_data();
     void savedFileRoundTrips();
     void failedWriteStaysOpen();
@@ -250,6 +255,103 @@ void TestSetup::validSaveWritesEightLines()
     QCOMPARE(SetupSaved, QStringLiteral("YES"));
     QVERIFY(Forms::isLoaded(QStringLiteral("frmSG")));
     QVERIFY(!Forms::get<FrmSetup>());
+}
+
+void TestSetup::saveRefusesWhatTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("folder"); // made under the test folder and put into the label
+    QTest::addColumn<QString>("value"); // put into the label as it is, when no folder is given
+    QTest::addColumn<QString>("message");
+
+    const QString lineBreak = QStringLiteral("This folder name holds a line break - please rename the folder");
+    const QString notStorable
+        = QStringLiteral("This name cannot be stored in the settings file - please rename the folder");
+    QTest::newRow("line break in the text plans folder") << "LblTxtPlans"
+                                                         << "my\nplans"
+                                                         << "" << lineBreak;
+    QTest::newRow("carriage return in the simulator folder") << "LblSimPath"
+                                                             << "FS\r9"
+                                                             << "" << lineBreak;
+    QTest::newRow("traffic folder in Japanese letters")
+        << "LblBGL" << QString::fromUtf8("\xe6\x9d\xb1\xe4\xba\xac") << "" << notStorable;
+    QTest::newRow("executable in Japanese letters")
+        << "LblExeLoc"
+        << "" << QString::fromUtf8("/sim/\xe6\x9d\xb1.exe")
+        << "This name cannot be stored in the settings file - please rename the file";
+    QTest::newRow("text plans at the root") << "LblTxtPlans"
+                                            << ""
+                                            << "/"
+                                            << "TXT_MyPlans path invalid - please select";
+    QTest::newRow("traffic at a drive root") << "LblBGL"
+                                             << ""
+                                             << "C:\\"
+                                             << "BGL_Traffic path invalid - please select";
+}
+
+void TestSetup::saveRefusesWhatTheFileCannotHold()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, folder);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+
+    FrmSetup* setup = openSetup();
+    fillValidChoices(setup);
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir().mkpath(path(folder)));
+        value = path(folder);
+    }
+    setup->findChild<QLabel*>(label)->setText(value);
+
+    ConfirmAnswer = 1;
+    setup->CmdSave_Click();
+    QCOMPARE(MsgText, message);
+    QCOMPARE(ConfirmAnswer, 0);
+    QVERIFY(!QFile::exists(QStringLiteral("QL_Settings.cfg")));
+    QVERIFY(SetupSaved.isEmpty());
+    QVERIFY(Forms::get<FrmSetup>());
+}
+
+void TestSetup::delayBoxTakesOneLine()
+{
+    FrmSetup* setup = openSetup();
+    fillValidChoices(setup);
+    setup->TxtTTdelay->clear();
+    setup->TxtTTdelay->insert(QStringLiteral("3\n4")); // as a paste puts it
+    QCOMPARE(setup->TxtTTdelay->text(), QStringLiteral("3"));
+    setup->TxtTTdelay->setText(QStringLiteral("5\r\n6"));
+    QCOMPARE(setup->TxtTTdelay->text(), QStringLiteral("5"));
+
+    setup->CmdSave_Click();
+    QCOMPARE(readBytes(QStringLiteral("QL_Settings.cfg")),
+        crlfLines(
+            { "Internal Editor", path("FS9"), path("FS9/fs9.exe"), path("plans"), path("traffic"), "5", "1", "True" }));
+}
+
+void TestSetup::selectRefusesWhatTheFileCannotHold_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("line break") << "pick/a\nb"
+                                << "This folder name holds a line break - please rename the folder";
+    QTest::newRow("Japanese letters") << QString::fromUtf8("pick/\xe6\x9d\xb1\xe4\xba\xac")
+                                      << "This name cannot be stored in the settings file - please rename the folder";
+}
+
+void TestSetup::selectRefusesWhatTheFileCannotHold()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    QVERIFY(QDir().mkpath(path(folder)));
+
+    FrmSetup* setup = openSetup();
+    setup->LblBGL->setText(QStringLiteral("/old/traffic"));
+    QVERIFY(setup->Dir1->setPath(path(folder)));
+    setup->CmdBGL->click();
+    QCOMPARE(setup->LblBGL->text(), QStringLiteral("/old/traffic"));
+    QCOMPARE(MsgText, message);
+    QVERIFY(Forms::isLoaded(QStringLiteral("FrmMsgBox")));
 }
 
 void TestSetup::savedFileRoundTrips_data()

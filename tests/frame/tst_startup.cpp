@@ -27,6 +27,7 @@ enum Setup : int {
     SceneryFile = 32,
     ShortSettings = 64, // four lines only
     PlansAtRoot = 128, // the plans folder written with a trailing separator
+    WildcardFolders = 256, // folders written with "?" and "*" that would match the real ones
     Everything = Groups | Settings | PlansFolder | TrafficFolder | SceneryFile,
 };
 
@@ -53,8 +54,15 @@ void makeProgramFolder(int setup)
         put(sim + "/Scenery/World/scenery/demcat19.bgl", "demcat");
     if (setup & Groups)
         put(kGroupFile, "Heavies\r\n");
-    const QString plansLine = (setup & PlansAtRoot) ? plans + "/" : plans;
-    const QStringList lines { "Internal Editor", sim, sim + "/fs9.exe", plansLine, traffic, "2", "1", "False" };
+    QString plansLine = (setup & PlansAtRoot) ? plans + "/" : plans;
+    QString trafficLine = traffic;
+    QString simLine = sim;
+    if (setup & WildcardFolders) {
+        plansLine = root + "/TXT_MyPl?ns";
+        trafficLine = root + "/BGL_Tr*";
+        simLine = root + "/F?9";
+    }
+    const QStringList lines { "Internal Editor", simLine, sim + "/fs9.exe", plansLine, trafficLine, "2", "1", "False" };
     if (setup & Settings)
         writeSettingsLines(lines);
     if (setup & ShortSettings)
@@ -85,6 +93,7 @@ private slots:
     void offsets();
     void secondCopyOnlyShowsItsNotice();
     void firstCopyMeasuresAndShowsSplash();
+    void lockThatCannotBeWrittenIsNoOtherCopy();
     void splashLook();
     void check_data();
     void check();
@@ -183,6 +192,24 @@ void TestStartup::secondCopyOnlyShowsItsNotice()
     TopOffset = 0;
 }
 
+void TestStartup::lockThatCannotBeWrittenIsNoOtherCopy()
+{
+    using platform::SingleInstance;
+    // A temp folder that cannot take the lock file (here: one that is gone) is not a running copy.
+    QString error;
+    QCOMPARE(platform::acquireSingleInstanceLock(m_dir->path() + "/gone/quenlo.lock", &error),
+        SingleInstance::CannotWriteLock);
+    QVERIFY(!error.isEmpty());
+
+    // In the lock folder of these tests, which outlives the lock taken here.
+    const QString path = platform::tempFolder() + "/quenlo-other.lock";
+    QLockFile other(path);
+    QVERIFY(other.tryLock(0));
+    QCOMPARE(platform::acquireSingleInstanceLock(path), SingleInstance::HeldByAnotherCopy);
+    other.unlock();
+    QCOMPARE(platform::acquireSingleInstanceLock(path), SingleInstance::Acquired);
+}
+
 void TestStartup::firstCopyMeasuresAndShowsSplash()
 {
     OverwriteAnswer = 2;
@@ -229,6 +256,7 @@ void TestStartup::check_data()
     QTest::newRow("settings too short") << ((Everything & ~Settings) | ShortSettings) << missing;
     QTest::newRow("plans folder missing") << (Everything & ~PlansFolder) << kMsgPlansInvalid;
     QTest::newRow("plans folder with trailing separator") << (Everything | PlansAtRoot) << kMsgPlansInvalid;
+    QTest::newRow("wildcards read back are letters") << (Everything | WildcardFolders) << kMsgPlansInvalid;
     QTest::newRow("traffic folder missing") << (Everything & ~TrafficFolder) << kMsgTrafficInvalid;
     QTest::newRow("plans checked before traffic") << (Everything & ~PlansFolder & ~TrafficFolder) << kMsgPlansInvalid;
     QTest::newRow("no scenery file") << (Everything & ~SceneryFile) << kMsgNoSimFolder;

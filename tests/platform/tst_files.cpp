@@ -206,7 +206,8 @@ private slots:
         ::setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previous);
         QVERIFY(!ok);
-        QVERIFY(error.contains("plan.txt"));
+        // The failure says why; the caller's notice names the file, and no path fits a notice.
+        QVERIFY(!error.isEmpty() && !error.contains(m_root));
         QCOMPARE(get(path), QByteArray("old text"));
         QCOMPARE(QDir(m_root).entryList(QDir::Files | QDir::Hidden), QStringList { "plan.txt" });
     }
@@ -404,7 +405,7 @@ private slots:
         put(m_root + "/to.bgl", "old");
         QString error;
         QVERIFY(!copyFileReplacing(m_root + "/missing.bgl", m_root + "/to.bgl", &error));
-        QVERIFY(error.contains("missing.bgl"));
+        QVERIFY(!error.isEmpty() && !error.contains(m_root));
         QCOMPARE(get(m_root + "/to.bgl"), QByteArray("old"));
         QVERIFY(!copyFileReplacing(m_root, m_root + "/to.bgl", &error));
         QCOMPARE(get(m_root + "/to.bgl"), QByteArray("old"));

@@ -57,6 +57,30 @@ private slots:
         QTRY_COMPARE(edit->text(), QString("abC"));
     }
 
+    // A window that exists but is not shown cannot take the keyboard: it is not found as a shown
+    // window, and activating it does not answer success.
+    void onlyAShownWindowCanBeActivated()
+    {
+        const qint64 pid = QCoreApplication::applicationPid();
+        QWidget window;
+        window.resize(200, 60);
+        const WindowId id = window.winId(); // made, not mapped
+        QCOMPARE(windowSystem().findShownTopLevelWindow(pid), WindowId(0));
+        QVERIFY(!windowSystem().activate(id));
+        QVERIFY(!windowSystem().hasInputFocus(id));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(windowSystem().findShownTopLevelWindow(pid), id);
+        QVERIFY(windowSystem().activate(id));
+        QVERIFY(windowSystem().hasInputFocus(id));
+        QCOMPARE(windowSystem().focusedWindowPid(), pid);
+
+        window.hide();
+        QTRY_COMPARE(windowSystem().findShownTopLevelWindow(pid), WindowId(0));
+        QVERIFY(!windowSystem().activate(id));
+    }
+
     void findReadAndCloseAnotherProgramsWindow()
     {
         StartResult result;

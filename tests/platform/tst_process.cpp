@@ -131,8 +131,13 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("messagePart");
-        QTest::newRow("missing program") << "nothere/TTools.exe" << ENOENT << "nothere/TTools.exe";
-        QTest::newRow("not executable") << "plain.sh" << EACCES << "plain.sh";
+        QTest::newRow("missing program") << "nothere/TTools.exe" << ENOENT << "TTools.exe does not exist";
+        QTest::newRow("not executable") << "plain.sh" << EACCES << "plain.sh is not executable";
+        // A native program named .exe is not a Windows program, whether wine is there or not.
+        QTest::newRow("native .exe without the execute bit")
+            << "Native.exe" << EACCES << "Native.exe is not executable - allow it to run (chmod +x)";
+        QTest::newRow("script .exe without the execute bit")
+            << "Script.exe" << EACCES << "Script.exe is not executable";
         QTest::newRow("a folder") << "folder" << EACCES << "folder";
         QTest::newRow("empty") << "" << ENOENT << "";
     }
@@ -142,6 +147,11 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, messagePart);
         put("plain.sh", "#!/bin/sh\nexit 0\n");
+        put("Native.exe",
+            QByteArray("\x7f"
+                       "ELF\x02\x01\x01",
+                7));
+        put("Script.exe", "#!/bin/sh\nexit 0\n");
         QDir().mkpath("folder");
         const StartResult detached = launcher().startDetached(program, {});
         QVERIFY(!detached.ok);
@@ -160,13 +170,37 @@ private slots:
         if (!QStandardPaths::findExecutable("wine").isEmpty())
             QSKIP("wine is installed here");
         put("Editor.exe", "MZ\x90\0", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString expected = m_dir.path() + "/Editor.exe is a Windows program and wine is not installed";
+        // The notice names the file and says what to do; a whole path would not fit it.
+        const QString expected = "Editor.exe is a Windows program - install wine";
         const StartResult r = launcher().startDetached(m_dir.path() + "/editor.EXE", {});
         QVERIFY(!r.ok);
         QCOMPARE(r.message, expected);
         StartResult waited;
         QVERIFY(!launcher().start(m_dir.path() + "/Editor.exe", { "plan.txt" }, QString(), &waited));
         QCOMPARE(waited.message, expected);
+    }
+
+    void windowsProgramThroughWine()
+    {
+        // A wine of our own, first on the path, that cannot start the program.
+        QVERIFY(QDir().mkpath("bin"));
+        put("bin/wine", "#!/bin/sh\nexit 53\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        put("TTools.exe", "MZ\x90\0", QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dir.path() + "/bin:") + path);
+        StartResult result;
+        auto child = launcher().start(m_dir.path() + "/TTools.exe", {}, QString(), &result);
+        qputenv("PATH", path);
+        QVERIFY2(child, qPrintable(result.message));
+        QVERIFY(result.throughWine);
+        QTRY_VERIFY(!child->running());
+        QCOMPARE(child->exitCode(), 53);
+
+        StartResult native;
+        auto shell = launcher().start("/bin/sh", { "-c", "exit 0" }, QString(), &native);
+        QVERIFY(shell);
+        QVERIFY(!native.throughWine);
+        QTRY_VERIFY(!shell->running());
     }
 
     void startAndWaitForExitCode_data()

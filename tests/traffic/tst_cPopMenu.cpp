@@ -23,6 +23,10 @@ private slots:
     void clickReportsIndex();
     void disabledTopLevelMenu();
     void xpStyleLooksDifferent();
+    void deferredItemsKeepTheirIndexes();
+    void deferredItemsMadeWhenShown();
+    void deferredItemsOnAShownMenu();
+    void oneClickThroughNestedMenus();
 
 private:
     QMenuBar* m_bar = nullptr;
@@ -189,11 +193,110 @@ void TestPopMenu::xpStyleLooksDifferent()
     const QString xp = m_menu->menuOf(1)->styleSheet();
     QVERIFY(xp != plain);
     QVERIFY(xp.contains(QLatin1String("border-radius")));
-    // Submenus made later take the same look.
+    // Submenus made later take the look of their top-level menu, whose sheet they inherit.
     const int a = m_menu->AddItem(QStringLiteral("a"), QString(), QString(), 0, 1, 0);
     m_menu->AddItem(QStringLiteral("b"), QString(), QString(), 0, a, 0);
     m_menu->buildSubmenu(1);
-    QCOMPARE(m_menu->menuOf(a)->styleSheet(), xp);
+    QMenu* sub = m_menu->menuOf(a);
+    QVERIFY(sub->styleSheet().isEmpty());
+    QWidget* holder = sub->parentWidget();
+    while (holder && holder->styleSheet().isEmpty())
+        holder = holder->parentWidget();
+    QCOMPARE(holder, m_menu->menuOf(1));
+    // Setting the same look again leaves the menus alone.
+    m_menu->menuOf(2)->setStyleSheet(QStringLiteral("QMenu {}"));
+    m_menu->SetXPStyle(true);
+    QCOMPARE(m_menu->menuOf(2)->styleSheet(), QStringLiteral("QMenu {}"));
+}
+
+void TestPopMenu::deferredItemsKeepTheirIndexes()
+{
+    const int group = m_menu->AddItem(QStringLiteral("group"), QStringLiteral("Group0"), QString(), 0, 1, 0);
+    const int own = m_menu->AddItem(QStringLiteral("own"), QString(), QStringLiteral("own"), 0, group, 0);
+    int made = 0;
+    const int first = m_menu->AddDeferredItems(group, 3, [&made](int k) {
+        ++made;
+        return cPopMenu::Leaf { QStringLiteral("leaf %1").arg(k), QStringLiteral("cmd %1").arg(k), k, k == 1, k == 2 };
+    });
+    const int after = m_menu->AddItem(QStringLiteral("after"), QString(), QString(), 0, 2, 0);
+    QCOMPARE(first, own + 1);
+    QCOMPARE(after, first + 3); // as if the three had been added one by one
+    QCOMPARE(m_menu->Count(), after);
+    QCOMPARE(m_menu->AddDeferredItems(group, 0, nullptr), 0);
+    QCOMPARE(made, 0);
+    QVERIFY(!m_menu->isMade(first + 1));
+    QCOMPARE(m_menu->MadeCount(), m_menu->Count() - 3);
+
+    // Reading one of them makes the run.
+    QCOMPARE(m_menu->ItemCommand(first + 1), QStringLiteral("cmd 1"));
+    QCOMPARE(made, 3);
+    QCOMPARE(m_menu->MadeCount(), m_menu->Count());
+    QCOMPARE(m_menu->children(group), std::vector<int>({ own, first, first + 1, first + 2 }));
+    const cPopMenu::Item& leaf = m_menu->item(first + 2);
+    QCOMPARE(leaf.caption, QStringLiteral("leaf 2"));
+    QCOMPARE(leaf.parent, group);
+    QCOMPARE(leaf.icon, 2);
+    QVERIFY(leaf.flagB);
+    QVERIFY(m_menu->item(first + 1).flagA);
+    QVERIFY(m_menu->item(first + 1).key.isEmpty());
+    QCOMPARE(m_menu->childByCaption(group, QStringLiteral("leaf 0")), first);
+    // Marks set on a deferred index stay on it.
+    m_menu->SetItemIcon(first, 1);
+    QCOMPARE(m_menu->IconOf(first), 1);
+    QCOMPARE(m_menu->ItemCommand(after + 1), QString());
+}
+
+void TestPopMenu::deferredItemsMadeWhenShown()
+{
+    const int group = m_menu->AddItem(QStringLiteral("group"), QString(), QString(), 0, 1, 0);
+    const int first = m_menu->AddDeferredItems(
+        group, 2, [](int k) { return cPopMenu::Leaf { QStringLiteral("leaf %1").arg(k), QString(), 1, true, false }; });
+    m_menu->buildSubmenu(1);
+    // The group opens a submenu although none of its children is made.
+    QVERIFY(m_menu->menuOf(group));
+    QVERIFY(!m_menu->isMade(first));
+    emit m_menu->menuOf(group)->aboutToShow();
+    QVERIFY(m_menu->isMade(first));
+    const QList<QAction*> actions = m_menu->menuOf(group)->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions.at(1)->text(), QStringLiteral("leaf 1"));
+    QVERIFY(actions.at(1)->font().bold());
+    QCOMPARE(actions.at(1)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+}
+
+void TestPopMenu::deferredItemsOnAShownMenu()
+{
+    const int leaf = m_menu->AddItem(QStringLiteral("leaf"), QString(), QString(), 0, 1, 0);
+    m_menu->buildSubmenu(1);
+    // A run under a shown menu is made at once; under a shown leaf it makes a submenu.
+    const int first = m_menu->AddDeferredItems(
+        1, 1, [](int) { return cPopMenu::Leaf { QStringLiteral("now"), QString(), 0, false, false }; });
+    QVERIFY(m_menu->actionOf(first));
+    QCOMPARE(m_menu->menuOf(1)->actions().size(), 2);
+    const int child = m_menu->AddDeferredItems(
+        leaf, 1, [](int) { return cPopMenu::Leaf { QStringLiteral("child"), QString(), 0, false, false }; });
+    QVERIFY(m_menu->menuOf(leaf));
+    QCOMPARE(m_menu->actionOf(leaf)->menu(), m_menu->menuOf(leaf));
+    emit m_menu->menuOf(leaf)->aboutToShow();
+    QVERIFY(m_menu->actionOf(child));
+}
+
+void TestPopMenu::oneClickThroughNestedMenus()
+{
+    // One pick reports one index, from however deep a submenu.
+    const int group = m_menu->AddItem(QStringLiteral("group"), QString(), QString(), 0, 1, 0);
+    const int sub = m_menu->AddItem(QStringLiteral("sub"), QString(), QString(), 0, group, 0);
+    const int deep = m_menu->AddItem(QStringLiteral("deep"), QString(), QStringLiteral("x"), 0, sub, 0);
+    m_menu->buildSubmenu(1);
+    m_menu->buildSubmenu(group);
+    m_menu->buildSubmenu(sub);
+    QSignalSpy spy(m_menu, &cPopMenu::Click);
+    m_menu->actionOf(deep)->trigger();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), deep);
+    // An item that opens a submenu reports nothing.
+    m_menu->actionOf(sub)->trigger();
+    QCOMPARE(spy.size(), 1);
 }
 
 QTEST_MAIN(TestPopMenu)

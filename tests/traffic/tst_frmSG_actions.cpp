@@ -16,6 +16,8 @@
 #include "platform/Fakes.h"
 #include "traffic/FrmDelPlan.h"
 #include "traffic/FrmNewInput.h"
+#include "traffic/FrmTTsnag.h"
+#include "traffic/TrafficActions.h"
 #include "traffic/frmRefresh.h"
 
 using namespace mainwindowtest;
@@ -100,6 +102,11 @@ private slots:
     void docsOpeners_data();
     void docsOpeners();
     void commandsHeldWhileDialogWaits();
+    void commandsWhileAnOutsideProgramRuns_data();
+    void commandsWhileAnOutsideProgramRuns();
+    void editOutcomeSurvivesAReloadMeanwhile();
+    void filePlanForAnEmptyGroupLine();
+    void flyNowTakesTheExecutableLiterally();
     void groupNamedAfterACommand();
 
     void byeUnloadsEverything();
@@ -541,7 +548,12 @@ void TestMainActions::commandsHeldWhileDialogWaits()
         sg->dispatchCommand(QStringLiteral("Merge"));
         QVERIFY(!sg->TmrShutOff.isActive());
         QCOMPARE(Forms::get<frmSG>(), sg);
+        // Held, not dropped without a word.
+        FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->Label3->text(), QStringLiteral("Finish what is open first"));
     }
+    Forms::unload(QStringLiteral("FrmMsgBox2"));
     sg->dispatchCommand(QStringLiteral("Exit"));
     QVERIFY(sg->TmrShutOff.isActive());
 
@@ -553,6 +565,148 @@ void TestMainActions::commandsHeldWhileDialogWaits()
     });
     sg->dispatchCommand(QStringLiteral("NewGroup"));
     QVERIFY(!sg->TmrShutOff.isActive());
+}
+
+void TestMainActions::commandsWhileAnOutsideProgramRuns_data()
+{
+    QTest::addColumn<bool>("ttools"); // TTools run by hand, else the outside editor on KLAX.txt
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("notice"); // "": the command runs
+    QTest::addColumn<QString>("window"); // loaded after the command, when it runs
+
+    const QString editor = QStringLiteral("Close the editor first");
+    const QString ttools = QStringLiteral("Close TTools first");
+    for (bool byHand : { false, true }) {
+        const char* run = byHand ? "TTools: " : "editor: ";
+        const QString refused = byHand ? ttools : editor;
+        QTest::addRow("%sBye", run) << byHand << "Exit"
+                                    << ""
+                                    << "";
+        QTest::addRow("%sdocs", run) << byHand << "help"
+                                     << ""
+                                     << "frmBrowser";
+        QTest::addRow("%sset-up", run) << byHand << "Config" << refused << "";
+        QTest::addRow("%smerger", run) << byHand << "Merge" << refused << "";
+        QTest::addRow("%snew plan", run) << byHand << "Open Text Editor" << refused << "";
+        QTest::addRow("%sedit", run) << byHand << "KSFO.txt EditPlan2" << refused << "";
+        QTest::addRow("%scompile", run) << byHand << "KSFO.txt TToolPlan2" << refused << "";
+    }
+    QTest::newRow("editor: delete the plan edited") << false << "KLAX.txt TrashPlan3" << editor << "";
+    QTest::newRow("editor: archive the plan edited") << false << "klax.TXT ArchTextPlan3" << editor << "";
+}
+
+void TestMainActions::commandsWhileAnOutsideProgramRuns()
+{
+    QFETCH(bool, ttools);
+    QFETCH(QString, command);
+    QFETCH(QString, notice);
+    QFETCH(QString, window);
+    m_folder->addPlan(QStringLiteral("KLAX.txt"));
+    m_folder->addPlan(QStringLiteral("KSFO.txt"));
+    QStringList lines = m_folder->settingsLines();
+    lines[0] = m_folder->path(QStringLiteral("editor.exe"));
+    m_folder->writeSettings(lines);
+    QFile(lines[0]).open(QIODevice::WriteOnly);
+
+    platform::FakeLauncher launcher;
+    platform::FakeWindowSystem windows;
+    bool ran = false;
+    QString shown;
+    bool byeStarted = false;
+    bool windowLoaded = false;
+    launcher.onPoll = [&](platform::FakeLauncher::ChildState& child) {
+        if (ran)
+            return;
+        ran = true;
+        frmSG* sg = Forms::get<frmSG>();
+        QVERIFY(sg);
+        sg->dispatchCommand(command);
+        FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
+        shown = box && box->isVisible() ? box->Label3->text() : QString();
+        byeStarted = sg->TmrShutOff.isActive();
+        sg->TmrShutOff.stop();
+        windowLoaded = !window.isEmpty() && Forms::isLoaded(window);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("FrmSetup")) && !Forms::isLoaded(QStringLiteral("FrmMerge")));
+        child.end(0);
+    };
+
+    frmSG* sg = load();
+    if (ttools)
+        Forms::ref<FrmTTsnag>()->Command1_Click();
+    else
+        EditTextPlan(*sg, QStringLiteral("KLAX.txt EditPlan3"));
+
+    QVERIFY(ran);
+    QCOMPARE(shown, notice);
+    QCOMPARE(byeStarted, command == QLatin1String("Exit"));
+    QCOMPARE(windowLoaded, !window.isEmpty());
+    // Neither a second editor nor a second TTools was started.
+    QCOMPARE(launcher.calls.size(), 1);
+}
+
+void TestMainActions::editOutcomeSurvivesAReloadMeanwhile()
+{
+    // A command run while the editor is open reloads the main window; the edit still counts.
+    m_folder->addPlan(QStringLiteral("KLAX.txt"));
+    QStringList lines = m_folder->settingsLines();
+    lines[0] = m_folder->path(QStringLiteral("editor.exe"));
+    m_folder->writeSettings(lines);
+    QFile(lines[0]).open(QIODevice::WriteOnly);
+
+    platform::FakeLauncher launcher;
+    platform::FakeWindowSystem windows;
+    launcher.onPoll = [&](platform::FakeLauncher::ChildState& child) {
+        if (child.polls == 1) {
+            Forms::get<frmSG>()->startReload();
+            QVERIFY(finishReload());
+        }
+        if (child.polls == 3) {
+            QTest::qWait(1100); // the stamps count whole seconds
+            QFile plan(m_folder->plans() + QStringLiteral("/KLAX.txt"));
+            QVERIFY(plan.open(QIODevice::Append));
+            plan.write("KLAX,KSFO\r\n");
+            plan.close();
+            child.end(0);
+        }
+    };
+
+    frmSG* first = load();
+    EditTextPlan(*first, QStringLiteral("KLAX.txt EditPlan3"));
+    QCOMPARE(NoticeCode, QStringLiteral("YES"));
+    QCOMPARE(LatestPlanFile, QStringLiteral("KLAX.txt"));
+    QCOMPARE(Forms::get<frmRefresh>()->LstTxtPlans.items(), QStringList { "KLAX.txt" });
+    QVERIFY(Forms::get<frmRefresh>()->TmrRefresh.isActive());
+}
+
+void TestMainActions::filePlanForAnEmptyGroupLine()
+{
+    // An empty line in the group list gives an entry without a group name.
+    m_folder->writeGroups({ QStringLiteral("Alpha"), QString() });
+    m_folder->addTraffic(QStringLiteral("TrafficKLAX.bgl"));
+    frmSG* sg = load();
+    sg->dispatchCommand(QStringLiteral("KLAX FilePlan  7"));
+    FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->Label3->text(), QStringLiteral("This group has no name - file the plan for a named group"));
+    QCOMPARE(Forms::get<frmSG>(), sg);
+    QVERIFY(QDir(m_folder->scenery()).entryList({ QStringLiteral("Quenlo*") }, QDir::Files).isEmpty());
+}
+
+void TestMainActions::flyNowTakesTheExecutableLiterally()
+{
+    // "fs?.exe" read from the settings file names no file, even with fs9.exe beside it.
+    QStringList lines = m_folder->settingsLines();
+    QVERIFY(QFileInfo::exists(lines[2]));
+    lines[2] = QFileInfo(lines[2]).path() + QStringLiteral("/fs?.exe");
+    m_folder->writeSettings(lines);
+    platform::FakeLauncher launcher;
+    frmSG* sg = load();
+    sg->FlyNow();
+    if (Forms::get<FrmMsgBox2>())
+        QSKIP("an fs9.exe runs on this machine");
+    QVERIFY(launcher.calls.isEmpty());
+    QCOMPARE(MsgText, QStringLiteral("Can't find Flight Sim. Use Setup again."));
+    QCOMPARE(Forms::get<frmSG>(), sg);
 }
 
 void TestMainActions::groupNamedAfterACommand()

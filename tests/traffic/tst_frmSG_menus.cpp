@@ -1,9 +1,13 @@
 // The main window's menus as its load builds them from the files on disk and the state lists,
 // the configuration repair and the duplicate check.
 
+#include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "MainWindowTest.h"
@@ -37,7 +41,8 @@ private slots:
     void noTrafficFile();
     void duplicatePlanKey();
     void repairOfMovedFolders();
-    void repairOnTrafficKeyClash();
+    void keyClash_data();
+    void keyClash();
     void missingGroupList();
     void shortSettings_data();
     void shortSettings();
@@ -45,6 +50,10 @@ private slots:
     void filePlanMarks_data();
     void filePlanMarks();
     void latestFilingMarksGroup();
+    void newCompileEndsOnlyItsOwnFilings();
+    void filePlanEntriesMadeWhenShown();
+    void filedPlanWithCapitalExtension();
+    void unreadablePlanName();
     void textPlanMarks();
 
 private:
@@ -402,22 +411,59 @@ void TestMainMenus::repairOfMovedFolders()
     QCOMPARE(LatestPlanFile, QStringLiteral("x.txt"));
 }
 
-void TestMainMenus::repairOnTrafficKeyClash()
+void TestMainMenus::keyClash_data()
 {
-    // ABC.bgl and TrafficABC.bgl give the same entry; what was built before the clash stays.
-    m_folder->addTraffic(QStringLiteral("ABC.bgl"));
-    m_folder->addTraffic(QStringLiteral("TrafficABC.bgl"));
+    QTest::addColumn<QStringList>("trafficFiles");
+    QTest::addColumn<QStringList>("planFiles");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("menuPath");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("filePlans"); // the group's entries
+
+    QTest::newRow("traffic files") << QStringList { "ABC.bgl", "TrafficABC.bgl", "TrafficKLAX.bgl" } << QStringList()
+                                   << "TrafficABC.bgl not loaded: its name clashes with ABC.bgl"
+                                   << QStringList { "mnuPlans" } << QStringList { p3("ABC"), p3("KLAX") }
+                                   << QStringList { "File plan  ->  ABC", "File plan  ->  KLAX" };
+    QTest::newRow("archived traffic files")
+        << QStringList { "OLD.bak", "TrafficOLD.bak" } << QStringList()
+        << "TrafficOLD.bak not loaded: its name clashes with OLD.bak" << QStringList { "mnuPlans", "bgl archive" }
+        << QStringList { p4("OLD") } << QStringList();
+    QTest::newRow("archived plans") << QStringList() << QStringList { "a.bak", "a.bak.bak", "b.bak" }
+                                    << "a.bak.bak not loaded: its name clashes with a.bak"
+                                    << QStringList { "mnuTxtPlan", "Flight plan archive" }
+                                    << QStringList { p4("a"), p4("b") } << QStringList();
+}
+
+void TestMainMenus::keyClash()
+{
+    // Two files that give one name: the later one is left out with a notice that names both;
+    // the settings stay as they are and the menus stay usable.
+    QFETCH(QStringList, trafficFiles);
+    QFETCH(QStringList, planFiles);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, menuPath);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, filePlans);
+    m_folder->writeGroups({ QStringLiteral("Alpha") });
+    for (const QString& file : trafficFiles)
+        m_folder->addTraffic(file);
+    for (const QString& file : planFiles)
+        m_folder->addPlan(file);
     m_folder->addPlan(QStringLiteral("KLAX.txt"));
     const QByteArray before = m_folder->read(QStringLiteral("QL_Settings.cfg"));
+
     frmSG* sg = load();
     const cPopMenu& m = sg->ctlPopMenu;
-    QCOMPARE(MsgText, QStringLiteral("Config conflict fixed ...  please restart"));
-    // The folders already lie in the program folder, so the repair writes the same lines.
+    QCOMPARE(MsgText, notice);
+    QVERIFY(sg->TmrError.isActive());
     QCOMPARE(m_folder->read(QStringLiteral("QL_Settings.cfg")), before);
-    QCOMPARE(childCaptions(m, m.IndexForKey(QStringLiteral("mnuPlans"))), QStringList({ p3("ABC") }));
-    QVERIFY(itemAt(m, QStringLiteral("mnuCommand"), { "      Bye" }));
-    QVERIFY(!childCaptions(m, sg->txtPlanIndex()).contains(p4("KLAX")));
-    QVERIFY(!m.item(m.IndexForKey(QStringLiteral("mnuTxtPlan"))).enabled);
+    QCOMPARE(childCaptions(m, itemAt(m, menuPath.first(), menuPath.mid(1))), captions);
+    for (const char* key : { "mnuGroups", "mnuHelp", "mnuPlans", "mnuSetup", "mnuTxtPlan", "mnuCommand" })
+        QVERIFY2(m.item(m.IndexForKey(QString::fromLatin1(key))).enabled, key);
+    // The text plans after the clash are listed.
+    QVERIFY(childCaptions(m, sg->txtPlanIndex()).contains(p4("KLAX")));
+    // A group offers each traffic file once.
+    QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") })), filePlans);
 }
 
 void TestMainMenus::missingGroupList()
@@ -474,8 +520,11 @@ void TestMainMenus::filePlanMarks_data()
                                    << "TrafficKLAX.bgl" << 27 << true;
     QTest::newRow("plan changed since") << QStringList { "TrafficKLAX.bgl" } << QStringList { "KLAX.txt" }
                                         << QStringList() << "TrafficKLAX.bgl" << 33 << false;
+    // The plan that compiles to KLAX is KLAX.txt or FlightPlansKLAX.txt, never KL AX.txt.
+    QTest::newRow("TTools plan changed") << QStringList { "TrafficKLAX.bgl" } << QStringList { "FlightPlansKLAX.txt" }
+                                         << QStringList() << "" << 33 << false;
     QTest::newRow("plan with blanks changed")
-        << QStringList { "TrafficKLAX.bgl" } << QStringList { "KL AX.txt" } << QStringList() << "" << 33 << false;
+        << QStringList { "TrafficKLAX.bgl" } << QStringList { "KL AX.txt" } << QStringList() << "" << 27 << false;
     QTest::newRow("other file compiled") << QStringList { "TrafficKLAXX.bgl" } << QStringList() << QStringList() << ""
                                          << 28 << false;
     QTest::newRow("filed this run") << QStringList() << QStringList() << QStringList { "bravo,KLAX.bgl" } << "" << 2
@@ -548,14 +597,143 @@ void TestMainMenus::latestFilingMarksGroup()
     QVERIFY(NewPlanFile.isEmpty());
 }
 
+void TestMainMenus::newCompileEndsOnlyItsOwnFilings()
+{
+    // A compile of LAX ends LAX's filings, not KLAX's, whose name merely holds "LAX".
+    m_folder->writeGroups({ QStringLiteral("Alpha") });
+    m_folder->addFiled(QStringLiteral("Alpha"));
+    m_folder->addTraffic(QStringLiteral("TrafficKLAX.bgl"));
+    m_folder->addTraffic(QStringLiteral("TrafficLAX.bgl"));
+    frmRefresh* state = Forms::ref<frmRefresh>();
+    state->LstAssociate.AddItem(QStringLiteral("Alpha,KLAX.bgl"));
+    state->LstAssociate.AddItem(QStringLiteral("Beta,LAX.bgl"));
+    NewCompiledBGL = QStringLiteral("TrafficLAX.bgl");
+
+    const cPopMenu& m = load()->ctlPopMenu;
+    QCOMPARE(state->LstAssociate.items(), QStringList({ "Alpha,KLAX.bgl" }));
+    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  KLAX" })), 2);
+    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  LAX" })), 28);
+}
+
+void TestMainMenus::filePlanEntriesMadeWhenShown()
+{
+    // Three filings of KLAX and a compile of it just before the load: each File plan entry,
+    // in menu order, ends one of them before its marks, so Alpha's KLAX entry still shows the
+    // filing, bravo's does not, and bravo (filed last) still sees a filing when its turn comes.
+    m_folder->writeGroups({ QStringLiteral("Alpha"), QStringLiteral("bravo") });
+    m_folder->addFiled(QStringLiteral("Alpha"));
+    m_folder->addFiled(QStringLiteral("bravo"));
+    m_folder->addTraffic(QStringLiteral("TrafficEGLL.bgl"));
+    m_folder->addTraffic(QStringLiteral("TrafficKLAX.bgl"));
+    frmRefresh* state = Forms::ref<frmRefresh>();
+    for (const char* entry : { "x,KLAX.bgl", "y,KLAX.bgl", "z,KLAX.bgl" })
+        state->LstAssociate.AddItem(QString::fromLatin1(entry));
+    state->LstBGLFiles.AddItem(QStringLiteral("TrafficEGLL.bgl"));
+    state->TxtLatestGroup = QStringLiteral("bravo");
+    state->TxtTToolsLatest = QStringLiteral("TrafficKLAX.bgl");
+    NewCompiledBGL = QStringLiteral("TrafficKLAX.bgl");
+    LastCompiledBGL = QStringLiteral("TrafficEGLL.bgl");
+
+    frmSG* sg = load();
+    cPopMenu& m = sg->ctlPopMenu;
+    // What making the entries does to the state lists is done at load.
+    QVERIFY(state->LstAssociate.isEmpty());
+    QVERIFY(state->TxtTToolsLatest.isEmpty());
+    const int alpha = m.IndexForKey(QStringLiteral("Group0"));
+    const int bravo = m.IndexForKey(QStringLiteral("Group1"));
+    QCOMPARE(m.IconOf(alpha), 23);
+    QCOMPARE(m.IconOf(bravo), 24);
+    // The entries themselves are not made: Alpha's two entries follow its own item, its item
+    // under Delete group and its two filed-plan entries.
+    const int firstEntry = alpha + 4;
+    QVERIFY(!m.isMade(firstEntry));
+    QVERIFY(!m.isMade(firstEntry + 1));
+    const int madeAtLoad = m.MadeCount();
+    QCOMPARE(madeAtLoad, m.Count() - 4);
+
+    // Showing Groups makes no entry either; showing Alpha makes Alpha's.
+    emit sg->mnuGroups->aboutToShow();
+    QCOMPARE(m.MadeCount(), madeAtLoad);
+    QMenu* alphaMenu = m.menuOf(alpha);
+    QVERIFY(alphaMenu);
+    emit alphaMenu->aboutToShow();
+    QCOMPARE(m.MadeCount(), madeAtLoad + 2);
+    QVERIFY(!m.isMade(bravo + 4));
+    const QList<QAction*> actions = alphaMenu->actions();
+    QCOMPARE(actions.size(), 4);
+    QStringList shown;
+    for (int i = 2; i < 4; ++i) {
+        const int index = firstEntry + i - 2;
+        QCOMPARE(m.actionOf(index), actions.at(i));
+        shown << actions.at(i)->text() + '|' + m.ItemCommand(index) + '|' + n(m.IconOf(index)) + '|'
+                + n(actions.at(i)->font().bold()) + n(actions.at(i)->isChecked());
+        QVERIFY(!actions.at(i)->icon().isNull());
+    }
+    QCOMPARE(shown,
+        QStringList({ "File plan  ->  EGLL|EGLL FilePlan Alpha " + n(alpha) + "|27|10",
+            "File plan  ->  KLAX|KLAX FilePlan Alpha " + n(alpha) + "|2|00" }));
+
+    // bravo's entries, read from the model without showing, are those a full build gives.
+    QCOMPARE(m.ItemCommand(bravo + 5), "KLAX FilePlan bravo " + n(bravo));
+    QCOMPARE(m.IconOf(bravo + 5), 28);
+    QCOMPARE(m.IconOf(bravo + 4), 27);
+    QCOMPARE(m.item(bravo + 4).parent, bravo);
+    // No item follows: the indexes are those of a full build.
+    QCOMPARE(m.Count(), bravo + 5);
+
+    // A pick of a made entry reports its index (the filing itself is not run here).
+    QObject::disconnect(&m, &cPopMenu::Click, sg, nullptr);
+    QSignalSpy clicks(&m, &cPopMenu::Click);
+    actions.at(3)->trigger();
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(m.ItemCommand(clicks.at(0).at(0).toInt()), "KLAX FilePlan Alpha " + n(alpha));
+}
+
+void TestMainMenus::filedPlanWithCapitalExtension()
+{
+    m_folder->writeGroups({ QStringLiteral("Alpha") });
+    QVERIFY(m_folder->write(QStringLiteral("FS9/Scenery/World/scenery/QuenloAlpha.BGL"), "bgl"));
+    QVERIFY(m_folder->write(QStringLiteral("FS9/Scenery/World/scenery/QuenloOld.Bgl"), "bgl"));
+    frmSG* sg = load();
+    const cPopMenu& m = sg->ctlPopMenu;
+    QCOMPARE(sg->LstAirportsOld.items(), QStringList({ "Alpha", "Old" }));
+    QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuGroups"), { "Plans filed for" })),
+        QStringList({ "Alpha", "Old" }));
+    const int alpha = itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") });
+    QCOMPARE(m.IconOf(alpha), 23);
+    QCOMPARE(m.ItemCommand(m.childByCaption(alpha, QStringLiteral("Delete existing plan from FS9"))),
+        p3("Alpha DelFS9") + n(alpha));
+}
+
+void TestMainMenus::unreadablePlanName()
+{
+    // A name in another encoding (Latin-1 "caf\xe9.txt" where names are UTF-8) cannot be
+    // listed or opened: the load says it is skipped and lists the others.
+    m_folder->addPlan(QStringLiteral("KLAX.txt"));
+    const std::string raw = QFile::encodeName(m_folder->plans()).toStdString() + "/caf\xe9.txt";
+    {
+        std::ofstream file(std::filesystem::path(raw), std::ios::binary);
+        file << "plan\r\n";
+    }
+    QVERIFY(std::filesystem::exists(std::filesystem::path(raw)));
+    frmSG* sg = load();
+    const cPopMenu& m = sg->ctlPopMenu;
+    QCOMPARE(childCaptions(m, sg->txtPlanIndex()).mid(3), QStringList({ "-", p4("KLAX") }));
+    QCOMPARE(MsgText, QString::fromLatin1("caf\xe9.txt not listed: its name cannot be read - please rename it"));
+    QVERIFY(sg->TmrError.isActive());
+}
+
 void TestMainMenus::textPlanMarks()
 {
     m_folder->addPlan(QStringLiteral("KLAX.txt"));
     m_folder->addPlan(QStringLiteral("EGLL.txt"));
     m_folder->addPlan(QStringLiteral("LFPG.txt"));
+    m_folder->addPlan(QStringLiteral("My Plan.txt"));
     frmRefresh* state = Forms::ref<frmRefresh>();
     state->LstTxtPlans.AddItem(QStringLiteral("KLAX.txt"));
+    // Entries name their plan by its whole file name: blanks are part of it.
     state->LstTxtPlans.AddItem(QStringLiteral("EG LL.txt"));
+    state->LstTxtPlans.AddItem(QStringLiteral("My Plan.txt"));
     LatestPlanFile = QStringLiteral("KLAX.txt");
 
     frmSG* sg = load();
@@ -563,10 +741,12 @@ void TestMainMenus::textPlanMarks()
     const int klax = m.childByCaption(sg->txtPlanIndex(), p4("KLAX"));
     const int egll = m.childByCaption(sg->txtPlanIndex(), p4("EGLL"));
     const int lfpg = m.childByCaption(sg->txtPlanIndex(), p4("LFPG"));
+    const int mine = m.childByCaption(sg->txtPlanIndex(), p4("My Plan"));
     QCOMPARE(m.IconOf(klax), 25);
     QVERIFY(m.item(klax).flagA);
-    QCOMPARE(m.IconOf(egll), 25);
-    QVERIFY(!m.item(egll).flagA);
+    QCOMPARE(m.IconOf(egll), 4);
+    QCOMPARE(m.IconOf(mine), 25);
+    QVERIFY(!m.item(mine).flagA);
     QCOMPARE(m.IconOf(lfpg), 4);
     QVERIFY(LatestPlanFile.isEmpty());
 }

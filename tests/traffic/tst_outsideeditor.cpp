@@ -63,6 +63,7 @@ private slots:
     void internalEditor();
     void programClosedWhileTheEditorRuns();
     void editedPlanMarkedBesideALongerName();
+    void byeWhileTheEditorRunsEndsTheProgram();
 
 private:
     platform::FakeWindowSystem m_windows; // the editor's window is not looked at here
@@ -318,6 +319,48 @@ void TestOutsideEditor::editedPlanMarkedBesideALongerName()
 
     QCOMPARE(NoticeCode, QStringLiteral("YES"));
     QCOMPARE(Forms::get<frmRefresh>()->LstTxtPlans.items(), QStringList({ "KLAX.txt", "MyKLAX.txt" }));
+}
+
+void TestOutsideEditor::byeWhileTheEditorRunsEndsTheProgram()
+{
+    ProgramFolder folder;
+    folder.addPlan(QStringLiteral("KLAX.txt"));
+    useEditor(folder, kEditor, "append");
+    platform::FakeLauncher launcher; // the editor stays open: its user has not closed it
+    bool byeStarted = false;
+    launcher.onPoll = [&](platform::FakeLauncher::ChildState& child) {
+        if (child.polls != 2)
+            return;
+        frmSG* sg = Forms::get<frmSG>();
+        for (int i = 1; i <= sg->ctlPopMenu.Count(); ++i)
+            if (sg->ctlPopMenu.ItemCommand(i) == QLatin1String("Exit"))
+                sg->ctlPopMenu_Click(i); // "      Bye"
+        byeStarted = sg->TmrShutOff.isActive();
+    };
+
+    // As in the program: the last window gone ends the event loop, and every wait with it.
+    QCoreApplication::processEvents(); // what the windows of earlier tests left behind
+    Forms::setOnLastFormGone([] { QCoreApplication::quit(); });
+    bool editReturned = false;
+    QTimer::singleShot(0, [&] {
+        EditTextPlan(*loadMainWindow(), QStringLiteral("KLAX.txt EditPlan3"));
+        editReturned = true;
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(10000);
+    const int code = QCoreApplication::exec();
+    Forms::setOnLastFormGone([] {});
+
+    QVERIFY(byeStarted);
+    QCOMPARE(code, 0);
+    QVERIFY(editReturned);
+    QVERIFY(Forms::all().isEmpty());
+    QCOMPARE(NoticeCode, QString());
+    // The editor is left to its user.
+    QCOMPARE(launcher.children.size(), 1);
+    QVERIFY(launcher.children.first()->running);
 }
 
 QTEST_MAIN(TestOutsideEditor)

@@ -12,30 +12,52 @@
 #include "traffic/FrmTTsnag.h"
 #include "traffic/PlayWAV.h"
 #include "traffic/TToolsIni.h"
+#include "traffic/TToolsRun.h"
 #include "traffic/TrafficActions.h"
 
 namespace {
 
 constexpr int kAlt = 18;
 constexpr int kKeyC = 67;
+constexpr int kKeyF4 = 115;
 
-// Plays TTools for the fake key events: on Alt+C it reads ttools/TTools.ini and compiles the
-// plan it names from the source folder into the result folder, unless told to fail.
+// Plays TTools for the fake key events: while its window has the focus, Alt+C reads
+// ttools/TTools.ini and compiles the plan it names from the source folder into the result
+// folder, unless told to fail, and Alt+F4 ends it. Keys sent while another window has the
+// focus go there (keysElsewhere).
 class FakeTTools {
 public:
     explicit FakeTTools(ProgramFolder& folder)
         : m_folder(folder)
     {
         keys.onEvent = [this](const platform::FakeKeyEvents::Event& e) {
-            if (e.virtualKey == kAlt)
+            if (windows.focusedWindowPid() != kPid) {
+                keysElsewhere.append(e);
+                return;
+            }
+            if (e.virtualKey == kAlt) {
                 m_alt = e.down;
-            else if (e.down && e.virtualKey == kKeyC && m_alt)
+                // It closes once the close key string is through.
+                if (!e.down && std::exchange(m_closing, false))
+                    end(0);
+            } else if (e.down && e.virtualKey == kKeyC && m_alt) {
                 compile();
+            } else if (e.down && e.virtualKey == kKeyF4 && m_alt && closes) {
+                m_closing = true;
+            }
         };
-        launcher.onStart = [this](const platform::FakeLauncher::Call&, platform::FakeLauncher::ChildState*) {
-            // The first start of a fresh launcher gets pid 4000.
-            windows.addWindow(4000, QStringLiteral("TTools"));
+        launcher.onStart = [this](const platform::FakeLauncher::Call&, platform::FakeLauncher::ChildState* state) {
+            child = state;
+            if (showsWindow)
+                window = windows.addWindow(kPid, QStringLiteral("TTools"));
         };
+    }
+
+    void end(int code)
+    {
+        windows.removeWindow(window);
+        if (child)
+            child->end(code);
     }
 
     void compile()
@@ -58,14 +80,22 @@ public:
     platform::FakeWindowSystem windows;
     platform::FakeKeyEvents keys;
     platform::FakeSound sound;
+    // The first start of a fresh launcher gets pid 4000.
+    static constexpr qint64 kPid = 4000;
     bool fail = false;
+    bool showsWindow = true;
+    bool closes = true; // ends on Alt+F4
     int compiles = 0;
     QStringList iniSeen;
     QStringList sourceSeen;
+    platform::FakeLauncher::ChildState* child = nullptr;
+    platform::WindowId window = 0;
+    QList<platform::FakeKeyEvents::Event> keysElsewhere;
 
 private:
     ProgramFolder& m_folder;
     bool m_alt = false;
+    bool m_closing = false;
 };
 
 QStringList settingsWith(const ProgramFolder& folder, const QString& delay, const QString& sound)
@@ -97,8 +127,17 @@ QStringList filesIn(const ProgramFolder& folder, const QString& relative)
 class TestTTools : public QObject {
     Q_OBJECT
 private slots:
-    void init() { resetProgramState(); }
-    void cleanup() { resetProgramState(); }
+    void init()
+    {
+        resetProgramState();
+        // A fake TTools answers at once; the waits for one that does not are kept short.
+        ttoolsWaits() = { 300, 300, 300 };
+    }
+    void cleanup()
+    {
+        resetProgramState();
+        ttoolsWaits() = TToolsWaits();
+    }
 
     void baseNames_data();
     void baseNames();
@@ -117,8 +156,14 @@ private slots:
     void overwriteAnsweredYesReplaces();
     void refusals_data();
     void refusals();
+    void endedBeforeItsWindowShowed_data();
+    void endedBeforeItsWindowShowed();
     void compileClearsOnlyThePlansOwnMark_data();
     void compileClearsOnlyThePlansOwnMark();
+    void keysGoOnlyToTTools_data();
+    void keysGoOnlyToTTools();
+    void resultTakenOnlyFromAnEndedTTools_data();
+    void resultTakenOnlyFromAnEndedTTools();
 };
 
 void TestTTools::baseNames_data()
@@ -379,6 +424,43 @@ void TestTTools::overwriteAnsweredYesReplaces()
     QVERIFY(reloadStarted());
 }
 
+void TestTTools::endedBeforeItsWindowShowed_data()
+{
+    QTest::addColumn<bool>("throughWine");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("wineNotice"); // else the TTools failure dialog
+    QTest::newRow("wine fails to start TTools") << true << 1 << true;
+    QTest::newRow("TTools under wine ends at once without a result") << true << 0 << false;
+    QTest::newRow("a native TTools fails at once") << false << 1 << false;
+}
+
+void TestTTools::endedBeforeItsWindowShowed()
+{
+    QFETCH(bool, throughWine);
+    QFETCH(int, exitCode);
+    QFETCH(bool, wineNotice);
+    ProgramFolder folder;
+    prepare(folder);
+    FakeTTools tools(folder);
+    tools.launcher.throughWine = throughWine;
+    tools.showsWindow = false;
+    const auto started = tools.launcher.onStart;
+    tools.launcher.onStart
+        = [&, started](const platform::FakeLauncher::Call& call, platform::FakeLauncher::ChildState* s) {
+              started(call, s);
+              s->end(exitCode);
+          };
+
+    RunTTools(*loadMainWindow(), QStringLiteral("KLAX.txt TToolPlan7"));
+
+    QCOMPARE(noticeShown(), wineNotice ? QString::fromLatin1(kWineCannotStartTTools) : QString());
+    QCOMPARE(Forms::get<FrmTTsnag>() != nullptr, !wineNotice);
+    QVERIFY(tools.keys.events.isEmpty());
+    QVERIFY(!BGLCompiled);
+    // The run's files stay for TTools by hand either way.
+    QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
+}
+
 enum class Fault {
     NoAirports,
     NoAircraft,
@@ -388,7 +470,9 @@ enum class Fault {
     BadDelay,
     NoKeys,
     StartFails,
-    NoWindow
+    NoWindow,
+    NameNotForTTools,
+    NameNotValidHere
 };
 Q_DECLARE_METATYPE(Fault)
 
@@ -403,9 +487,12 @@ void TestTTools::refusals_data()
     QTest::newRow("no TTools program") << Fault::NoTToolsProgram << "No TTools.exe in the ttools folder (see help)";
     QTest::newRow("delay not a number") << Fault::BadDelay << "The TTools delay is not a number. Use Setup again.";
     QTest::newRow("no key events") << Fault::NoKeys << "Can't send keys to TTools: no display here";
-    QTest::newRow("TTools does not start") << Fault::StartFails << "TTools could not be started: Permission denied";
-    QTest::newRow("no TTools window") << Fault::NoWindow
-                                      << "TTools' window could not be reached; compile the plan in TTools by hand";
+    QTest::newRow("TTools does not start") << Fault::StartFails << "TTools.exe: Permission denied";
+    QTest::newRow("no TTools window") << Fault::NoWindow << QString::fromLatin1(kTToolsUnreachable);
+    QTest::newRow("plan name outside Windows-1252")
+        << Fault::NameNotForTTools << "The plan name cannot be passed to TTools - rename it";
+    QTest::newRow("plan name not valid in the file-name encoding")
+        << Fault::NameNotValidHere << "The plan name cannot be passed to TTools - rename it";
 }
 
 void TestTTools::refusals()
@@ -441,10 +528,18 @@ void TestTTools::refusals()
         tools.keys.unavailableError = QStringLiteral("no display here");
         break;
     case Fault::StartFails:
-        tools.launcher.failWith(EACCES, QStringLiteral("Permission denied"));
+        tools.launcher.failWith(EACCES, QStringLiteral("TTools.exe: Permission denied"));
         break;
     case Fault::NoWindow:
-        tools.launcher.onStart = nullptr;
+        tools.showsWindow = false;
+        break;
+    case Fault::NameNotForTTools:
+        folder.addPlan(QStringLiteral(u"\u6771\u4eac.txt"), "AC#1\r\n");
+        command = QStringLiteral(u"\u6771\u4eac.txt TToolPlan7");
+        break;
+    case Fault::NameNotValidHere:
+        // caf\xe9.txt as a UTF-8 system lists it.
+        command = QStringLiteral(u"caf\uFFFD.txt TToolPlan7");
         break;
     }
     frmSG* sg = loadMainWindow();
@@ -458,6 +553,160 @@ void TestTTools::refusals()
     QCOMPARE(filesIn(folder, QStringLiteral("BGL_Traffic")), QStringList());
     QVERIFY(!BGLCompiled);
     QCOMPARE(OverwriteAnswer, 0);
+    // TTools is started only when it can compile the plan; one that cannot be driven is left
+    // running for the user.
+    const bool started = fault == Fault::NoWindow || fault == Fault::StartFails;
+    QCOMPARE(tools.launcher.calls.size(), started ? 1 : 0);
+    if (fault == Fault::NoWindow)
+        QVERIFY(tools.child->running);
+}
+
+enum class Focus { TakenAndGivenBack, TakenAndKept, TakenBeforeTheCompileKey, ShownLate, EndsByItself };
+Q_DECLARE_METATYPE(Focus)
+
+void TestTTools::keysGoOnlyToTTools_data()
+{
+    QTest::addColumn<Focus>("focus");
+    QTest::addColumn<bool>("compiled");
+    QTest::addColumn<QString>("closeKeys"); // what TTools got of the close key
+    QTest::newRow("another window took the focus, TTools is activated again")
+        << Focus::TakenAndGivenBack << true << "+18 +115 -115 -18";
+    QTest::newRow("another window keeps the focus") << Focus::TakenAndKept << false << "";
+    QTest::newRow("another window has the focus before the compile key")
+        << Focus::TakenBeforeTheCompileKey << false << "";
+    QTest::newRow("TTools' window is shown a while after it is made")
+        << Focus::ShownLate << true << "+18 +115 -115 -18";
+    QTest::newRow("TTools closes by itself after compiling") << Focus::EndsByItself << true << "";
+}
+
+void TestTTools::keysGoOnlyToTTools()
+{
+    QFETCH(Focus, focus);
+    QFETCH(bool, compiled);
+    QFETCH(QString, closeKeys);
+    ProgramFolder folder;
+    prepare(folder);
+    FakeTTools tools(folder);
+    const platform::WindowId other = tools.windows.addWindow(77, QStringLiteral("Another program"));
+    QString closeTrace;
+    bool sawC = false;
+    auto takeFocus = [&](bool keep) {
+        tools.windows.setFocus(other);
+        tools.windows.refuseFocus = keep;
+    };
+    const auto compile = tools.keys.onEvent;
+    tools.keys.onEvent = [&](const platform::FakeKeyEvents::Event& e) {
+        const bool toTTools = tools.windows.focusedWindowPid() == FakeTTools::kPid;
+        compile(e);
+        if (!sawC && e.virtualKey == kAlt && !e.down) {
+            // The compile key string is through.
+            sawC = true;
+            if (focus == Focus::TakenAndGivenBack)
+                takeFocus(false);
+            else if (focus == Focus::TakenAndKept)
+                takeFocus(true);
+            else if (focus == Focus::EndsByItself)
+                tools.end(0);
+        } else if (sawC && toTTools) {
+            closeTrace
+                += (closeTrace.isEmpty() ? "" : " ") + QString(e.down ? "+" : "-") + QString::number(e.virtualKey);
+        }
+    };
+    bool activated = false;
+    if (focus == Focus::TakenBeforeTheCompileKey)
+        tools.windows.onActivate = [&](platform::WindowId) {
+            // The first activation works; the user clicks elsewhere during the first second.
+            if (!std::exchange(activated, true))
+                QTimer::singleShot(100, [&] { takeFocus(true); });
+        };
+    if (focus == Focus::ShownLate) {
+        tools.showsWindow = false;
+        const auto started = tools.launcher.onStart;
+        tools.launcher.onStart
+            = [&tools, started](const platform::FakeLauncher::Call& call, platform::FakeLauncher::ChildState* s) {
+                  started(call, s);
+                  tools.window = tools.windows.addWindow(FakeTTools::kPid, QStringLiteral("TTools"), false);
+                  QTimer::singleShot(400, [&] { tools.windows.setShown(tools.window, true); });
+              };
+        ttoolsWaits().windowMs = 5000;
+    }
+
+    RunTTools(*loadMainWindow(), QStringLiteral("KLAX.txt TToolPlan7"));
+
+    // Nothing TTools was meant to get went to the other program.
+    QCOMPARE(tools.keysElsewhere.size(), 0);
+    QCOMPARE(closeTrace, closeKeys);
+    QCOMPARE(folder.exists(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")), compiled);
+    QCOMPARE(BGLCompiled, compiled);
+    QVERIFY(!Forms::get<FrmTTsnag>());
+    if (!compiled) {
+        // TTools is left open with its files, for the plan to be compiled there by hand.
+        QCOMPARE(noticeShown(), QString::fromLatin1(kTToolsUnreachable));
+        QVERIFY(tools.child->running);
+        QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
+        QVERIFY(folder.exists(QStringLiteral("ttools/source/FlightPlansKLAX.txt")));
+        QVERIFY(Forms::get<frmSG>());
+    }
+}
+
+enum class Ending { WritesOnAfterTheCloseKey, DoesNotClose, EndsBadly, WritesNothing, WritesNoFile };
+Q_DECLARE_METATYPE(Ending)
+
+void TestTTools::resultTakenOnlyFromAnEndedTTools_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<QString>("outcome"); // "compiled", "snag" or the notice
+    QTest::newRow("still writing when the close key comes") << Ending::WritesOnAfterTheCloseKey << "compiled";
+    QTest::newRow("does not close") << Ending::DoesNotClose << QString::fromLatin1(kTToolsStillOpen);
+    QTest::newRow("ends badly half way through its result") << Ending::EndsBadly << "snag";
+    QTest::newRow("writes an empty result") << Ending::WritesNothing << "snag";
+    QTest::newRow("writes no result") << Ending::WritesNoFile << "snag";
+}
+
+void TestTTools::resultTakenOnlyFromAnEndedTTools()
+{
+    QFETCH(Ending, ending);
+    QFETCH(QString, outcome);
+    ProgramFolder folder;
+    prepare(folder);
+    FakeTTools tools(folder);
+    const QString result = QStringLiteral("ttools/result/TrafficKLAX.bgl");
+    const QByteArray whole = "BGL\r\n" + QByteArray(4000, 'x');
+    tools.keys.onEvent = [&](const platform::FakeKeyEvents::Event& e) {
+        if (!e.down || e.virtualKey == kAlt)
+            return;
+        if (e.virtualKey == kKeyC && ending != Ending::WritesNoFile)
+            folder.write(result, ending == Ending::WritesNothing ? QByteArray() : whole.left(1600));
+        if (e.virtualKey == kKeyF4 && ending != Ending::DoesNotClose)
+            tools.launcher.onPoll = [&](platform::FakeLauncher::ChildState& child) {
+                // TTools goes on writing for a few looks after the close key before it ends.
+                if (child.polls < 5)
+                    return;
+                if (ending == Ending::WritesOnAfterTheCloseKey)
+                    folder.write(result, whole);
+                tools.end(ending == Ending::EndsBadly ? -1 : 0);
+            };
+    };
+
+    RunTTools(*loadMainWindow(), QStringLiteral("KLAX.txt TToolPlan7"));
+
+    if (outcome == QLatin1String("compiled")) {
+        QCOMPARE(folder.read(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")), whole);
+        QVERIFY(BGLCompiled);
+        QVERIFY(reloadStarted());
+        return;
+    }
+    QVERIFY(!folder.exists(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")));
+    QVERIFY(!BGLCompiled);
+    QVERIFY(Forms::get<frmSG>());
+    QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
+    if (outcome == QLatin1String("snag")) {
+        QVERIFY(Forms::get<FrmTTsnag>());
+    } else {
+        QVERIFY(!Forms::get<FrmTTsnag>());
+        QCOMPARE(noticeShown(), outcome);
+        QVERIFY(tools.child->running);
+    }
 }
 
 void TestTTools::compileClearsOnlyThePlansOwnMark_data()

@@ -28,10 +28,19 @@ QPointF hubPoint(const AirportLineParts& parts)
     return { x, y };
 }
 
-QPointF locationPoint(const AirportLineParts& parts) { return placePoint(parts, Precision::Hundredths); }
+QPointF locationPoint(const AirportLineParts& parts)
+{
+    return placePoint(parts, Precision::Hundredths);
+}
 
-QPointF paintPoint(const AirportLineParts& parts) { return placePoint(parts, Precision::Exact); }
+QPointF paintPoint(const AirportLineParts& parts)
+{
+    return placePoint(parts, Precision::Exact);
+}
 
-QPointF paintPoint(const AirportLineView& parts) { return placePoint(parts, Precision::Exact); }
+QPointF paintPoint(const AirportLineView& parts)
+{
+    return placePoint(parts, Precision::Exact);
+}
 
 } // namespace mapscale

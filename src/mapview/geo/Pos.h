@@ -24,10 +24,7 @@ public:
 
     constexpr bool isValid() const { return m_lat != kNotSet && m_lon != kNotSet; }
     // Within -90..90 and -180..180.
-    bool isValidRange() const
-    {
-        return isValid() && std::abs(m_lat) <= 90.0 && std::abs(m_lon) <= 180.0;
-    }
+    bool isValidRange() const { return isValid() && std::abs(m_lat) <= 90.0 && std::abs(m_lon) <= 180.0; }
     // Both degrees within `epsilon`; two unset positions are equal.
     bool almostEqual(const Pos& other, double epsilon = 1e-9) const
     {

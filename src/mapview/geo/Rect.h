@@ -36,8 +36,7 @@ public:
 
     constexpr bool isValid() const
     {
-        return m_north != Pos::kNotSet && m_south != Pos::kNotSet && m_west != Pos::kNotSet
-            && m_east != Pos::kNotSet;
+        return m_north != Pos::kNotSet && m_south != Pos::kNotSet && m_west != Pos::kNotSet && m_east != Pos::kNotSet;
     }
     constexpr bool crossesAntiMeridian() const { return m_west > m_east; }
 

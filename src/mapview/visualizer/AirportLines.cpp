@@ -28,9 +28,8 @@ void AirportLines::setLines(const QStringList& fileLines)
         if (!line.isEmpty())
             kept.append(line);
     }
-    const auto before = [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    };
+    const auto before
+        = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; };
     // TTools writes its list in order already; only a list out of order is sorted, on keys
     // folded once. Stable, so two lines that differ only in case keep the order of the file.
     if (!std::is_sorted(kept.cbegin(), kept.cend(), before)) {

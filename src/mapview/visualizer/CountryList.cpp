@@ -37,8 +37,7 @@ CacheState cacheState(const QString& cachePath, const QString& archivePath)
     if (!platform::isFile(cache))
         return CacheState::Missing;
     const QString archive = platform::nativePath(archivePath);
-    if (platform::isFile(archive)
-        && QFileInfo(cache).lastModified() < QFileInfo(archive).lastModified())
+    if (platform::isFile(archive) && QFileInfo(cache).lastModified() < QFileInfo(archive).lastModified())
         return CacheState::Stale;
     return CacheState::Current;
 }

@@ -23,7 +23,10 @@ MapPicture::MapPicture(QWidget* parent)
     setMouseTracking(false);
 }
 
-QColor MapPicture::penColour() { return vbColour(0x0080FF); }
+QColor MapPicture::penColour()
+{
+    return vbColour(0x0080FF);
+}
 
 void MapPicture::clear()
 {
@@ -111,8 +114,17 @@ QPointF MapPicture::toMap(const QPointF& widgetPoint) const
     return { widgetPoint.x() * mapscale::kWidth / width(), widgetPoint.y() * mapscale::kHeight / height() };
 }
 
-void MapPicture::mousePressEvent(QMouseEvent* event) { emit pressed(toMap(event->position()), event->button()); }
+void MapPicture::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(toMap(event->position()), event->button());
+}
 
-void MapPicture::mouseMoveEvent(QMouseEvent* event) { emit moved(toMap(event->position()), event->buttons()); }
+void MapPicture::mouseMoveEvent(QMouseEvent* event)
+{
+    emit moved(toMap(event->position()), event->buttons());
+}
 
-void MapPicture::mouseReleaseEvent(QMouseEvent* event) { emit released(toMap(event->position()), event->button()); }
+void MapPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit released(toMap(event->position()), event->button());
+}

@@ -26,4 +26,7 @@ int simHourIndex(const QTime& time)
     return h == 0 ? 23 : h - 1;
 }
 
-int simHourOfIndex(int index) { return (index + 1) % 24; }
+int simHourOfIndex(int index)
+{
+    return (index + 1) % 24;
+}

@@ -1,10 +1,7 @@
 #include "frmMap1.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -30,7 +27,10 @@ const char kNoDatabase[] = "Some modes not available ... see Docs";
 const char kBadDatabase[] = "Airport database unreadable ... see Docs";
 const char kNoAirports[] = "Airports file unreadable ... see Docs";
 
-QString programFile(const QString& relative) { return platform::joinPath(QDir::currentPath(), relative); }
+QString programFile(const QString& relative)
+{
+    return platform::joinPath(QDir::currentPath(), relative);
+}
 
 Look textLook(double points = 8, bool italic = false, Qt::Alignment align = Qt::AlignCenter)
 {
@@ -150,8 +150,8 @@ void frmMap1::createWidgets()
     CmdDummy = makeButton(c, "CmdDummy", { 10200, 8900, 1215, 375 }, QString());
     CmdReturn->setEnabled(false);
 
-    CboTime = makeCombo(c, "CboTime", { 10050, 1095, 1005, 315 }, ComboStyle::DropdownList,
-        { .fore = kText, .back = kBack });
+    CboTime = makeCombo(
+        c, "CboTime", { 10050, 1095, 1005, 315 }, ComboStyle::DropdownList, { .fore = kText, .back = kBack });
     CboTime->addItems(simHourCaptions());
     LblTime = makeLabel(c, "LblTime", { 11100, 1140, 800, 255 }, QStringLiteral("Sim Hour"), textLook(8, false, {}));
     CmdFlyNow = makeButton(c, "CmdFlyNow", { 10050, 1560, 1815, 375 }, QStringLiteral("Go There!"));
@@ -161,11 +161,12 @@ void frmMap1::createWidgets()
     CmdFlyNow->setEnabled(false);
 
     // ICAO mode
-    LstDepart = makeListView(c, "LstDepart", { 315, 150, 1170, 1395 }, &LstDepartModel, { .fore = kText, .back = kBack });
+    LstDepart
+        = makeListView(c, "LstDepart", { 315, 150, 1170, 1395 }, &LstDepartModel, { .fore = kText, .back = kBack });
     LstDepart->setUniformItemSizes(true);
     LstDepart->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TxtSrch1 = makeTextBox(
-        c, "TxtSrch1", { 570, 1650, 795, 315 }, QString(), { .fore = kListText, .back = kBack, .alignment = Qt::AlignCenter });
+    TxtSrch1 = makeTextBox(c, "TxtSrch1", { 570, 1650, 795, 315 }, QString(),
+        { .fore = kListText, .back = kBack, .alignment = Qt::AlignCenter });
     Label7 = makeLabel(c, "Label7", { 570, 1950, 795, 195 }, QStringLiteral("Search"), textLook());
     LblICAO = makeLabel(c, "LblICAO", { 3375, 1050, 5280, 300 }, QStringLiteral("Select ICAO"), textLook(9.75, true));
 
@@ -203,8 +204,8 @@ void frmMap1::createWidgets()
     mLong2 = makeLabel(c, "mLong2", { 2055, 1785, 850, 255 }, QString(), textLook(8, false, {}));
     LstFMatch = makeList(c, "LstFMatch", { 3690, 765, 5445, 1230 }, { .fore = kText, .back = kBack });
     LblSrchCount = makeLabel(c, "LblSrchCount", { 4260, 540, 4335, 255 }, QString(), textLook());
-    LblmReady = makeLabel(c, "LblmReady", { 315, 435, 2000, 255 }, QStringLiteral("Ready for new search"),
-        textLook(8, false, {}));
+    LblmReady = makeLabel(
+        c, "LblmReady", { 315, 435, 2000, 255 }, QStringLiteral("Ready for new search"), textLook(8, false, {}));
 
     // Location search
     const Look listLook { .fore = kListText, .back = kBack };
@@ -212,8 +213,7 @@ void frmMap1::createWidgets()
     LblCountry = makeLabel(c, "LblCountry", { 3930, 675, 1500, 255 }, QStringLiteral("Select Country"), textLook());
     LstState = makeCombo(c, "LstState", { 2190, 1080, 1695, 315 }, ComboStyle::DropdownList, listLook);
     LblState = makeLabel(c, "LblState", { 3950, 1140, 1500, 255 }, QStringLiteral("Select State"), textLook());
-    LblProvince
-        = makeLabel(c, "LblProvince", { 3950, 1140, 1500, 255 }, QStringLiteral("Select Province"), textLook());
+    LblProvince = makeLabel(c, "LblProvince", { 3950, 1140, 1500, 255 }, QStringLiteral("Select Province"), textLook());
     LstCity = makeCombo(c, "LstCity", { 2205, 1560, 1695, 315 }, ComboStyle::DropdownList, listLook);
     LblCity = makeLabel(c, "LblCity", { 3930, 1650, 1500, 255 }, QStringLiteral("Select City"), textLook());
     LstName = makeList(c, "LstName", { 6045, 555, 3585, 1425 }, listLook);
@@ -427,7 +427,10 @@ int frmMap1::recordForCode(const QString& code) const
     return m_emptyCountryLast.value(code, -1);
 }
 
-void frmMap1::setSimHourNow() { CboTime->setCurrentIndex(simHourIndex(QTime::currentTime())); }
+void frmMap1::setSimHourNow()
+{
+    CboTime->setCurrentIndex(simHourIndex(QTime::currentTime()));
+}
 
 void frmMap1::showIcaoControls(bool withCaption)
 {
@@ -580,9 +583,15 @@ void openDocsPage(const QString& page, const char* entry)
 
 } // namespace
 
-void frmMap1::mnuDocs_Click() { openDocsPage(QStringLiteral("visualizer.html"), "mnuVisi"); }
+void frmMap1::mnuDocs_Click()
+{
+    openDocsPage(QStringLiteral("visualizer.html"), "mnuVisi");
+}
 
-void frmMap1::mnusun_Click() { openDocsPage(QStringLiteral("sunlight.html"), nullptr); }
+void frmMap1::mnusun_Click()
+{
+    openDocsPage(QStringLiteral("sunlight.html"), nullptr);
+}
 
 void frmMap1::mnuInfo_Click()
 {

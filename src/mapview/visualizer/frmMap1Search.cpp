@@ -15,7 +15,10 @@ namespace {
 constexpr double kHubMark = 10;
 constexpr double kPaintDot = 0.3;
 
-QColor markColour() { return vbColour(colours::Red); }
+QColor markColour()
+{
+    return vbColour(colours::Red);
+}
 
 } // namespace
 
@@ -144,8 +147,8 @@ void frmMap1::LstDepart_Click()
     mLat11->setText(latitudeLabel(parts));
     mLong11->setText(longitudeLabel(parts));
     if (!FromResultList) {
-        for (QWidget* w : { static_cast<QWidget*>(LblM31), static_cast<QWidget*>(LblM41),
-                 static_cast<QWidget*>(mLat11), static_cast<QWidget*>(mLong11) })
+        for (QWidget* w : { static_cast<QWidget*>(LblM31), static_cast<QWidget*>(LblM41), static_cast<QWidget*>(mLat11),
+                 static_cast<QWidget*>(mLong11) })
             w->show();
         Picture1->drawMark(mapscale::hubPoint(parts), kHubMark, markColour());
     }

@@ -50,6 +50,14 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// Failures end up in notices after the caller's own words, which name the file: a failure says
+// why, briefly, and names at most a file, never a whole path.
+QString named(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
 void setError(QString* error, const QString& text)
 {
     if (error)
@@ -139,11 +147,11 @@ bool removeFile(const QString& path, QString* error)
 {
     const QString p = nativePath(path);
     if (QFileInfo(p).isDir()) {
-        setError(error, QStringLiteral("Cannot delete %1: it is a folder").arg(p));
+        setError(error, QStringLiteral("it is a folder"));
         return false;
     }
     if (::unlink(QFile::encodeName(p).constData()) != 0) {
-        setError(error, QStringLiteral("Cannot delete %1: %2").arg(p, errnoText()));
+        setError(error, errnoText());
         return false;
     }
     return true;
@@ -153,7 +161,7 @@ bool makeFolder(const QString& path, QString* error)
 {
     const QString p = nativePath(path);
     if (p.isEmpty()) {
-        setError(error, QStringLiteral("Cannot make a folder without a name"));
+        setError(error, QStringLiteral("no folder name given"));
         return false;
     }
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -164,11 +172,11 @@ bool makeFolder(const QString& path, QString* error)
         if (info.isDir())
             continue;
         if (info.exists()) {
-            setError(error, QStringLiteral("Cannot make folder %1: a file of that name exists").arg(current));
+            setError(error, QStringLiteral("a file named %1 is in the way").arg(named(current)));
             return false;
         }
         if (::mkdir(QFile::encodeName(current).constData(), 0777) != 0 && errno != EEXIST) {
-            setError(error, QStringLiteral("Cannot make folder %1: %2").arg(current, errnoText()));
+            setError(error, QStringLiteral("cannot make %1: %2").arg(named(current), errnoText()));
             return false;
         }
     }
@@ -181,7 +189,7 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error)
     const QString dst = nativePath(to);
     const QFileInfo srcInfo(src);
     if (srcInfo.isDir()) {
-        setError(error, QStringLiteral("Cannot copy %1: it is a folder").arg(src));
+        setError(error, QStringLiteral("it is a folder"));
         return false;
     }
     // Copying a file onto itself would otherwise be a pointless rewrite.
@@ -196,7 +204,7 @@ bool copyFileReplacing(const QString& from, const QString& to, QString* error)
     const QFileInfo dstInfo(dst);
     const QString target = dstInfo.isSymLink() && !dstInfo.symLinkTarget().isEmpty() ? dstInfo.symLinkTarget() : dst;
     if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(dst, errnoText()));
+        setError(error, errnoText());
         ::unlink(QFile::encodeName(staged).constData());
         return false;
     }
@@ -215,7 +223,7 @@ bool renameReplacing(const QString& from, const QString& to, QString* error)
             return false;
         return removeFile(src, error);
     }
-    setError(error, QStringLiteral("Cannot rename %1 to %2: %3").arg(src, dst, errnoText()));
+    setError(error, errnoText());
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -129,40 +130,55 @@ bool prepare(const QString& program, const QStringList& args, const QString& wor
         if (!found.isEmpty())
             path = found;
     }
+    // Messages end up in notices, which have room for a file name but not for a whole path.
     const QFileInfo info(path);
+    const QString name = info.fileName();
     if (!info.exists()) {
-        result = failure(ENOENT, QStringLiteral("Cannot start %1: the file does not exist").arg(path));
+        result = failure(ENOENT, QStringLiteral("%1 does not exist").arg(name));
         return false;
     }
     if (info.isDir()) {
-        result = failure(EACCES, QStringLiteral("Cannot start %1: it is a folder").arg(path));
+        result = failure(EACCES, QStringLiteral("%1 is a folder").arg(name));
         return false;
     }
     command.workingFolder = workingFolder.isEmpty() ? QString() : nativePath(workingFolder);
     if (!command.workingFolder.isEmpty() && !QFileInfo(command.workingFolder).isDir()) {
         result = failure(
-            ENOENT, QStringLiteral("Cannot start %1: the folder %2 does not exist").arg(path, command.workingFolder));
+            ENOENT, QStringLiteral("its folder %1 does not exist").arg(QFileInfo(command.workingFolder).fileName()));
         return false;
     }
     const QString absolute = info.absoluteFilePath();
-    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
-        && !(info.isExecutable() && isNativeExecutable(absolute))) {
+    // A native program is one whatever its name; only a file that is not one goes to wine.
+    const bool native = isNativeExecutable(absolute);
+    if (native && !info.isExecutable()) {
+        result = failure(EACCES, QStringLiteral("%1 is not executable - allow it to run (chmod +x)").arg(name));
+        return false;
+    }
+    if (!native && path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (wine.isEmpty()) {
-            result = failure(ENOENT, QStringLiteral("%1 is a Windows program and wine is not installed").arg(path));
+            result = failure(ENOENT, QStringLiteral("%1 is a Windows program - install wine").arg(name));
             return false;
         }
         command.program = wine;
         command.args = QStringList { absolute } + args;
+        result.throughWine = true;
         return true;
     }
     if (!info.isExecutable()) {
-        result = failure(EACCES, QStringLiteral("Cannot start %1: it is not an executable program").arg(path));
+        result = failure(EACCES, QStringLiteral("%1 is not executable - allow it to run (chmod +x)").arg(name));
         return false;
     }
     command.program = absolute;
     command.args = args;
     return true;
+}
+
+// Programs we started and no longer wait for. Never destroyed: its entries may outlive us.
+QSet<QProcess*>& handedOff()
+{
+    static auto* running = new QSet<QProcess*>;
+    return *running;
 }
 
 class ProcessChild final : public Child {
@@ -174,11 +190,16 @@ public:
     }
     ~ProcessChild() override
     {
-        // Letting go of the wait must not end the program we started: the process object is
-        // handed over, freed once the program has ended, and never destroyed while it runs.
+        // Letting go of the wait must not end the program we started (destroying a running
+        // QProcess kills it): the process object is handed to a list of running programs, freed
+        // once its program has ended. What still runs when we end stays listed and keeps running.
         if (m_process && m_process->state() != QProcess::NotRunning) {
             QProcess* process = m_process.release();
-            QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            handedOff().insert(process);
+            QObject::connect(process, &QProcess::finished, process, [process] {
+                handedOff().remove(process);
+                process->deleteLater();
+            });
         }
     }
     qint64 pid() const override { return m_pid; }
@@ -216,7 +237,8 @@ public:
             process.setWorkingDirectory(command.workingFolder);
         qint64 pid = 0;
         if (!process.startDetached(&pid))
-            return failure(ENOEXEC, QStringLiteral("Cannot start %1: %2").arg(command.program, process.errorString()));
+            return failure(
+                ENOEXEC, QStringLiteral("%1: %2").arg(QFileInfo(command.program).fileName(), process.errorString()));
         result.ok = true;
         result.pid = pid;
         return result;
@@ -242,8 +264,8 @@ public:
         process->start();
         if (!process->waitForStarted(-1)) {
             if (result)
-                *result = failure(
-                    ENOEXEC, QStringLiteral("Cannot start %1: %2").arg(command.program, process->errorString()));
+                *result = failure(ENOEXEC,
+                    QStringLiteral("%1: %2").arg(QFileInfo(command.program).fileName(), process->errorString()));
             return nullptr;
         }
         r.ok = true;

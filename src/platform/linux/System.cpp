@@ -260,18 +260,29 @@ QString singleInstanceLockPath(const QString& name)
 
 bool acquireSingleInstance(const QString& name)
 {
+    return acquireSingleInstanceLock(singleInstanceLockPath(name)) == SingleInstance::Acquired;
+}
+
+SingleInstance acquireSingleInstanceLock(const QString& lockPath, QString* error)
+{
     // Held for the life of the process; a lock left by a copy that died is taken over.
     static QHash<QString, std::shared_ptr<QLockFile>> held;
-    const QString path = singleInstanceLockPath(name);
-    if (held.contains(path))
-        return true;
-    auto lock = std::make_shared<QLockFile>(path);
+    if (held.contains(lockPath))
+        return SingleInstance::Acquired;
+    auto lock = std::make_shared<QLockFile>(lockPath);
     // Never judge a lock by its age: a copy that has run for hours still holds it.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return false;
-    held.insert(path, lock);
-    return true;
+    errno = 0;
+    if (!lock->tryLock(0)) {
+        if (lock->error() == QLockFile::LockFailedError)
+            return SingleInstance::HeldByAnotherCopy;
+        if (error)
+            *error
+                = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("cannot write the lock");
+        return SingleInstance::CannotWriteLock;
+    }
+    held.insert(lockPath, lock);
+    return SingleInstance::Acquired;
 }
 
 } // namespace platform

@@ -109,11 +109,11 @@ int openTemp(const QString& target, QString& tempPath, QString* error)
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
-            setError(error, QStringLiteral("Cannot write %1: %2").arg(target, errnoText()));
+            setError(error, errnoText());
             return -1;
         }
     }
-    setError(error, QStringLiteral("Cannot write %1: no free temporary name").arg(target));
+    setError(error, QStringLiteral("no free temporary name"));
     return -1;
 }
 
@@ -141,15 +141,15 @@ template <class Fill> QString stage(const QString& target, int mode, Fill fill, 
         return QString();
     bool ok = fill(fd);
     if (!ok)
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(target, errnoText()));
+        setError(error, errnoText());
     if (ok && mode >= 0)
         ::fchmod(fd, mode_t(mode));
     if (ok && ::fsync(fd) != 0) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(target, errnoText()));
+        setError(error, errnoText());
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(target, errnoText()));
+        setError(error, errnoText());
         ok = false;
     }
     if (!ok) {
@@ -211,12 +211,12 @@ QString stageCopy(const QString& from, const QString& target, QString* error)
     const QString file = writtenFile(nativePath(target));
     const QFileInfo srcInfo(src);
     if (srcInfo.isDir()) {
-        setError(error, QStringLiteral("Cannot copy %1: it is a folder").arg(src));
+        setError(error, QStringLiteral("it is a folder"));
         return QString();
     }
     QFile in(src);
     if (!in.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Cannot read %1: %2").arg(src, in.errorString()));
+        setError(error, in.errorString());
         return QString();
     }
     bool readFailed = false;
@@ -237,7 +237,7 @@ QString stageCopy(const QString& from, const QString& target, QString* error)
         },
         error);
     if (readFailed)
-        setError(error, QStringLiteral("Cannot read %1: %2").arg(src, in.errorString()));
+        setError(error, in.errorString());
     if (staged.isEmpty())
         return QString();
     // A copy keeps what Windows' copy keeps: the last-write time stays the original's, also
@@ -328,7 +328,7 @@ bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* err
     if (staged.isEmpty())
         return false;
     if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) != 0) {
-        setError(error, QStringLiteral("Cannot write %1: %2").arg(target, errnoText()));
+        setError(error, errnoText());
         ::unlink(QFile::encodeName(staged).constData());
         return false;
     }

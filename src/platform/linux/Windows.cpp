@@ -50,6 +50,18 @@ std::vector<Window> childrenTopFirst(Display* d, Window w)
     return list;
 }
 
+Window parentOf(Display* d, Window w)
+{
+    Window root = 0, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, w, &root, &parent, &children, &count))
+        return None;
+    if (children)
+        XFree(children);
+    return parent;
+}
+
 bool viewable(Display* d, Window w)
 {
     XWindowAttributes attributes;
@@ -80,30 +92,9 @@ class XWindowSystem final : public WindowSystem {
 public:
     bool available(QString* error) override { return x11::display(error) != nullptr; }
 
-    WindowId findTopLevelWindow(qint64 pid) override
-    {
-        Display* d = x11::display();
-        if (!d || pid <= 0)
-            return 0;
-        x11::ErrorTrap trap(d); // windows may vanish while we look
-        // A shown window comes before the hidden helper windows a toolkit keeps.
-        WindowId hidden = 0;
-        for (Window top : childrenTopFirst(d, DefaultRootWindow(d))) {
-            std::vector<Window> candidates { top };
-            // Under a reparenting window manager the program's window sits inside a frame.
-            if (windowPid(d, top) < 0)
-                candidates = childrenTopFirst(d, top);
-            for (Window w : candidates) {
-                if (windowPid(d, w) != pid)
-                    continue;
-                if (viewable(d, top))
-                    return w;
-                if (!hidden)
-                    hidden = w;
-            }
-        }
-        return hidden;
-    }
+    WindowId findTopLevelWindow(qint64 pid) override { return find(pid, false); }
+
+    WindowId findShownTopLevelWindow(qint64 pid) override { return find(pid, true); }
 
     QString windowTitle(WindowId window) override
     {
@@ -185,10 +176,82 @@ public:
         event.xclient.data.l[1] = CurrentTime;
         XSendEvent(d, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XRaiseWindow(d, window);
-        if (attributes.map_state == IsViewable)
-            XSetInputFocus(d, window, RevertToParent, CurrentTime);
-        XFlush(d);
-        return !trap.failed();
+        // An unmapped window cannot take the focus: asking would only fail.
+        if (attributes.map_state != IsViewable)
+            return false;
+        XSetInputFocus(d, window, RevertToParent, CurrentTime);
+        XSync(d, False);
+        if (trap.failed())
+            return false;
+        return focusInside(d, window);
+    }
+
+    bool hasInputFocus(WindowId window) override
+    {
+        Display* d = x11::display();
+        if (!d || !window)
+            return false;
+        x11::ErrorTrap trap(d);
+        return focusInside(d, window);
+    }
+
+    qint64 focusedWindowPid() override
+    {
+        Display* d = x11::display();
+        if (!d)
+            return -1;
+        x11::ErrorTrap trap(d);
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(d, &focus, &revert);
+        const Window root = DefaultRootWindow(d);
+        for (Window w = focus; w != None && w != PointerRoot && w != root; w = parentOf(d, w)) {
+            const qint64 pid = windowPid(d, w);
+            if (pid >= 0)
+                return pid;
+        }
+        return -1;
+    }
+
+private:
+    WindowId find(qint64 pid, bool shownOnly)
+    {
+        Display* d = x11::display();
+        if (!d || pid <= 0)
+            return 0;
+        x11::ErrorTrap trap(d); // windows may vanish while we look
+        // A shown window comes before the hidden helper windows a toolkit keeps.
+        WindowId hidden = 0;
+        for (Window top : childrenTopFirst(d, DefaultRootWindow(d))) {
+            std::vector<Window> candidates { top };
+            // Under a reparenting window manager the program's window sits inside a frame.
+            if (windowPid(d, top) < 0)
+                candidates = childrenTopFirst(d, top);
+            for (Window w : candidates) {
+                if (windowPid(d, w) != pid)
+                    continue;
+                // Viewable: the window and every window above it are mapped.
+                if (viewable(d, w))
+                    return w;
+                if (!hidden)
+                    hidden = w;
+            }
+        }
+        return shownOnly ? 0 : hidden;
+    }
+
+    // The focus is the window itself or a window inside it (toolkits may focus a child).
+    static bool focusInside(Display* d, Window window)
+    {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(d, &focus, &revert);
+        const Window root = DefaultRootWindow(d);
+        for (Window w = focus; w != None && w != PointerRoot && w != root; w = parentOf(d, w)) {
+            if (w == window)
+                return true;
+        }
+        return false;
     }
 };
 

@@ -25,14 +25,15 @@ private slots:
             << "ABC,N10*30.00',E020*15.00',5"
             << AirportLineParts { "ABC,", false, "0", "30.00", true, false, "020", "15.00", "5" };
         QTest::newRow("short line") << "KS" << AirportLineParts { "KS", false, "", "", false, false, "", "", "" };
-        QTest::newRow("code and comma only") << "KSEA," << AirportLineParts { "KSEA", false, "", "", false, false, "", "", "" };
+        QTest::newRow("code and comma only")
+            << "KSEA," << AirportLineParts { "KSEA", false, "", "", false, false, "", "", "" };
         QTest::newRow("no longitude") << "KSEA,N47*26.95'"
                                       << AirportLineParts { "KSEA", true, "47", "26.95", false, false, "", "", "" };
         QTest::newRow("no star: degrees to the end")
             << "KSEA,N47" << AirportLineParts { "KSEA", true, "47", "", false, false, "", "", "" };
-        QTest::newRow("no altitude")
-            << "KSEA,N47*26.95',W122*18.67'"
-            << AirportLineParts { "KSEA", true, "47", "26.95", true, true, "122", "18.67", "" };
+        QTest::newRow("no altitude") << "KSEA,N47*26.95',W122*18.67'"
+                                     << AirportLineParts { "KSEA", true, "47", "26.95", true, true, "122", "18.67",
+                                            "" };
         QTest::newRow("N anywhere makes it north")
             << "XXXX,S10*00.00',E010*00.00',N"
             << AirportLineParts { "XXXX", true, "10", "00.00", true, false, "010", "00.00", "N" };
@@ -60,15 +61,21 @@ private slots:
         QTest::addColumn<QString>("lonLabel");
         QTest::addColumn<double>("exactLat");
         QTest::addColumn<double>("exactLon");
-        QTest::newRow("example") << "ABCD,N47*26.94',W122*18.50',433" << "N 47.44" << "W 122.3" << 47.449
-                                 << -122.308333333;
-        QTest::newRow("59.9 minutes truncate to .99") << "ABCD,N47*59.9',E008*00.00',1" << "N 47.99" << "E 8"
-                                                      << 47.998333333 << 8.0;
-        QTest::newRow("south west") << "SAEZ,S34*49.35',W058*32.10',67" << "S 34.82" << "W 58.53" << -34.8225
-                                    << -58.535;
-        QTest::newRow("equator and prime meridian") << "ZERO,N00*00.00',E000*00.00',0" << "N 0" << "E 0" << 0.0
-                                                    << 0.0;
-        QTest::newRow("unreadable numbers read as 0") << "BADX,Nxx*yy',Wzz*qq',0" << "N 0" << "W 0" << 0.0 << 0.0;
+        QTest::newRow("example") << "ABCD,N47*26.94',W122*18.50',433"
+                                 << "N 47.44"
+                                 << "W 122.3" << 47.449 << -122.308333333;
+        QTest::newRow("59.9 minutes truncate to .99") << "ABCD,N47*59.9',E008*00.00',1"
+                                                      << "N 47.99"
+                                                      << "E 8" << 47.998333333 << 8.0;
+        QTest::newRow("south west") << "SAEZ,S34*49.35',W058*32.10',67"
+                                    << "S 34.82"
+                                    << "W 58.53" << -34.8225 << -58.535;
+        QTest::newRow("equator and prime meridian") << "ZERO,N00*00.00',E000*00.00',0"
+                                                    << "N 0"
+                                                    << "E 0" << 0.0 << 0.0;
+        QTest::newRow("unreadable numbers read as 0") << "BADX,Nxx*yy',Wzz*qq',0"
+                                                      << "N 0"
+                                                      << "W 0" << 0.0 << 0.0;
     }
     void values()
     {
@@ -138,8 +145,8 @@ private slots:
         QTest::newRow("inside") << usNorthWest << Pos(47.44, -122.3) << true;
         QTest::newRow("edges included") << usNorthWest << Pos(49, -116) << true;
         QTest::newRow("north of it") << usNorthWest << Pos(49.01, -120) << false;
-        QTest::newRow("corners in the other order") << Rect::fromCorners(Pos(49, -116), Pos(42, -125))
-                                                    << Pos(47.44, -122.3) << true;
+        QTest::newRow("corners in the other order")
+            << Rect::fromCorners(Pos(49, -116), Pos(42, -125)) << Pos(47.44, -122.3) << true;
         QTest::newRow("east edge past 180 holds everything up to it")
             << Rect::fromCorners(Pos(-10, 170), Pos(10, 181)) << Pos(0, 180) << true;
         QTest::newRow("across the 180th meridian, east side") << Rect(10, 170, -10, -170) << Pos(0, 175) << true;

@@ -24,9 +24,8 @@ private slots:
             << QStringList { "CYVR", "egll", "KSEA" }
             << QStringList { "CYVR,N49*11.68',W123*11.02',14", "egll,N51*28.65',W000*27.68',83",
                    "KSEA,N47*26.95',W122*18.67',433" };
-        QTest::newRow("a short line gives a code of its own length") << QStringList { "KSE", "AB" }
-                                                                     << QStringList { "AB", "KSE" }
-                                                                     << QStringList { "AB", "KSE" };
+        QTest::newRow("a short line gives a code of its own length")
+            << QStringList { "KSE", "AB" } << QStringList { "AB", "KSE" } << QStringList { "AB", "KSE" };
         QTest::newRow("two lines with the same code, each with its line")
             << QStringList { "KSEA,N47*26.95',W122*18.67',433", "KSEA,N47*00.00',W122*00.00',1" }
             << QStringList { "KSEA", "KSEA" }
@@ -86,9 +85,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<QStringList>("countries");
-        QTest::newRow("Niger after Nigeria is kept")
-            << QStringList { "Nigeria|Lagos|Lagos|Murtala Muhammed|DNMM|", "Niger||Niamey|Diori Hamani|DRRN|" }
-            << QStringList { "Nigeria", "Niger" };
+        QTest::newRow("Niger after Nigeria is kept") << QStringList { "Nigeria|Lagos|Lagos|Murtala Muhammed|DNMM|",
+            "Niger||Niamey|Diori Hamani|DRRN|" } << QStringList { "Nigeria", "Niger" };
         QTest::newRow("Guinea after Guinea-Bissau is kept")
             << QStringList { "Guinea-Bissau||Bissau|Osvaldo Vieira|GGOV|", "Guinea||Conakry|Gbessia|GUCY|" }
             << QStringList { "Guinea-Bissau", "Guinea" };
@@ -96,13 +94,11 @@ private slots:
             << QStringList { "Canada|Ontario|Toronto|Pearson|CYYZ|", "CANADA|Quebec|Montreal|Trudeau|CYUL|",
                    "Canada|BC|Vancouver|Vancouver|CYVR|" }
             << QStringList { "Canada" };
-        QTest::newRow("records without a bar, with three bars first or no country are passed over")
-            << QStringList { "no bars here", "|||Nameless|XXXX|", "|State|City|Name|YYYY|",
-                   "Spain|Madrid|Madrid|Barajas|LEMD|" }
-            << QStringList { "Spain" };
-        QTest::newRow("order of first appearance")
-            << QStringList { "B|x|x|x|B1|", "A|x|x|x|A1|", "B|x|x|x|B2|", "C|x|x|x|C1|" }
-            << QStringList { "B", "A", "C" };
+        QTest::newRow("records without a bar, with three bars first or no country are passed over") << QStringList {
+            "no bars here", "|||Nameless|XXXX|", "|State|City|Name|YYYY|", "Spain|Madrid|Madrid|Barajas|LEMD|"
+        } << QStringList { "Spain" };
+        QTest::newRow("order of first appearance") << QStringList { "B|x|x|x|B1|", "A|x|x|x|A1|", "B|x|x|x|B2|",
+            "C|x|x|x|C1|" } << QStringList { "B", "A", "C" };
         QTest::newRow("no records") << QStringList() << QStringList();
     }
     void countries()

@@ -68,16 +68,14 @@ QByteArray crlf(const QStringList& lines)
     return bytes;
 }
 
-const QStringList kAirports { "KSEA,N47*26.95',W122*18.67',00433", "KSAN,N32*44.01',W117*11.37',00017",
-    "", "EGLL,N51*28.65',W000*27.68',00083", "DNMM,N06*34.66',E003*19.28',00135",
-    "DRRN,N13*28.85',E002*11.04',00732", "XHUB,N47*59.9',W010*00.00',00001", "XEMP,N10*00.00',E010*00.00',1",
-    "XNON,S10*00.00',E020*00.00',1" };
+const QStringList kAirports { "KSEA,N47*26.95',W122*18.67',00433", "KSAN,N32*44.01',W117*11.37',00017", "",
+    "EGLL,N51*28.65',W000*27.68',00083", "DNMM,N06*34.66',E003*19.28',00135", "DRRN,N13*28.85',E002*11.04',00732",
+    "XHUB,N47*59.9',W010*00.00',00001", "XEMP,N10*00.00',E010*00.00',1", "XNON,S10*00.00',E020*00.00',1" };
 
 const QStringList kRecords { "United States|Washington|Seattle|Seattle Tacoma Intl|KSEA|",
     "United States|California|San Diego|San Diego Intl|KSAN|", "United Kingdom||London|Heathrow|EGLL|",
-    "Nigeria|Lagos|Lagos|Murtala Muhammed|DNMM|", "Niger||Niamey|Diori Hamani|DRRN|",
-    "|||First Nameless|XEMP|", "|||Second Nameless|XNON|", "Testland|Hub State|Hub City|Hub Field|XHUB|",
-    "|||Nameless Hub|XHUB|" };
+    "Nigeria|Lagos|Lagos|Murtala Muhammed|DNMM|", "Niger||Niamey|Diori Hamani|DRRN|", "|||First Nameless|XEMP|",
+    "|||Second Nameless|XNON|", "Testland|Hub State|Hub City|Hub Field|XHUB|", "|||Nameless Hub|XHUB|" };
 
 } // namespace
 
@@ -148,27 +146,29 @@ private slots:
     void reducedModes_data()
     {
         QTest::addColumn<QByteArray>("archive"); // "" for none
-        QTest::addColumn<bool>("withAirports");
+        QTest::addColumn<QString>("list"); // the airport list: "file", "none" or "folder"
         QTest::addColumn<QString>("notice");
-        QTest::newRow("no database") << QByteArray() << true << "Some modes not available ... see Docs";
-        QTest::newRow("an archive that is no zip")
-            << QByteArray("not a zip at all") << true << "Airport database unreadable ... see Docs";
-        QTest::newRow("an archive without its member")
-            << QByteArray("member:other") << true << "Airport database unreadable ... see Docs";
-        QTest::newRow("an empty member") << QByteArray("member:empty") << true
-                                         << "Airport database unreadable ... see Docs";
-        QTest::newRow("no airport list, with the database")
-            << QByteArray("member:records") << false << "Airports file unreadable ... see Docs";
-        QTest::newRow("no airport list, no database") << QByteArray() << false
-                                                      << "Airports file unreadable ... see Docs";
+        const QString noDatabase = QStringLiteral("Some modes not available ... see Docs");
+        const QString badDatabase = QStringLiteral("Airport database unreadable ... see Docs");
+        const QString noList = QStringLiteral("Airports file unreadable ... see Docs");
+        QTest::newRow("no database") << QByteArray() << "file" << noDatabase;
+        QTest::newRow("an archive that is no zip") << QByteArray("not a zip at all") << "file" << badDatabase;
+        QTest::newRow("an archive without its member") << QByteArray("member:other") << "file" << badDatabase;
+        QTest::newRow("an empty member") << QByteArray("member:empty") << "file" << badDatabase;
+        QTest::newRow("no airport list, with the database") << QByteArray("member:records") << "none" << noList;
+        QTest::newRow("no airport list, no database") << QByteArray() << "none" << noList;
+        QTest::newRow("a folder in place of the airport list") << QByteArray("member:records") << "folder" << noList;
     }
     void reducedModes()
     {
         QFETCH(QByteArray, archive);
-        QFETCH(bool, withAirports);
+        QFETCH(QString, list);
+        const bool withAirports = list == QLatin1String("file");
         QFETCH(QString, notice);
         if (withAirports)
             writeFile(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports));
+        else if (list == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(QStringLiteral("TXT_MyPlans/Airports.txt")));
         if (archive == "member:other")
             writeArchive(kRecords, QStringLiteral("other.txt"));
         else if (archive == "member:empty")
@@ -289,7 +289,8 @@ private slots:
         // The next key completes again.
         QTest::keyClicks(map->TxtSrch1, QStringLiteral("a"));
         QCOMPARE(map->TxtSrch1->text(), QStringLiteral("KSAN"));
-        // The typed key takes the highlighted completion's place; a code no entry begins with keeps the text as typed and the selection as it was.
+        // The typed key takes the highlighted completion's place; a code no entry begins with keeps the text as typed
+        // and the selection as it was.
         QTest::keyClicks(map->TxtSrch1, QStringLiteral("q"));
         QCOMPARE(map->TxtSrch1->text(), QStringLiteral("KSAq"));
         QCOMPARE(map->airports.codes().at(map->icaoRow()), QStringLiteral("KSAN"));
@@ -334,10 +335,9 @@ private slots:
         QTest::addColumn<bool>("stateShown");
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon");
-        QTest::newRow("United States shows as USA") << "KSEA"
-                                                    << QStringList { "USA", "Washington", "Seattle",
-                                                           "Seattle Tacoma Intl" }
-                                                    << true << "N 47.44" << "W 122.31";
+        QTest::newRow("United States shows as USA")
+            << "KSEA" << QStringList { "USA", "Washington", "Seattle", "Seattle Tacoma Intl" } << true << "N 47.44"
+            << "W 122.31";
         QTest::newRow("an empty state hides the state label")
             << "EGLL" << QStringList { "United Kingdom", "", "London", "Heathrow" } << false << "N 51.47"
             << "W 0.46";
@@ -345,7 +345,8 @@ private slots:
             << "XHUB" << QStringList { "Testland", "Hub State", "Hub City", "Hub Field" } << true << "N 47.99"
             << "W 10";
         QTest::newRow("only a record with an empty country: its fields")
-            << "XEMP" << QStringList { "", "", "", "First Nameless" } << false << "N 10" << "E 10";
+            << "XEMP" << QStringList { "", "", "", "First Nameless" } << false << "N 10"
+            << "E 10";
         QTest::newRow("south east") << "XNON" << QStringList { "", "", "", "Second Nameless" } << false << "S 10"
                                     << "E 20";
     }
@@ -359,8 +360,7 @@ private slots:
         frmMap1* map = open(kAirports, kRecords);
         map->selectIcaoRow(map->airports.findCodePrefix(code));
         QCOMPARE(map->TxtSrch1->text(), code);
-        QCOMPARE((QStringList { map->TxtA->text(), map->TxtB->text(), map->TxtC->text(), map->TxtD->text() }),
-            labels);
+        QCOMPARE((QStringList { map->TxtA->text(), map->TxtB->text(), map->TxtC->text(), map->TxtD->text() }), labels);
         QCOMPARE(map->TxtB->isVisible(), stateShown);
         QCOMPARE(map->Label5->isVisible(), stateShown);
         QCOMPARE(map->mLat11->text(), lat);
@@ -407,10 +407,14 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("chosen"); // "" for none
-        QTest::newRow("a line of the rectangle search") << "KSEA  is  Seattle Tacoma Intl  at  Seattle" << "KSEA";
-        QTest::newRow("letters in another case") << "ksan ...... San Diego Intl" << "KSAN";
-        QTest::newRow("a code not in the airport list") << "ZZZZ  is  Nowhere" << "";
-        QTest::newRow("three letters and a blank") << "KSE  is  Nowhere" << "";
+        QTest::newRow("a line of the rectangle search") << "KSEA  is  Seattle Tacoma Intl  at  Seattle"
+                                                        << "KSEA";
+        QTest::newRow("letters in another case") << "ksan ...... San Diego Intl"
+                                                 << "KSAN";
+        QTest::newRow("a code not in the airport list") << "ZZZZ  is  Nowhere"
+                                                        << "";
+        QTest::newRow("three letters and a blank") << "KSE  is  Nowhere"
+                                                   << "";
     }
     void resultListClick()
     {
@@ -461,7 +465,8 @@ private slots:
         // One red dot on every airport, where its exact position puts it.
         const QImage& canvas = map->Picture1->canvas();
         const QColor red = vbColour(colours::Red);
-        QCOMPARE(canvas.pixelColor(qRound((180 - (122 + 18.67 / 60)) * 2.22222), qRound((90 - (47 + 26.95 / 60)) * 2.22222)),
+        QCOMPARE(
+            canvas.pixelColor(qRound((180 - (122 + 18.67 / 60)) * 2.22222), qRound((90 - (47 + 26.95 / 60)) * 2.22222)),
             red);
         QCOMPARE(canvas.pixelColor(qRound((180 + 20) * 2.22222), qRound((90 + 10) * 2.22222)), red);
         int reds = 0;

@@ -69,7 +69,8 @@ private slots:
 
         // Where the map lies in the screenshot, and what the picture holds under each dot.
         const QPoint origin = map->Picture1->mapTo(map, QPoint(0, 0)) * map->devicePixelRatio();
-        const QImage picture = QImage(QStringLiteral(":/visualizer/worldmap.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage picture
+            = QImage(QStringLiteral(":/visualizer/worldmap.png")).convertToFormat(QImage::Format_RGB32);
         const QRgb water = picture.pixel(400, 240); // the Atlantic at the equator
         const QRgb red = vbColour(colours::Red).rgb();
         int dots = 0;

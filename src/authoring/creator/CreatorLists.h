@@ -1,0 +1,63 @@
+#pragma once
+// What the plan creator reads from the text plans folder: the aircraft list (titles paired with
+// their own keys) and the airport list (codes, and the elevation of each code).
+
+#include <QAbstractListModel>
+#include "frame/HiddenList.h"
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One line of Aircraft.txt: "AC#7,250,"Piper Cub"".
+struct AircraftEntry {
+    QString title; // from the first double quote on, quotes removed
+    QString key; // before the first comma
+    QString line; // the whole line
+    QString keyListItem; // the tail after the second comma, quotes removed, " ," and the key
+};
+
+// False for a line without a double quote or without a comma.
+bool parseAircraftLine(const QString& line, AircraftEntry& entry);
+
+void sortAircraftByTitle(QList<AircraftEntry>& entries);
+
+// The airport code of an Airports.txt line: its first four characters.
+QString airportCode(const QString& line);
+// The elevation in feet: the whole part of the number after the line's last comma; nothing when
+// there is none to read.
+std::optional<int> airportElevation(const QString& line);
+
+// Codes by their upper-case form, the first line of a code winning.
+class ElevationIndex {
+public:
+    void clear() { m_elevations.clear(); }
+    void addLine(const QString& line);
+    std::optional<int> elevation(const QString& code) const;
+    int size() const { return int(m_elevations.size()); }
+
+private:
+    QHash<QString, std::optional<int>> m_elevations;
+};
+
+// The sorted airport codes, held once and shown by the departure list and every leg's list.
+class AirportCodesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit AirportCodesModel(QObject* parent = nullptr)
+        : QAbstractListModel(parent)
+    {
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    void setCodes(QStringList codes); // sorts them
+    const QStringList& codes() const { return m_codes; }
+    // Index of the first code that begins with text, ignoring case, or -1.
+    int findPrefix(const QString& text) const;
+
+private:
+    QStringList m_codes;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The leave question of the plan creator: "Yes" leaves (DlgAnswer 1), "No" stays (2).
+
+#include "frame/QuestionDialog.h"
+#include "frame/WindowNames.h"
+
+class FrmLeavePlan : public QuestionDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = WindowNames::FrmLeavePlan;
+    FrmLeavePlan();
+
+    void Command3_Click() { answer(kAnswerYes); }
+    void Command4_Click() { answer(kAnswerNo); }
+
+    QLabel* Label3 = nullptr; // "You used the plan creator without writing plan"
+    QLabel* Label4 = nullptr; // "Leave?"
+    QPushButton* Command3 = nullptr; // "Yes"
+    QPushButton* Command4 = nullptr; // "No"
+};

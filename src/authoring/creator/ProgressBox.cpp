@@ -1,0 +1,37 @@
+#include "ProgressBox.h"
+
+#include "frame/Form.h"
+#include "frame/VbColour.h"
+
+#include <QPainter>
+
+ProgressBox::ProgressBox(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void ProgressBox::clearBar()
+{
+    m_length = 0;
+    m_shownPixels = 0;
+    if (isVisible())
+        repaint();
+}
+
+void ProgressBox::lengthen(double twips)
+{
+    m_length += twips;
+    const int pixels = qMin(twipsToPixels(m_length), width());
+    if (pixels != m_shownPixels) {
+        m_shownPixels = pixels;
+        if (isVisible())
+            repaint();
+    }
+}
+
+void ProgressBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), vbColour(0xFFFFFF));
+    painter.fillRect(QRect(0, 0, qMin(twipsToPixels(m_length), width()), height()), vbColour(0xFF8080));
+}

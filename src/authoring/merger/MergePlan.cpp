@@ -1,0 +1,95 @@
+#include "MergePlan.h"
+
+#include "frame/HiddenList.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+
+namespace {
+QString twoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+} // namespace
+
+QString proposedMergeName(const QDateTime& now)
+{
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return twoDigits(date.month()) + twoDigits(date.day()) + twoDigits(time.hour()) + twoDigits(time.minute())
+        + QStringLiteral(".txt");
+}
+
+QStringList mergeCandidates(const QStringList& files)
+{
+    QStringList offered;
+    for (const QString& file : files) {
+        const QString upper = file.toUpper();
+        if (upper != QLatin1String("AIRPORTS.TXT") && upper != QLatin1String("AIRCRAFT.TXT"))
+            offered.append(file);
+    }
+    return offered;
+}
+
+bool toggleChosen(HiddenList& chosen, const QString& name)
+{
+    const int index = chosen.findExact(name);
+    if (index >= 0) {
+        chosen.RemoveItem(index);
+        return false;
+    }
+    chosen.AddItem(name);
+    return true;
+}
+
+QString mergeNameWithExtension(const QString& name)
+{
+    if (name.toUpper().contains(QLatin1String(".TXT")))
+        return name;
+    return name + QStringLiteral(".txt");
+}
+
+QString mergeNameProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Please choose merged file name");
+    if (name.contains(QLatin1Char(' ')))
+        return QStringLiteral("Please use _ instead of spaces in file name");
+    return QString();
+}
+
+QByteArray mergedContent(const QList<QByteArray>& contents)
+{
+    qsizetype size = 2;
+    for (const QByteArray& content : contents)
+        size += content.size() + 2;
+    QByteArray merged;
+    merged.reserve(size);
+    for (const QByteArray& content : contents) {
+        merged += content;
+        merged += "\r\n";
+    }
+    merged += "\r\n";
+    return merged;
+}
+
+bool mergePlans(const QString& folder, const QStringList& chosen, const QString& target, QString* problem)
+{
+    // Every source is read before the target is touched: the target may be one of them.
+    QList<QByteArray> contents;
+    contents.reserve(chosen.size());
+    for (const QString& name : chosen) {
+        QByteArray bytes;
+        if (!platform::readBytes(platform::joinPath(folder, name), bytes)) {
+            if (problem)
+                *problem = QStringLiteral("Unable to read ") + name;
+            return false;
+        }
+        contents.append(bytes);
+    }
+    if (!platform::writeBytesAtomic(platform::joinPath(folder, target), mergedContent(contents))) {
+        if (problem)
+            *problem = QStringLiteral("Unable to write ") + target;
+        return false;
+    }
+    return true;
+}

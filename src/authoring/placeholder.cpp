@@ -1,1 +1,0 @@
-// The plan authoring windows are added here.

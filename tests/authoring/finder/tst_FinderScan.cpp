@@ -1,0 +1,286 @@
+// The aircraft finder's scan apart from its window: the walk, the title rules, duplicates,
+// numbering and the layouts of both output files.
+#include <QtTest>
+
+#include "authoring/finder/FinderScan.h"
+#include "frame/HiddenList.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList relativeTo(const QString& root, const QStringList& paths)
+{
+    QStringList result;
+    for (const QString& path : paths)
+        result << QDir(root).relativeFilePath(path);
+    result.sort();
+    return result;
+}
+
+const QString kSep = QStringLiteral("/");
+
+} // namespace
+
+class TestFinderScan : public QObject {
+    Q_OBJECT
+private slots:
+    void titles_data();
+    void titles();
+    void relativePath_data();
+    void relativePath();
+    void duplicatesAcrossFiles();
+    void caseDifferentTitlesAreNotDuplicates();
+    void numberingBySortedEntry_data();
+    void numberingBySortedEntry();
+    void listLayout();
+    void sortedLikeTheSortedList();
+    void sameAsComparingEveryPair();
+    void walkFindsDescriptionFiles();
+    void walkSurvivesLinkLoops();
+    void walkReadsOnlyPlainFiles();
+    void walkPassesOverUnreadableFolders();
+    void windowsFolderUnderWine();
+};
+
+void TestFinderScan::titles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("CR LF") << "[fltsim.0]\r\ntitle=Boeing 737-800\r\nsim=b737\r\ntitle=B 2\r\n"
+                           << QStringList { "Boeing 737-800", "B 2" };
+    QTest::newRow("LF only") << "[fltsim.0]\ntitle=Boeing 737-800\nsim=b737\ntitle=B 2\n"
+                             << QStringList { "Boeing 737-800", "B 2" };
+    QTest::newRow("CR only, no final line end") << "title=A\rtitle=B" << QStringList { "A", "B" };
+    QTest::newRow("LF CR is two line ends") << "title=A\n\rtitle=B" << QStringList { "A", "B" };
+    QTest::newRow("blank before title=") << " title=A\r\n\ttitle=B" << QStringList {};
+    QTest::newRow("capital Title=") << "Title=A\r\nTITLE=B" << QStringList {};
+    QTest::newRow("every title= removed") << "title=A title=B" << QStringList { "A B" };
+    QTest::newRow("blanks and bar kept") << "title= Cessna | C172 \r\n" << QStringList { " Cessna | C172 " };
+    QTest::newRow("empty title") << "title=\r\n" << QStringList { "" };
+    QTest::newRow("only 512 characters") << "title=" + QString(506, 'x') + "title=yz"
+                                         << QStringList { QString(506, 'x') };
+    QTest::newRow("title= cut by the limit")
+        << "title=" + QString(504, 'x') + "title=" << QStringList { QString(504, 'x') + "ti" };
+}
+
+void TestFinderScan::titles()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, titles);
+    QCOMPARE(descriptionTitles(text.toLatin1()), titles);
+}
+
+void TestFinderScan::relativePath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("relative");
+    QTest::newRow("wine default folder")
+        << "/root/.wine/drive_c/Program Files/Microsoft Games/Flight Simulator 9/Aircraft/b737/aircraft.cfg"
+        << "/"
+        << "b737/aircraft.cfg";
+    QTest::newRow("Windows default folder")
+        << "c:\\program files\\microsoft games\\Flight Simulator 9\\Aircraft\\b737\\aircraft.cfg"
+        << "\\"
+        << "b737\\aircraft.cfg";
+    QTest::newRow("lower-case aircraft folder") << "/w/drive_c/flight simulator 9/aircraft/c172/aircraft.cfg"
+                                                << "/"
+                                                << "c172/aircraft.cfg";
+    QTest::newRow("outside the simulator") << "/home/user/planes/b737/aircraft.cfg"
+                                           << "/"
+                                           << "anes/b737/aircraft.cfg";
+    QTest::newRow("or 9 without a separator") << "/srv/models/Simulator 9x/a.cfg"
+                                              << "/"
+                                              << "imulator 9x/a.cfg";
+}
+
+void TestFinderScan::relativePath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, separator);
+    QFETCH(QString, relative);
+    QCOMPARE(relativeDescriptionPath(path, separator.at(0)), relative);
+}
+
+void TestFinderScan::duplicatesAcrossFiles()
+{
+    const QList<DescriptionFile> files { { "/sim/or 9/Aircraft/a/aircraft.cfg", { "Boeing 737-800", "Alpha" } },
+        { "/sim/or 9/Aircraft/b/aircraft.cfg", { "Boeing 737-800" } } };
+    const FinderOutput out = finderOutput(files, 4000, 10, "300", '/');
+    QVERIFY(out.duplicateFound);
+    QCOMPARE(out.aircraftLines,
+        QStringList({ "AC#4000,300,\"Alpha\"", "AC#4010,300,\"Boeing 737-800\"//          ----DUPLICATE----",
+            "AC#4020,300,\"Boeing 737-800\"//          ----DUPLICATE----" }));
+    QCOMPARE(out.listLines.at(2), QStringLiteral("          Boeing 737-800          ----DUPLICATE----"));
+    QCOMPARE(out.listLines.last(), QStringLiteral("          Boeing 737-800          ----DUPLICATE----"));
+}
+
+void TestFinderScan::caseDifferentTitlesAreNotDuplicates()
+{
+    const QList<DescriptionFile> files { { "x", { "cessna", "Boeing", "CESSNA" } } };
+    const FinderOutput out = finderOutput(files, 1, 1, "250", '/');
+    QVERIFY(!out.duplicateFound);
+    // Alphabetical ignoring case; equal ones keep the order they were found in.
+    QCOMPARE(out.aircraftLines, QStringList({ "AC#1,250,\"Boeing\"", "AC#2,250,\"cessna\"", "AC#3,250,\"CESSNA\"" }));
+}
+
+void TestFinderScan::numberingBySortedEntry_data()
+{
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("step");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("4000 by 10") << qint64(4000) << qint64(10) << "300"
+                                << QStringList { "AC#4000,300,\"A320\"", "AC#4010,300,\"B737\"",
+                                       "AC#4020,300,\"C172\"" };
+    QTest::newRow("1 by 1, speed 250") << qint64(1) << qint64(1) << "250"
+                                       << QStringList { "AC#1,250,\"A320\"", "AC#2,250,\"B737\"", "AC#3,250,\"C172\"" };
+    QTest::newRow("speed as typed") << qint64(0) << qint64(100) << "fast"
+                                    << QStringList { "AC#0,fast,\"A320\"", "AC#100,fast,\"B737\"",
+                                           "AC#200,fast,\"C172\"" };
+}
+
+void TestFinderScan::numberingBySortedEntry()
+{
+    QFETCH(qint64, start);
+    QFETCH(qint64, step);
+    QFETCH(QString, speed);
+    QFETCH(QStringList, lines);
+    const QList<DescriptionFile> files { { "f1", { "C172" } }, { "f2", { "B737", "A320" } } };
+    QCOMPARE(finderOutput(files, start, step, speed, '/').aircraftLines, lines);
+}
+
+void TestFinderScan::listLayout()
+{
+    const QList<DescriptionFile> files { { "/x/Flight Simulator 9/Aircraft/a/aircraft.cfg", { "A1", "A2" } },
+        { "/x/Flight Simulator 9/Aircraft/empty/aircraft.cfg", {} },
+        { "/x/Flight Simulator 9/Aircraft/b/aircraft.cfg", { "B1" } } };
+    const FinderOutput out = finderOutput(files, 4000, 10, "300", '/');
+    QCOMPARE(out.listLines,
+        QStringList({ "a/aircraft.cfg", " ", "          A1", "          A2", " ", " ", "b/aircraft.cfg", " ",
+            "          B1" }));
+    QCOMPARE(out.titleCount, 3);
+}
+
+void TestFinderScan::sortedLikeTheSortedList()
+{
+    const QStringList items { "b", "B", "a", "\u00e9t\u00e9", "\u00c9T\u00c9", "Stra\u00dfe", "STRASSE", "stra\u1e9ee",
+        "\u00b5", "\u03bc", "\u212a", "k", "K", "\u03c3", "\u03c2", "\u03a3", "\u0130", "i", "I", "A\"//", "A ", "A",
+        "a-b", "ab", "", " " };
+    HiddenList list(true);
+    for (const QString& item : items)
+        list.AddItem(item);
+    QStringList sorted = items;
+    sortLikeList(sorted);
+    QCOMPARE(sorted, list.items());
+}
+
+// The sorted entries carry the duplicate marker, so a duplicate sorts by its quote.
+void TestFinderScan::sameAsComparingEveryPair()
+{
+    QList<DescriptionFile> files;
+    QStringList all;
+    for (int i = 0; i < 60; ++i) {
+        const QStringList titles { QStringLiteral("T%1").arg(i % 17), QStringLiteral("t%1").arg(i % 5),
+            QStringLiteral("T%1 X").arg(i % 23) };
+        files.append({ QStringLiteral("/f%1").arg(i), titles });
+        all += titles;
+    }
+    QStringList pairwise; // every title against every other, as LstTemp2 was filled
+    for (int i = 0; i < all.size(); ++i)
+        for (int j = 0; j < all.size(); ++j)
+            if (i != j && all.at(i) == all.at(j))
+                pairwise << all.at(i);
+    QSet<QString> expected(pairwise.begin(), pairwise.end());
+    QCOMPARE(repeatedTitles(all), expected);
+    QCOMPARE(finderOutput({ { "/a", { "A", "A B" } }, { "/b", { "A" } } }, 1, 1, "1", '/').aircraftLines,
+        QStringList({ "AC#1,1,\"A B\"", "AC#2,1,\"A\"//          ----DUPLICATE----",
+            "AC#3,1,\"A\"//          ----DUPLICATE----" }));
+}
+
+void TestFinderScan::walkFindsDescriptionFiles()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(write(root + "/b737/aircraft.cfg", "title=B"));
+    QVERIFY(write(root + "/C172/AIRCRAFT.CFG", "title=C"));
+    QVERIFY(write(root + "/deep/a/b/c/aircraft.cfg", "title=D"));
+    QVERIFY(write(root + "/.hidden/aircraft.cfg", "title=H"));
+    QVERIFY(write(root + "/aircraft.cfg", "title=R"));
+    QVERIFY(write(root + "/b737/aircraft.cfg.bak", "title=X"));
+    QVERIFY(write(root + "/b737/panel.cfg", "title=X"));
+    QVERIFY(QDir(root).mkpath("folder.cfg/aircraft.cfg")); // a folder of that name is no file
+    QCOMPARE(relativeTo(root, SearchFolderTree(root, "aircraft.cfg", true)),
+        QStringList({ "C172/AIRCRAFT.CFG", "aircraft.cfg", "b737/aircraft.cfg", "deep/a/b/c/aircraft.cfg" }));
+    QCOMPARE(relativeTo(root, SearchFolderTree(root + "/", "aircraft.cfg", false)), QStringList({ "aircraft.cfg" }));
+    QVERIFY(SearchFolderTree(root + "/missing", "aircraft.cfg", true).isEmpty());
+}
+
+void TestFinderScan::walkSurvivesLinkLoops()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(write(root + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(QFile::link(root, root + "/a/up"));
+    QVERIFY(QFile::link(root + "/a", root + "/a/self"));
+    QVERIFY(QFile::link(root + "/nowhere", root + "/dangling"));
+    QVERIFY(QFile::link(root + "/nowhere", root + "/a/AIRCRAFT.cfg"));
+    const QStringList found = SearchFolderTree(root, "aircraft.cfg", true);
+    QCOMPARE(found.size(), 1);
+}
+
+void TestFinderScan::walkReadsOnlyPlainFiles()
+{
+    // A pipe of that name could never be read to its end.
+    QTemporaryDir dir;
+    QVERIFY(write(dir.path() + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(QDir(dir.path()).mkdir("b"));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.path() + "/b/aircraft.cfg").constData(), 0644), 0);
+    QCOMPARE(
+        relativeTo(dir.path(), SearchFolderTree(dir.path(), "aircraft.cfg", true)), QStringList({ "a/aircraft.cfg" }));
+}
+
+void TestFinderScan::walkPassesOverUnreadableFolders()
+{
+    if (::geteuid() == 0)
+        QSKIP("root reads every folder");
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(write(root + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(write(root + "/locked/aircraft.cfg", "title=L"));
+    QVERIFY(write(root + "/z/aircraft.cfg", "title=Z"));
+    QFile::setPermissions(root + "/locked", QFileDevice::Permissions());
+    const QStringList found = relativeTo(root, SearchFolderTree(root, "aircraft.cfg", true));
+    QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(found, QStringList({ "a/aircraft.cfg", "z/aircraft.cfg" }));
+}
+
+void TestFinderScan::windowsFolderUnderWine()
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.path();
+    QVERIFY(QDir(prefix).mkpath("drive_c/Program Files/Microsoft Games/Flight Simulator 9/Aircraft"));
+    QCOMPARE(finderFolder(QString::fromLatin1(kFinderDefaultFolder), prefix),
+        prefix + "/drive_c/Program Files/Microsoft Games/Flight Simulator 9/Aircraft");
+    QVERIFY(QDir(prefix).mkpath("dosdevices/d:/planes"));
+    QCOMPARE(finderFolder("D:\\PLANES", prefix), prefix + "/dosdevices/d:/planes");
+    // A native folder is taken as typed, names ignoring case.
+    QCOMPARE(finderFolder(prefix + "/DRIVE_C", prefix), prefix + "/drive_c");
+
+    qputenv("WINEPREFIX", prefix.toLocal8Bit());
+    QCOMPARE(winePrefix(), prefix);
+    qunsetenv("WINEPREFIX");
+    QCOMPARE(winePrefix(), QDir::homePath() + "/.wine");
+}
+
+QTEST_GUILESS_MAIN(TestFinderScan)
+#include "tst_FinderScan.moc"

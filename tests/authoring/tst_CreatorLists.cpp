@@ -1,0 +1,178 @@
+// The creator's reading of aircraft and airport lines, and the leg numbering of its slots.
+
+#include "authoring/creator/CreatorLists.h"
+#include "authoring/creator/LegModel.h"
+
+#include <QtTest>
+
+class TestCreatorLists : public QObject {
+    Q_OBJECT
+private slots:
+    void aircraftLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("keyItem");
+        QTest::newRow("plain") << "AC#7,250,\"Piper Cub\"" << true << "Piper Cub"
+                               << "AC#7"
+                               << "Piper Cub ,AC#7";
+        QTest::newRow("text after the quote") << "AC#8,250,\"Cub\" old" << true << "Cub old"
+                                              << "AC#8"
+                                              << "Cub old ,AC#8";
+        QTest::newRow("blanks before the title") << "AC#9,250,  \"Cub\"" << true << "Cub"
+                                                 << "AC#9"
+                                                 << "  Cub ,AC#9";
+        QTest::newRow("one comma") << "AC#1,\"Cub\"" << true << "Cub"
+                                   << "AC#1"
+                                   << "Cub ,AC#1";
+        QTest::newRow("no quote") << "AC#1,250,Cub" << false << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("no comma") << "AC#1 \"Cub\"" << false << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("blanks only") << "   " << false << ""
+                                     << ""
+                                     << "";
+    }
+    void aircraftLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, ok);
+        QFETCH(QString, title);
+        QFETCH(QString, key);
+        QFETCH(QString, keyItem);
+        AircraftEntry e;
+        QCOMPARE(parseAircraftLine(line, e), ok);
+        if (!ok)
+            return;
+        QCOMPARE(e.title, title);
+        QCOMPARE(e.key, key);
+        QCOMPARE(e.keyListItem, keyItem);
+        QCOMPARE(e.line, line);
+    }
+
+    // Sorted by title, each title keeps its own key, whatever the second list's order would be.
+    void titlesKeepTheirKeys()
+    {
+        QList<AircraftEntry> entries;
+        for (const char* line :
+            { "AC#2,1,\"zeta\"", "AC#10,1,  \"Alpha\"", "AC#1,1,\"alpha\" b", "AC#3,1,\"Alpha\"" }) {
+            AircraftEntry e;
+            QVERIFY(parseAircraftLine(QLatin1String(line), e));
+            entries << e;
+        }
+        sortAircraftByTitle(entries);
+        QStringList pairs;
+        for (const AircraftEntry& e : entries)
+            pairs << e.title + QLatin1Char('=') + e.key;
+        QCOMPARE(pairs, QStringList({ "Alpha=AC#10", "Alpha=AC#3", "alpha b=AC#1", "zeta=AC#2" }));
+    }
+
+    void elevations_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("elevation"); // -1: none
+        QTest::newRow("four digits") << "KSEA,N47*26.94',W122*18.50',00433" << 433;
+        QTest::newRow("five digits") << "KLXV,N39*13.23',W106*18.98',10000" << 10000;
+        QTest::newRow("text after it") << "KSEA,N47*26.94',W122*18.50',433 ft" << 433;
+        QTest::newRow("below sea") << "EHAM,N52*18.51',E004*45.83',-11" << -11;
+        QTest::newRow("fraction rounds down") << "KSEA,N47*26.94',W122*18.50',433.7" << 433;
+        QTest::newRow("below sea with a fraction") << "EHAM,N52*18.51',E004*45.83',-11.5" << -12;
+        QTest::newRow("no comma") << "KSEA" << -1;
+        QTest::newRow("nothing readable") << "KSEA,N47*26.94',W122*18.50',n/a" << -1;
+    }
+    void elevations()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, elevation);
+        const std::optional<int> e = airportElevation(line);
+        QCOMPARE(e.value_or(-1), elevation);
+        ElevationIndex index;
+        index.addLine(line);
+        QCOMPARE(index.elevation(airportCode(line).toLower()).value_or(-1), elevation);
+    }
+
+    void codesModel()
+    {
+        AirportCodesModel model;
+        model.setCodes({ "KSEA", "egll", "LFPG", "LFPB", "KBOI" });
+        QCOMPARE(model.codes(), QStringList({ "egll", "KBOI", "KSEA", "LFPB", "LFPG" }));
+        QCOMPARE(model.findPrefix(QStringLiteral("lfp")), 3);
+        QCOMPARE(model.findPrefix(QStringLiteral("EG")), 0);
+        QCOMPARE(model.findPrefix(QStringLiteral("ZZ")), -1);
+        QCOMPARE(model.rowCount(), 5);
+    }
+
+    void legNumbering_data()
+    {
+        QTest::addColumn<QList<int>>("adds"); // slot to add at; a negative slot adds before
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("new window") << QList<int> {} << "2" << QStringList { "Leg 2 --> Return" };
+        QTest::newRow("after leg 2") << QList<int> { 1 } << "23"
+                                     << QStringList { "Leg 2 --> Leg 3", "Leg 3 --> Return" };
+        QTest::newRow("before leg 2") << QList<int> { -1 } << "32"
+                                      << QStringList { "Leg 3 --> Return", "Leg 2 --> Leg 3" };
+        QTest::newRow("after, then before the first") << QList<int> { 1,
+            -1 } << "342" << QStringList { "Leg 3 --> Leg 4", "Leg 4 --> Return", "Leg 2 --> Leg 3" };
+    }
+    void legNumbering()
+    {
+        QFETCH(QList<int>, adds);
+        QFETCH(QString, numbers);
+        QFETCH(QStringList, titles);
+        LegNumbering legs;
+        legs.reset();
+        for (int add : adds)
+            legs.addLeg(qAbs(add), add < 0);
+        QCOMPARE(legs.legNumbers(), numbers);
+        QCOMPARE(legs.legSetCount(), int(numbers.size()));
+        QStringList shown;
+        for (int s = 1; s <= legs.slotCount(); ++s)
+            shown << legs.title(s);
+        QCOMPARE(shown, titles);
+    }
+
+    void legLimits()
+    {
+        LegNumbering legs;
+        legs.reset();
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(legs.addLeg(1, false) > 0);
+        QCOMPARE(legs.slotCount(), 7);
+        QCOMPARE(legs.addLeg(1, false), -1);
+        legs.deleteLeg(2);
+        QCOMPARE(legs.legNumbers(), QStringLiteral("234567"));
+        legs.reset(1);
+        legs.deleteLeg(1);
+        QCOMPARE(legs.slotCount(), 1);
+    }
+
+    void buttonTops_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("slotCount");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("top");
+        QTest::newRow("load") << int(LegColumn::Load) << 1 << 0 << 2075;
+        QTest::newRow("two after add, second") << int(LegColumn::Add) << 2 << 1 << 2176;
+        QTest::newRow("one after delete") << int(LegColumn::Delete) << 1 << 0 << 2040;
+        QTest::newRow("one after resequence") << int(LegColumn::Resequence) << 1 << 0 << 1870;
+        QTest::newRow("seven, last") << int(LegColumn::Resequence) << 7 << 6 << 1140 + 6 * 306;
+        QTest::newRow("three") << int(LegColumn::Delete) << 3 << 0 << 1720;
+    }
+    void buttonTops()
+    {
+        QFETCH(int, column);
+        QFETCH(int, slotCount);
+        QFETCH(int, position);
+        QFETCH(int, top);
+        QCOMPARE(legButtonTop(LegColumn(column), slotCount, position), top);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCreatorLists)
+#include "tst_CreatorLists.moc"

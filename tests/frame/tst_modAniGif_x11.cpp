@@ -1,0 +1,88 @@
+// The logo loader's error box on a real X server without a window manager, where nothing but
+// the program itself decides which window lies on top.
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <X11/Xlib.h>
+
+#include "frame/ModuleVars.h"
+#include "frame/modAniGif.h"
+
+namespace {
+
+// The top-level X windows from the bottom of the stack to its top.
+QList<Window> stackingOrder()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return {};
+    Display* display = x11->display();
+    XSync(display, False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    QList<Window> order;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            order.append(children[i]);
+        XFree(children);
+    }
+    return order;
+}
+
+QMessageBox* errorBox()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("AniGifMessage") && w->isVisible())
+            return qobject_cast<QMessageBox*>(w);
+    return nullptr;
+}
+
+} // namespace
+
+class TestAniGifX11 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorBoxStaysAboveWindowsShownAfterIt()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QDir::setCurrent(dir.path());
+        if (!qApp->nativeInterface<QNativeInterface::QX11Application>())
+            QSKIP("not on X11");
+
+        // The splash loads the logo; the main window opens after it.
+        QWidget splash;
+        splash.resize(250, 160);
+        auto* logo = new QLabel(&splash);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        ImageArray images(logo);
+        QVERIFY(!LoadAniGif(QStringLiteral("docs\\images\\animation2.gif"), images));
+        QMessageBox* box = errorBox();
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+
+        QWidget mainWindow;
+        mainWindow.resize(800, 600);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QTest::qWait(200);
+
+        const QList<Window> order = stackingOrder();
+        const qsizetype boxAt = order.indexOf(Window(box->winId()));
+        const qsizetype mainAt = order.indexOf(Window(mainWindow.winId()));
+        QVERIFY(boxAt >= 0 && mainAt >= 0);
+        QVERIFY2(boxAt > mainAt, "the error box lies under the window shown after it");
+        box->close();
+    }
+};
+
+QTEST_MAIN(TestAniGifX11)
+#include "tst_modAniGif_x11.moc"
