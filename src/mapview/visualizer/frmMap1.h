@@ -8,7 +8,9 @@
 // database it stays usable in ICAO mode alone.
 //
 // Files: frmMap1.cpp (look, loaders, modes, the commands of the Docs and Info menu, Return),
-// frmMap1Search.cpp (the ICAO search, the hub, the result-list click, Paint All).
+// frmMap1Search.cpp (the ICAO search, the hub, the result-list click, Paint All),
+// frmMap1Rectangle.cpp (the rubber band and Get Grid Info), frmMap1Location.cpp (the country,
+// state and city choices) and frmMap1GoThere.cpp (Go There!).
 
 #include <QAction>
 #include <QComboBox>
