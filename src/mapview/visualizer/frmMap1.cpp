@@ -9,8 +9,8 @@
 #include "SimHour.h"
 #include "frame/CWaitCursor.h"
 #include "frame/Controls.h"
+#include "frame/Docs.h"
 #include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
 #include "platform/Paths.h"
@@ -560,37 +560,14 @@ void frmMap1::CboTime_Click()
         CmdDummy->setFocus();
 }
 
-namespace {
-
-// Opens the docs window anew at a page; `entry` names its menu item to disable, if any.
-void openDocsPage(const QString& page, const char* entry)
-{
-    const QString browser = QString::fromLatin1(WindowNames::frmBrowser);
-    if (!Forms::isRegistered(browser))
-        return;
-    DocsPage = page;
-    Forms::unload(browser);
-    Form* window = Forms::show(browser);
-    if (!window || !entry)
-        return;
-    if (QObject* item = window->findChild<QObject*>(QString::fromLatin1(entry))) {
-        if (auto* action = qobject_cast<QAction*>(item))
-            action->setEnabled(false);
-        else if (auto* widget = qobject_cast<QWidget*>(item))
-            widget->setEnabled(false);
-    }
-}
-
-} // namespace
-
 void frmMap1::mnuDocs_Click()
 {
-    openDocsPage(QStringLiteral("visualizer.html"), "mnuVisi");
+    openDocs(QString::fromLatin1(DocsPages::visualizer));
 }
 
 void frmMap1::mnusun_Click()
 {
-    openDocsPage(QStringLiteral("sunlight.html"), nullptr);
+    openDocs(QString::fromLatin1(DocsPages::sunlight));
 }
 
 void frmMap1::mnuInfo_Click()
