@@ -1,11 +1,8 @@
 #include <QApplication>
 
-#include "authoring/AuthoringForms.h"
-#include "authoring/merger/MergerForms.h"
+#include "authoring/ProgramForms.h"
 #include "frame/Form.h"
-#include "frame/FrameForms.h"
-#include "mapview/MapviewForms.h"
-#include "traffic/TrafficForms.h"
+#include "frame/WindowNames.h"
 
 int main(int argc, char* argv[])
 {
@@ -15,13 +12,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastFormGone([] { QCoreApplication::quit(); });
 
-    registerFrameForms();
-    registerTrafficForms();
-    registerMapviewForms();
-    registerAuthoringForms();
-    registerMergerFinderForms();
+    registerProgramForms();
 
-    Forms::load(QStringLiteral("FrmStart"));
+    Forms::load(QString::fromLatin1(WindowNames::FrmStart));
     if (Forms::all().isEmpty())
         return 0;
     return app.exec();

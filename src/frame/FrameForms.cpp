@@ -8,6 +8,7 @@
 #include "FrmSplash.h"
 #include "FrmStart.h"
 #include "FrmVersion.h"
+#include "frmBrowser.h"
 
 namespace {
 
@@ -27,4 +28,5 @@ void registerFrameForms()
     registerFrame<FrmOverwrite>();
     registerFrame<FrmSetup>();
     registerFrame<FrmVersion>();
+    registerFrame<frmBrowser>();
 }

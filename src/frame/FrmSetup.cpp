@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Simulator.h"
+#include "Docs.h"
 #include "FileUtils.h"
 #include "FrmMsgBox.h"
 #include "FrmSplash.h"
@@ -629,11 +630,7 @@ void FrmSetup::CmdSave_Click()
 
 void FrmSetup::mnuDocs_Click()
 {
-    DocsPage = QStringLiteral("help.html");
-    Forms::unload(QStringLiteral("frmBrowser"));
-    if (Form* browser = Forms::show(QStringLiteral("frmBrowser")))
-        if (auto* help = browser->findChild<QAction*>(QStringLiteral("mnuHelp")))
-            help->setEnabled(false);
+    openDocs(QString::fromLatin1(DocsPages::help));
 }
 
 void FrmSetup::mnuVersion_Click()

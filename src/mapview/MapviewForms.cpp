@@ -2,6 +2,7 @@
 
 #include "frame/Form.h"
 #include "frmICAO.h"
+#include "visualizer/frmMap1.h"
 
 namespace {
 
@@ -15,4 +16,5 @@ template <class T> void registerMapview()
 void registerMapviewForms()
 {
     registerMapview<frmICAO>();
+    registerMapview<frmMap1>();
 }

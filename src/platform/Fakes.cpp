@@ -59,8 +59,10 @@ void FakeLauncher::succeed()
 StartResult FakeLauncher::next()
 {
     StartResult r = m_result;
-    if (r.ok)
+    if (r.ok) {
         r.pid = m_nextPid++;
+        r.throughWine = throughWine;
+    }
     return r;
 }
 

@@ -52,6 +52,8 @@ public:
     void failWith(int error, const QString& message);
     void succeed();
 
+    // Whether a successful start reports a Windows program started by wine.
+    bool throughWine = false;
     QList<Call> calls;
     QList<std::shared_ptr<ChildState>> children; // one per successful start(), in order
     // Called after each successful start with the call and the child's state (nullptr for a

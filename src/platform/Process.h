@@ -22,6 +22,7 @@ struct StartResult {
     qint64 pid = 0;
     int error = 0; // an errno-like number when ok is false
     QString message; // what went wrong, for a notice
+    bool throughWine = false; // a Windows program, started by wine
 };
 
 // A started program that can be waited for.

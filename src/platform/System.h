@@ -37,9 +37,6 @@ void setFixedDriveRoots(const QStringList* roots);
 
 void sleepMs(int milliseconds);
 
-// Opens a file through its association (xdg-open); false with *error when it cannot.
-bool openWithAssociation(const QString& path, QString* error = nullptr);
-
 // Sound: whether the sound library is there (stands in for winmm.dll) and an asynchronous play.
 class Sound {
 public:

@@ -149,7 +149,8 @@ TToolsWaits& ttoolsWaits()
 
 namespace {
 
-enum class Drive { Ended, Left, Closed };
+// EndedUnseen: TTools ended before it showed a window.
+enum class Drive { Ended, EndedUnseen, Left, Closed };
 
 // Starts nothing: drives the TTools just started through its compile and close, and answers
 // whether it ended (its result may be taken), was left running for the user (a notice says
@@ -169,7 +170,7 @@ Drive driveTTools(frmSG& sg, platform::Child& ttools, int closeDelay)
     if (Forms::get<frmSG>() != &sg)
         return Drive::Closed;
     if (ended)
-        return Drive::Ended;
+        return Drive::EndedUnseen;
     if (!shown) {
         showNotice(QString::fromLatin1(kTToolsUnreachable));
         return Drive::Left;
@@ -340,7 +341,14 @@ void RunTTools(frmSG& sg, const QString& commandText)
             return;
         }
         try {
-            if (driveTTools(sg, *ttools, closeDelay) != Drive::Ended)
+            const Drive drive = driveTTools(sg, *ttools, closeDelay);
+            // wine that fails to start a Windows program ends before any window shows (a
+            // prefix without 32-bit support, for one); TTools' files stay for a run by hand.
+            if (drive == Drive::EndedUnseen && started.throughWine && ttools->exitCode() != 0) {
+                showNotice(QString::fromLatin1(kWineCannotStartTTools));
+                return;
+            }
+            if (drive != Drive::Ended && drive != Drive::EndedUnseen)
                 return;
         } catch (const SendKeysError& e) {
             showNotice(QStringLiteral("Keys could not be sent to TTools: ") + e.text());

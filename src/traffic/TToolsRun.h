@@ -21,4 +21,5 @@ TToolsWaits& ttoolsWaits();
 
 // The notices of the run that a user may see when TTools is started but cannot be driven.
 inline constexpr const char* kTToolsUnreachable = "TTools could not be reached - compile the plan in TTools by hand";
+inline constexpr const char* kWineCannotStartTTools = "wine cannot start TTools - see README";
 inline constexpr const char* kTToolsStillOpen = "TTools did not close - finish the plan in TTools by hand";

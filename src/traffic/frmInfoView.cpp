@@ -2,6 +2,7 @@
 
 #include "FiledPlanInfo.h"
 
+#include "frame/Docs.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 
@@ -63,11 +64,5 @@ void frmInfoView::mnuClose_Click()
 
 void frmInfoView::mnuDocs_Click()
 {
-    DocsPage = QStringLiteral("help.html");
-    Forms::unload(QStringLiteral("frmBrowser"));
-    if (Form* browser = Forms::show(QStringLiteral("frmBrowser"))) {
-        // The page shown now has no entry of its own to pick again.
-        if (QObject* help = browser->findChild<QObject*>(QStringLiteral("mnuHelp")))
-            help->setProperty("enabled", false);
-    }
+    openDocs(QString::fromLatin1(DocsPages::help));
 }

@@ -177,7 +177,6 @@ private:
     // Openers of other windows.
     void openInstead(const char* window, bool planCreator);
     void openSetup();
-    void openDocs(const QString& page, const char* entry);
 
     frmRefresh* m_state = nullptr; // the reload window with the state lists
     int m_txtPlanIndex = 0;

@@ -15,6 +15,7 @@
 #include "frmRefresh.h"
 #include "frmSGShared.h"
 #include "frame/FileUtils.h"
+#include "frame/Docs.h"
 #include "frame/Simulator.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
@@ -97,9 +98,9 @@ void frmSG::dispatchCommand(const QString& commandText)
     else if (word == QLatin1String("TrashPlan"))
         DeleteTextPlan(*this, commandText);
     else if (word == QLatin1String("help2"))
-        openDocs(QStringLiteral("manedit.html"), "mnuman");
+        openDocs(QString::fromLatin1(DocsPages::manedit));
     else if (word == QLatin1String("help"))
-        openDocs(QStringLiteral("tour.html"), "mnuTour");
+        openDocs(QString::fromLatin1(DocsPages::tour));
     else if (word == QLatin1String("Config"))
         openSetup();
     else if (word == QLatin1String("FlyNow"))
@@ -165,24 +166,6 @@ void frmSG::openSetup()
         setup->Show();
     Forms::unload(QStringLiteral("frmBrowser"));
     Forms::unload(this);
-}
-
-void frmSG::openDocs(const QString& page, const char* entry)
-{
-    if (!Forms::isRegistered(QStringLiteral("frmBrowser")))
-        return;
-    DocsPage = page;
-    Forms::unload(QStringLiteral("frmBrowser"));
-    Form* browser = Forms::show(QStringLiteral("frmBrowser"));
-    if (!browser)
-        return;
-    // The entry of the page just opened.
-    if (QObject* item = browser->findChild<QObject*>(QString::fromLatin1(entry))) {
-        if (auto* action = qobject_cast<QAction*>(item))
-            action->setEnabled(false);
-        else if (auto* widget = qobject_cast<QWidget*>(item))
-            widget->setEnabled(false);
-    }
 }
 
 // --- Groups ----------------------------------------------------------------------------------

@@ -180,6 +180,29 @@ private slots:
         QCOMPARE(waited.message, expected);
     }
 
+    void windowsProgramThroughWine()
+    {
+        // A wine of our own, first on the path, that cannot start the program.
+        QVERIFY(QDir().mkpath("bin"));
+        put("bin/wine", "#!/bin/sh\nexit 53\n", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        put("TTools.exe", "MZ\x90\0", QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_dir.path() + "/bin:") + path);
+        StartResult result;
+        auto child = launcher().start(m_dir.path() + "/TTools.exe", {}, QString(), &result);
+        qputenv("PATH", path);
+        QVERIFY2(child, qPrintable(result.message));
+        QVERIFY(result.throughWine);
+        QTRY_VERIFY(!child->running());
+        QCOMPARE(child->exitCode(), 53);
+
+        StartResult native;
+        auto shell = launcher().start("/bin/sh", { "-c", "exit 0" }, QString(), &native);
+        QVERIFY(shell);
+        QVERIFY(!native.throughWine);
+        QTRY_VERIFY(!shell->running());
+    }
+
     void startAndWaitForExitCode_data()
     {
         QTest::addColumn<QString>("script");

@@ -181,12 +181,6 @@ private slots:
         QCOMPARE(&sound(), real);
     }
 
-    void openWithAssociationOfMissingFile()
-    {
-        QString error;
-        QVERIFY(!openWithAssociation(m_dir.path() + "/Visualizer/flynow.flt", &error));
-        QVERIFY(error.contains("flynow.flt"));
-    }
 };
 
 QTEST_MAIN(TestSystem)

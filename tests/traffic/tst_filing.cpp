@@ -5,6 +5,8 @@
 #include "ProgramFolder.h"
 
 #include "frame/FrmOverwrite.h"
+#include "frame/ModuleVars.h"
+#include "frame/frmBrowser.h"
 #include "platform/Fakes.h"
 #include "traffic/FiledPlanInfo.h"
 #include "traffic/FrmDelPlan.h"
@@ -52,6 +54,7 @@ private slots:
     void infoWindow_data();
     void infoWindow();
     void infoOfAGroupWithoutInfoText();
+    void infoWindowDocs();
 
     void deleteFiledPlan_data();
     void deleteFiledPlan();
@@ -237,6 +240,26 @@ void TestFiling::infoOfAGroupWithoutInfoText()
     ShowFiledPlanInfo(*sg, QStringLiteral("Airline1 ViewFS912"));
     QCOMPARE(noticeShown(), QStringLiteral("No filed plan info for group Airline1"));
     QVERIFY(!Forms::get<frmInfoView>());
+}
+
+void TestFiling::infoWindowDocs()
+{
+    if (!Forms::isRegistered(QString::fromLatin1(frmBrowser::kName)))
+        Forms::registerForm(QString::fromLatin1(frmBrowser::kName), [] { return new frmBrowser; });
+    ProgramFolder folder(withGroups());
+    folder.write(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl"), kTraffic);
+    FilePlan(*loadMainWindow(), QStringLiteral("KLAX FilePlan Airline1 5"));
+    ShowFiledPlanInfo(*loadMainWindow(), QStringLiteral("Airline1 ViewFS912"));
+    frmInfoView* view = Forms::get<frmInfoView>();
+    QVERIFY(view);
+
+    view->mnuDocs_Click();
+    QCOMPARE(DocsPage, QStringLiteral("help.html"));
+    frmBrowser* docs = Forms::get<frmBrowser>();
+    QVERIFY(docs);
+    for (QAction* entry : docs->pageEntries)
+        QCOMPARE(entry->isEnabled(), entry->objectName() != QLatin1String("mnuHelp"));
+    QVERIFY(Forms::get<frmInfoView>()); // the information stays open beside the docs
 }
 
 void TestFiling::deleteFiledPlan_data()

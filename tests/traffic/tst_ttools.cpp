@@ -156,6 +156,8 @@ private slots:
     void overwriteAnsweredYesReplaces();
     void refusals_data();
     void refusals();
+    void endedBeforeItsWindowShowed_data();
+    void endedBeforeItsWindowShowed();
     void compileClearsOnlyThePlansOwnMark_data();
     void compileClearsOnlyThePlansOwnMark();
     void keysGoOnlyToTTools_data();
@@ -420,6 +422,43 @@ void TestTTools::overwriteAnsweredYesReplaces()
     QCOMPARE(yes.asked, 1);
     QVERIFY(folder.read(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")).startsWith("BGL\r\n"));
     QVERIFY(reloadStarted());
+}
+
+void TestTTools::endedBeforeItsWindowShowed_data()
+{
+    QTest::addColumn<bool>("throughWine");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("wineNotice"); // else the TTools failure dialog
+    QTest::newRow("wine fails to start TTools") << true << 1 << true;
+    QTest::newRow("TTools under wine ends at once without a result") << true << 0 << false;
+    QTest::newRow("a native TTools fails at once") << false << 1 << false;
+}
+
+void TestTTools::endedBeforeItsWindowShowed()
+{
+    QFETCH(bool, throughWine);
+    QFETCH(int, exitCode);
+    QFETCH(bool, wineNotice);
+    ProgramFolder folder;
+    prepare(folder);
+    FakeTTools tools(folder);
+    tools.launcher.throughWine = throughWine;
+    tools.showsWindow = false;
+    const auto started = tools.launcher.onStart;
+    tools.launcher.onStart
+        = [&, started](const platform::FakeLauncher::Call& call, platform::FakeLauncher::ChildState* s) {
+              started(call, s);
+              s->end(exitCode);
+          };
+
+    RunTTools(*loadMainWindow(), QStringLiteral("KLAX.txt TToolPlan7"));
+
+    QCOMPARE(noticeShown(), wineNotice ? QString::fromLatin1(kWineCannotStartTTools) : QString());
+    QCOMPARE(Forms::get<FrmTTsnag>() != nullptr, !wineNotice);
+    QVERIFY(tools.keys.events.isEmpty());
+    QVERIFY(!BGLCompiled);
+    // The run's files stay for TTools by hand either way.
+    QVERIFY(folder.exists(QStringLiteral("ttools/TTools.ini")));
 }
 
 enum class Fault {

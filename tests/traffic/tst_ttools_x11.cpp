@@ -6,6 +6,7 @@
 #include "ProgramFolder.h"
 
 #include "platform/Fakes.h"
+#include "platform/TextFile.h"
 #include "traffic/FrmTTsnag.h"
 #include "traffic/TToolsRun.h"
 #include "traffic/TrafficActions.h"
@@ -52,6 +53,7 @@ private slots:
     void anotherWindowTakesTheFocus();
     void resultWrittenSlowly_data();
     void resultWrittenSlowly();
+    void realWindowsProgramThroughWine();
 };
 
 void TestTToolsX11::compilesWithTheStandInTTools()
@@ -186,4 +188,45 @@ void TestTToolsX11::resultWrittenSlowly()
 }
 
 QTEST_MAIN(TestTToolsX11)
+// A real Windows program in TTools' place, run by wine where wine is installed: wine's own
+// notepad shows its window (after making a new prefix, which takes a while), takes Alt+C and
+// closes on Alt+F4; it writes no traffic file, so the run ends in the TTools failure dialog.
+void TestTToolsX11::realWindowsProgramThroughWine()
+{
+    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    QString notepad;
+    for (const char* folder : { "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows",
+             "/usr/lib/i386-linux-gnu/wine/i386-windows" })
+        if (QFileInfo::exists(QString::fromLatin1(folder) + QStringLiteral("/notepad.exe"))) {
+            notepad = QString::fromLatin1(folder) + QStringLiteral("/notepad.exe");
+            break;
+        }
+    if (wine.isEmpty() || notepad.isEmpty())
+        QSKIP("wine and its notepad.exe are not installed here");
+    ProgramFolder folder;
+    prepare(folder, QStringLiteral("2"));
+    QFile::remove(folder.path(QStringLiteral("ttools/TTools.exe")));
+    QVERIFY(QFile::copy(notepad, folder.path(QStringLiteral("ttools/TTools.exe"))));
+    qputenv("WINEPREFIX", QFile::encodeName(folder.path(QStringLiteral("wineprefix"))));
+    qputenv("WINEDEBUG", "-all");
+    qputenv("WINEDLLOVERRIDES", "mscoree,mshtml=");
+
+    RunTTools(*loadMainWindow(), QStringLiteral("FlightPlanKLAX.txt TToolPlan4"));
+
+    // The prefix goes with the test folder; its wine server goes first.
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("wineserver"));
+    if (!server.isEmpty())
+        QProcess::execute(server, { QStringLiteral("-w") });
+    qunsetenv("WINEPREFIX");
+    qunsetenv("WINEDEBUG");
+    qunsetenv("WINEDLLOVERRIDES");
+    QCOMPARE(noticeShown(), QString());
+    QVERIFY(Forms::get<FrmTTsnag>());
+    QVERIFY(!folder.exists(QStringLiteral("BGL_Traffic/TrafficKLAX.bgl")));
+    // TTools.ini names the folders as wine's drive Z: sees them.
+    QStringList ini;
+    QVERIFY(platform::readLines(folder.path(QStringLiteral("ttools/TTools.ini")), ini));
+    QVERIFY2(ini.join(QLatin1Char('\n')).contains(QStringLiteral("Z:\\")), qPrintable(ini.join(QLatin1Char('\n'))));
+}
+
 #include "tst_ttools_x11.moc"

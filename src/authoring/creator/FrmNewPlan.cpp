@@ -3,6 +3,7 @@
 #include "FrmLeavePlan.h"
 #include "authoring/files/FrmSaveOld.h"
 
+#include "frame/Docs.h"
 #include "frame/CWaitCursor.h"
 #include "frame/Controls.h"
 #include "frame/FrmMsgBox2.h"
@@ -614,17 +615,7 @@ bool FrmNewPlan::Form_QueryUnload(UnloadMode mode)
 
 void FrmNewPlan::mnuDocs_Click()
 {
-    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmBrowser)))
-        return;
-    DocsPage = QStringLiteral("plan.html");
-    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
-    Form* browser = Forms::show(QString::fromLatin1(WindowNames::frmBrowser));
-    if (!browser)
-        return;
-    if (auto* entry = browser->findChild<QAction*>(QStringLiteral("mnufpc")))
-        entry->setEnabled(false);
-    else if (auto* widget = browser->findChild<QWidget*>(QStringLiteral("mnufpc")))
-        widget->setEnabled(false);
+    openDocs(QString::fromLatin1(DocsPages::plan));
 }
 
 // --- leaving ---------------------------------------------------------------------------------

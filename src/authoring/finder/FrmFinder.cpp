@@ -2,6 +2,7 @@
 
 #include "FinderScan.h"
 
+#include "frame/Docs.h"
 #include "frame/Controls.h"
 #include "frame/FileUtils.h"
 #include "frame/FrmMsgBox2.h"
@@ -331,12 +332,5 @@ void FrmFinder::releaseButtonColours()
 
 void FrmFinder::mnuDocs_Click()
 {
-    const QString docs = QString::fromLatin1(WindowNames::frmBrowser);
-    if (!Forms::isRegistered(docs))
-        return; // the docs window is not part of this build
-    DocsPage = QStringLiteral("finder.html");
-    Forms::unload(docs);
-    if (Form* browser = Forms::show(docs))
-        if (auto* entry = browser->findChild<QAction*>(QStringLiteral("mnuFinder")))
-            entry->setEnabled(false);
+    openDocs(QString::fromLatin1(DocsPages::finder));
 }

@@ -2,6 +2,7 @@
 
 #include "MergePlan.h"
 
+#include "frame/Docs.h"
 #include "frame/Controls.h"
 #include "frame/FileUtils.h"
 #include "frame/FrmMsgBox2.h"
@@ -212,14 +213,7 @@ void FrmMerge::releaseButtonColours()
 
 void FrmMerge::mnuDocs_Click()
 {
-    const QString docs = QString::fromLatin1(WindowNames::frmBrowser);
-    if (!Forms::isRegistered(docs))
-        return; // the docs window is not part of this build
-    DocsPage = QStringLiteral("merge.html");
-    Forms::unload(docs);
-    if (Form* browser = Forms::show(docs))
-        if (auto* entry = browser->findChild<QAction*>(QStringLiteral("mnuMerge")))
-            entry->setEnabled(false);
+    openDocs(QString::fromLatin1(DocsPages::merge));
 }
 
 void FrmMerge::Timer1_Timer()

@@ -162,6 +162,7 @@ bool prepare(const QString& program, const QStringList& args, const QString& wor
         }
         command.program = wine;
         command.args = QStringList { absolute } + args;
+        result.throughWine = true;
         return true;
     }
     if (!info.isExecutable()) {

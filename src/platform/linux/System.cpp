@@ -181,28 +181,6 @@ void sleepMs(int milliseconds)
         QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-bool openWithAssociation(const QString& path, QString* error)
-{
-    const QString file = nativePath(path);
-    if (!QFileInfo::exists(file)) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: it does not exist").arg(file);
-        return false;
-    }
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: xdg-open is not installed").arg(file);
-        return false;
-    }
-    if (!QProcess::startDetached(opener, { file })) {
-        if (error)
-            *error = QStringLiteral("Cannot open %1: xdg-open could not be started").arg(file);
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 // Qt Multimedia is linked in, so the sound library is always there, as winmm.dll is on

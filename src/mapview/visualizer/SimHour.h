@@ -1,0 +1,12 @@
+#pragma once
+// The Sim Hour list: 24 captions, item i standing for hour (i + 1) modulo 24 of the clock, so
+// " 12 AM" (the last) is midnight and " 12 PM" noon.
+
+#include <QStringList>
+#include <QTime>
+
+const QStringList& simHourCaptions();
+// The item showing the hour of `time`.
+int simHourIndex(const QTime& time);
+// The clock hour (0 to 23) of item `index`.
+int simHourOfIndex(int index);

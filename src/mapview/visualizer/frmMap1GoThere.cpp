@@ -1,0 +1,166 @@
+// Go There!: the simulator's saved flight found (from Visualizer\Lastinfo.txt or by a search of
+// the fixed drives), made into Visualizer\flynow.flt at the chosen airport and hour, and opened
+// through its file association while the window goes to the task bar. While the drive search
+// runs, the commands that would leave the window or start another search are held back.
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+
+#include "frame/CWaitCursor.h"
+#include "frame/FrmMsgBox.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/VbColour.h"
+#include "frame/Wait.h"
+#include "frame/button.h"
+#include "frmMap1.h"
+#include "mapview/gothere/GoThere.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+#include "platform/System.h"
+
+using namespace gothere;
+
+void frmMap1::holdBackCommands(bool held)
+{
+    if (held) {
+        m_heldBack.clear();
+        for (QWidget* w : std::initializer_list<QWidget*> { menuBar, CmdConvert, LstCountry, LstState, LstCity, LstName,
+                 LstFMatch, LstDepart, TxtSrch1, Picture1 }) {
+            m_heldBack.append({ w, w->isEnabled() });
+            w->setEnabled(false);
+        }
+        return;
+    }
+    for (const auto& [object, enabled] : std::as_const(m_heldBack))
+        static_cast<QWidget*>(object)->setEnabled(enabled);
+    m_heldBack.clear();
+}
+
+void frmMap1::endGoThere()
+{
+    LblLoad->hide();
+    CmdReturn->setEnabled(true);
+    SetButtonForeColor(CmdReturn, colours::White);
+    if (!HasDatabase)
+        LblICAO->show();
+}
+
+void frmMap1::CmdFlyNow_Click()
+{
+    // A second Go There! or one inside another handler's wait would walk the drives twice.
+    if (m_driveSearchRunning || m_scanRunning || waitOpen() || !CmdFlyNow->isEnabled())
+        return;
+    CWaitCursor pointer;
+    pointer.SetCursor(11);
+    CmdReturn->setEnabled(false);
+    SetButtonForeColor(CmdReturn, colours::Grey);
+    CboTime->setEnabled(false);
+    LblTime->setEnabled(false);
+
+    const QString programFolder = QDir::currentPath();
+    // A Lastinfo.txt without a path is no stored path: the drives are searched as the first time.
+    StoredFlight stored = readStoredFlight(programFolder);
+    stored.present = stored.present && !stored.path.trimmed().isEmpty();
+    LblLoad->setText(stored.present
+            ? QStringLiteral("Getting last flight information from FS9 for ") + userPartOfPath(stored.path)
+            : QStringLiteral("Getting last flight information from FS9 for first time"));
+    LblNameFlyNow->hide();
+    LblSrchCount->hide();
+    LblLoad->show();
+    repaint();
+    CmdDummy->setFocus();
+    disableGoThere();
+
+    // What was chosen, taken now: the window may change while the drives are walked.
+    const int row = icaoRow();
+    FlyNowValues values;
+    values.latitudeLine = FltLatitudeLine;
+    values.longitudeLine = FltLongitudeLine;
+    values.altitudeLine = FltAltitudeLine;
+    values.icao = row >= 0 ? airports.codes().at(row) : QString();
+    values.hour = simHourOfItem(CboTime->currentIndex());
+    if (values.icao.isEmpty() || values.latitudeLine.isEmpty()) {
+        showOneLineNotice(QStringLiteral("Select an airport first"));
+        endGoThere();
+        return;
+    }
+
+    QString path = stored.path;
+    if (!stored.present) {
+        List1 = platform::fixedDriveRoots();
+        m_driveSearchRunning = true;
+        holdBackCommands(true);
+        const QPointer<frmMap1> self(this);
+        const auto stillHere = [self] { return self && !self->isUnloading(); };
+        FoundFltPath = searchSavedFlight([stillHere] {
+            QCoreApplication::processEvents();
+            return stillHere();
+        });
+        if (!stillHere())
+            return;
+        m_driveSearchRunning = false;
+        holdBackCommands(false);
+        if (FoundFltPath.isEmpty()) {
+            showMsgBox(QStringLiteral("Unable to do this ... Please see help"));
+            endGoThere();
+            return;
+        }
+        writeStoredFlight(programFolder, FoundFltPath);
+        path = FoundFltPath;
+    }
+
+    QString detail;
+    switch (writeFlyNowFile(programFolder, path, values, &detail)) {
+    case FlyNowFile::Written:
+        break;
+    case FlyNowFile::Unreadable:
+        // Looked for again next time, rather than asked for at a place it has left.
+        forgetStoredFlight(programFolder);
+        showMsgBox(QStringLiteral("Unable to read ") + path + QStringLiteral(" ... Go There! will search again"));
+        endGoThere();
+        return;
+    case FlyNowFile::Empty:
+        showMsgBox(QStringLiteral("The saved flight is empty ... save a flight in FS9 first"));
+        endGoThere();
+        return;
+    case FlyNowFile::MissingSection:
+    case FlyNowFile::ShortSection:
+        showMsgBox(
+            QStringLiteral("The saved flight lacks ") + detail + QStringLiteral(" ... save a flight in FS9 again"));
+        endGoThere();
+        return;
+    case FlyNowFile::WriteFailed:
+        showMsgBox(QStringLiteral("Unable to write ") + kFlyNowFile);
+        endGoThere();
+        return;
+    }
+    CmdDummy->setFocus();
+    CboTime->setEnabled(false);
+    disableGoThere();
+
+    switch (simulatorState()) {
+    case SimulatorState::Running:
+        showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
+        endGoThere();
+        return;
+    case SimulatorState::Unknown:
+        endGoThere();
+        return;
+    case SimulatorState::NotRunning:
+        break;
+    }
+
+    if (mnuName->isChecked())
+        LblNameFlyNow->show();
+    if (mnuMouse->isChecked())
+        LblSrchCount->show();
+    LblLoad->hide();
+    showMinimized();
+    const QPointer<frmMap1> self(this);
+    const bool opened = platform::openThroughAssociation(platform::joinPath(programFolder, kFlyNowFile));
+    if (!self)
+        return;
+    if (!opened)
+        showOneLineNotice(QStringLiteral("Unable to start .flt file check associations"));
+    endGoThere();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Opening a file through its association, as the desktop would on a double click. The real
+// opener asks xdg-open (or gio, where xdg-utils is not installed) with an argument list, never
+// through a shell; tests put a recording fake in its place.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class AssociationOpener {
+public:
+    virtual ~AssociationOpener() = default;
+    // Opens the file with the program associated with it; false with *error when no opener
+    // can be run, the file is missing, or the opener reports that nothing is associated.
+    virtual bool open(const QString& path, QString* error) = 0;
+};
+
+// The opener in use: the real one unless a test has put its own in place.
+AssociationOpener& associationOpener();
+void setAssociationOpener(AssociationOpener* replacement); // nullptr puts the real one back
+
+// Shorthand for associationOpener().open(path, error).
+bool openThroughAssociation(const QString& path, QString* error = nullptr);
+
+// Records the files it is asked to open and answers as told.
+class FakeAssociationOpener final : public AssociationOpener {
+public:
+    FakeAssociationOpener();
+    ~FakeAssociationOpener() override;
+    FakeAssociationOpener(const FakeAssociationOpener&) = delete;
+    FakeAssociationOpener& operator=(const FakeAssociationOpener&) = delete;
+
+    bool open(const QString& path, QString* error) override;
+
+    QStringList opened; // every path asked for, in order, also the failed ones
+    bool succeeds = true;
+    QString failure = QStringLiteral("No program is associated with the file");
+};
+
+} // namespace platform

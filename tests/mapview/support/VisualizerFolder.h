@@ -1,0 +1,85 @@
+#pragma once
+// A program folder for the visualizer in a QTemporaryDir: TXT_MyPlans\Airports.txt, the
+// airport database QL.ql made from records, the window registry with the frame's notices and
+// stubs for the windows the visualizer opens, and the visualizer loaded through both loaders.
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "frame/Form.h"
+#include "frame/FrameForms.h"
+#include "frame/ModuleVars.h"
+#include "frame/WindowNames.h"
+#include "mapview/MapviewForms.h"
+#include "mapview/database/ZipArchive.h"
+#include "mapview/visualizer/frmMap1.h"
+#include "platform/TextFile.h"
+
+namespace visualizertest {
+
+class StubForm : public Form {
+public:
+    explicit StubForm(const QString& name)
+        : Form(name)
+    {
+    }
+};
+
+inline void registerWindows()
+{
+    registerFrameForms();
+    registerMapviewForms();
+    for (const char* name : { WindowNames::frmSG, WindowNames::frmBrowser }) {
+        const QString n = QString::fromLatin1(name);
+        if (!Forms::isRegistered(n))
+            Forms::registerForm(n, [n] { return new StubForm(n); });
+    }
+}
+
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// Makes the folder the current directory for its lifetime.
+class VisualizerFolder {
+public:
+    VisualizerFolder(const QStringList& airportLines, const QStringList& records)
+    {
+        m_old = QDir::currentPath();
+        QDir(m_dir.path()).mkpath(QStringLiteral("TXT_MyPlans"));
+        platform::writeLines(m_dir.filePath(QStringLiteral("TXT_MyPlans/Airports.txt")), airportLines);
+        if (!records.isEmpty()) {
+            const QString member = m_dir.filePath(QStringLiteral("o.oco"));
+            platform::writeLines(member, records);
+            ZipArchiver::write(m_dir.filePath(QStringLiteral("QL.ql")), member);
+            QFile::remove(member);
+        }
+        QDir::setCurrent(m_dir.path());
+    }
+    ~VisualizerFolder()
+    {
+        Forms::unloadAll();
+        flushDeletes();
+        QDir::setCurrent(m_old);
+    }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const { return m_dir.filePath(relative); }
+
+    // The visualizer shown and through both loaders.
+    frmMap1* open()
+    {
+        auto* window = static_cast<frmMap1*>(Forms::show(QString::fromLatin1(WindowNames::frmMap1)));
+        window->Timer1_Timer();
+        window->TmrLoad2_Timer();
+        return window;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_old;
+};
+
+} // namespace visualizertest
