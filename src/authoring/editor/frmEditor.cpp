@@ -6,6 +6,7 @@
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
 #include "frame/Controls.h"
+#include "frame/Docs.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
@@ -359,30 +360,15 @@ void frmEditor::mnuSave_Click()
         dialog->editorText = TxtTemp4;
 }
 
-void frmEditor::openDocs(const QString& page, const char* entryToDisable)
-{
-    DocsPage = page;
-    const QString docs = name(WindowNames::frmBrowser);
-    if (!Forms::isRegistered(docs))
-        return; // the docs window is not part of this build
-    Forms::unload(docs);
-    Form* browser = Forms::show(docs);
-    if (!browser || !entryToDisable)
-        return;
-    if (auto* entry = browser->findChild<QAction*>(name(entryToDisable)))
-        entry->setEnabled(false);
-    else if (auto* widget = browser->findChild<QWidget*>(name(entryToDisable)))
-        widget->setEnabled(false);
-}
-
 void frmEditor::mnuRefDocs_Click()
 {
-    openDocs(QStringLiteral("planref.html"), nullptr);
+    openDocs(QString::fromLatin1(DocsPages::planref));
 }
 
 void frmEditor::mnuDocs_Click()
 {
-    openDocs(QStringLiteral("manedit.html"), "mnuman");
+    // The manual's own entry ("&Manual editing plans") is disabled by the opener.
+    openDocs(QString::fromLatin1(DocsPages::manedit));
 }
 
 void frmEditor::mnuReturn_Click()

@@ -88,7 +88,6 @@ private:
     void followChange(const QTextDocument* document, int position, int removed, int added);
     // Loads the next text with `text`, then its tab, which becomes the current one.
     void addText(const QString& key, int picture, const QString& caption, const QString& text, const QString& file);
-    void openDocs(const QString& page, const char* entryToDisable);
 
     // The file each text was read from (its name), so a plan open already is not opened twice.
     QHash<int, QString> m_fileOfText;
