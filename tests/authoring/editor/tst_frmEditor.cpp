@@ -193,6 +193,14 @@ void TestFrmEditor::window()
     QVERIFY(editor->QL1->geometry().top() >= editor->Text1[1].geometry().bottom());
     QCOMPARE(editor->QL1->tabBar()->shape(), QTabBar::RoundedSouth);
     QVERIFY(editor->Text1.find(0)->isHidden());
+    // A loaded text takes the template's look: no border, no wrapping, both scroll bars.
+    const QPlainTextEdit& text = editor->Text1[1];
+    QCOMPARE(text.frameShape(), QFrame::NoFrame);
+    QCOMPARE(text.lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(text.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text.font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(text.geometry(), editor->Text1[0].geometry());
 }
 
 void TestFrmEditor::opensEditorFile_data()
