@@ -9,6 +9,7 @@
 #include "CreatorLists.h"
 #include "LegModel.h"
 #include "PlanChecks.h"
+#include "PlanReader.h"
 #include "ProgressBox.h"
 
 #include "frame/ControlArray.h"
@@ -178,6 +179,7 @@ public:
     QStringList LstICAO; // airport database lines, in file order
     std::array<QStringList, 9> LstSnag; // leg snapshots by leg number
     QString TxtResultA;
+    QStringList LstInput; // the fields of a plan being loaded, one a line
     QString TxtGMT, txtLocalTime;
 
     QTimer Timer1, Timer2;
@@ -221,6 +223,8 @@ private:
     QList<QWidget*> slotControls(int slot) const;
     QString selectedCode(const QListView* list) const;
 
+    void refuseLoad(const QString& notice);
+    void fillFromPlan(const LoadedPlan& plan, int aircraftRow);
     void connectTracking();
     void connectPickers();
     void watchLegPicker(int slot);
