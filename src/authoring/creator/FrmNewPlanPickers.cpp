@@ -43,7 +43,8 @@ void FrmNewPlan::TxtDataChange_Change()
 
 void FrmNewPlan::TimerChangeEnable_Timer()
 {
-    if (PlanDataChanged != QLatin1String("YES"))
+    // Only the tracking state looks at the mark: between a successful Make and the stale result.
+    if (!TimerChangeEnable.isActive() || PlanDataChanged != QLatin1String("YES"))
         return;
     Label65->show();
     PlanDataChanged.clear();
