@@ -88,8 +88,8 @@ void FrmNewPlan::fillFromPlan(const LoadedPlan& plan, int aircraftRow)
         if (m >= 2)
             loadSlot(m);
         CmdLeg.at(m).setText(QString::number(m + 1));
-        CmdLeg.at(m).move(twipsToPixels(kLegButtonLeft),
-            twipsToPixels(base + int((m - 1) * 1.2 * kLegButtonHeight + 0.5)));
+        CmdLeg.at(m).move(
+            twipsToPixels(kLegButtonLeft), twipsToPixels(base + int((m - 1) * 1.2 * kLegButtonHeight + 0.5)));
         SetButtonForeColor(&CmdLeg.at(m), colours::Green);
         CopyListBoxProgress(&LstFlyTo.at(m));
     }

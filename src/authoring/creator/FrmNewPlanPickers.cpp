@@ -83,9 +83,8 @@ void FrmNewPlan::connectTracking()
     for (QRadioButton* option : { OptAM, OptPM, OptTNG1AM, OptTNG1PM, OptCallsign, OptRegNum, OptIFR, OptVFR })
         onChoice(option);
 
-    const std::pair<ControlArray<QLineEdit>*, QLabel*> legBoxes[]
-        = { { &TxtReturn, Label28 }, { &TxtReturn2, Label28 }, { &TxtFlight2, Label26 }, { &TxtLevel2, Label17 },
-              { &TxtTG2, Label32 }, { &TxtTG2B, Label32 } };
+    const std::pair<ControlArray<QLineEdit>*, QLabel*> legBoxes[] = { { &TxtReturn, Label28 }, { &TxtReturn2, Label28 },
+        { &TxtFlight2, Label26 }, { &TxtLevel2, Label17 }, { &TxtTG2, Label32 }, { &TxtTG2B, Label32 } };
     for (const auto& [array, caption] : legBoxes)
         array->setOnLoaded([this, caption](int, QLineEdit* box) {
             connect(box, &QLineEdit::textChanged, this, [this, caption] { markDataChanged(caption); });
@@ -240,8 +239,8 @@ void FrmNewPlan::hover(QListView* list, int slot, const QPoint& pos)
             listChosen(list, TxtSrch1, Label5);
     } else {
         HoverLeg = slot;
-        if (const QString code = selectedCode(list); !code.isEmpty() && TxtSrch2.isLoaded(slot)
-            && TxtSrch2.at(slot).text() != code)
+        if (const QString code = selectedCode(list);
+            !code.isEmpty() && TxtSrch2.isLoaded(slot) && TxtSrch2.at(slot).text() != code)
             listChosen(list, &TxtSrch2.at(slot), Label6);
     }
     if (!list->viewport()->rect().contains(pos))

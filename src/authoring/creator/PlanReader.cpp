@@ -15,7 +15,8 @@ struct GmtField {
 
 std::optional<GmtField> timeField(const QString& text, bool week, bool tng)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(TNG)?(?:([1-7])/)?([01][0-9]|2[0-3]):([0-5][0-9]):([0-5][0-9])$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(TNG)?(?:([1-7])/)?([01][0-9]|2[0-3]):([0-5][0-9]):([0-5][0-9])$"));
     const QRegularExpressionMatch m = pattern.match(text);
     if (!m.hasMatch() || m.hasCaptured(1) != tng || m.hasCaptured(2) != week)
         return std::nullopt;

@@ -112,11 +112,16 @@ private slots:
         QTest::addColumn<bool>("am");
         QTest::addColumn<bool>("tng");
         QTest::addColumn<int>("extraLegs");
-        QTest::newRow("hourly, west") << QByteArray("UTC+8") << "24Hr" << "7" << true << false << 0;
-        QTest::newRow("hourly, east, half hour") << QByteArray("UTC-5:30") << "2Hr" << "3" << true << true << 1;
-        QTest::newRow("weekly, west, across midnight") << QByteArray("UTC+5") << "Sun" << "11" << false << false << 1;
-        QTest::newRow("weekly, east, across midnight") << QByteArray("UTC-10") << "Mon" << "2" << true << true << 2;
-        QTest::newRow("weekly, GMT, eight legs") << QByteArray("UTC0") << "Wed" << "12" << false << false << 6;
+        QTest::newRow("hourly, west") << QByteArray("UTC+8") << "24Hr"
+                                      << "7" << true << false << 0;
+        QTest::newRow("hourly, east, half hour") << QByteArray("UTC-5:30") << "2Hr"
+                                                 << "3" << true << true << 1;
+        QTest::newRow("weekly, west, across midnight") << QByteArray("UTC+5") << "Sun"
+                                                       << "11" << false << false << 1;
+        QTest::newRow("weekly, east, across midnight") << QByteArray("UTC-10") << "Mon"
+                                                       << "2" << true << true << 2;
+        QTest::newRow("weekly, GMT, eight legs") << QByteArray("UTC0") << "Wed"
+                                                 << "12" << false << false << 6;
     }
     void roundTrip()
     {
@@ -216,21 +221,26 @@ private slots:
         const QString week = QStringLiteral("AC#12,N1,5%,WEEK,IFR,3/14:30:00,3/00:00:00,50,R,1,KPDX,3/16:00:00,"
                                             "3/00:00:00,60,R,2,KSEA");
         QTest::newRow("week plan an hour east") << QByteArray("UTC-1") << week << mark(2) + " (d) Plan entry above: x"
-                                                << "Wed" << "3:30 PM" << 1 << "x";
-        QTest::newRow("half-hour zone") << QByteArray("UTC-5:30")
-                                        << QString(kTwoLegs).replace("15:30:00", "10:45:00") << mark(2) + " (d) above: y"
-                                        << "24Hr" << "4:15 PM" << 1 << "y";
+                                                << "Wed"
+                                                << "3:30 PM" << 1 << "x";
+        QTest::newRow("half-hour zone") << QByteArray("UTC-5:30") << QString(kTwoLegs).replace("15:30:00", "10:45:00")
+                                        << mark(2) + " (d) above: y"
+                                        << "24Hr"
+                                        << "4:15 PM" << 1 << "y";
         QTest::newRow("no comment") << QByteArray("UTC0") << kTwoLegs
-                                    << mark(2) + " (d) No comments for plan entry above " << "24Hr" << "3:30 PM" << 1
-                                    << "Type Comments Here";
-        QTest::newRow("typed Plan entry above:") << QByteArray("UTC0") << kTwoLegs
-                                                 << mark(2) + " (d) Plan entry above: see above: z" << "24Hr" << "3:30 PM"
-                                                 << 1 << "see above: z";
+                                    << mark(2) + " (d) No comments for plan entry above "
+                                    << "24Hr"
+                                    << "3:30 PM" << 1 << "Type Comments Here";
+        QTest::newRow("typed Plan entry above:")
+            << QByteArray("UTC0") << kTwoLegs << mark(2) + " (d) Plan entry above: see above: z"
+            << "24Hr"
+            << "3:30 PM" << 1 << "see above: z";
         QTest::newRow("//3 found before //5")
             << QByteArray("UTC0")
             << QStringLiteral("AC#12,N1,5%,1Hr,IFR,01:00:00,00:00:00,50,R,1,KPDX,02:00:00,00:00:00,60,R,2,KBOI,"
                               "03:00:00,TNG04:00:00,70,F,3,KSEA")
-            << mark(3) + " (d) Plan entry above: " + mark(5) << "1Hr" << "1:00 AM" << 2 << mark(5);
+            << mark(3) + " (d) Plan entry above: " + mark(5) << "1Hr"
+            << "1:00 AM" << 2 << mark(5);
     }
     void fieldCases()
     {
@@ -265,11 +275,11 @@ private slots:
         QTest::newRow("only //9") << kTwoLegs << "//9" + QString(kCreatorMark) + " x" << notQuenlo;
         QTest::newRow("too few fields") << QString(kTwoLegs).section(',', 0, 12) << mark(2) + " x" << notQuenlo;
         QTest::newRow("leg count against fields") << kTwoLegs << mark(3) + " x" << notQuenlo;
-        QTest::newRow("time that is no time") << QString(kTwoLegs).replace("15:30:00", "15h30") << mark(2) + " x"
-                                              << notQuenlo;
+        QTest::newRow("time that is no time")
+            << QString(kTwoLegs).replace("15:30:00", "15h30") << mark(2) + " x" << notQuenlo;
         QTest::newRow("percentage 0") << QString(kTwoLegs).replace("50%", "0%") << mark(2) + " x" << notQuenlo;
-        QTest::newRow("AC#1 against AC#10") << QString(kTwoLegs).replace("AC#4000", "AC#1") << mark(2) + " x"
-                                            << QString::fromLatin1(kAircraftInvalid);
+        QTest::newRow("AC#1 against AC#10")
+            << QString(kTwoLegs).replace("AC#4000", "AC#1") << mark(2) + " x" << QString::fromLatin1(kAircraftInvalid);
     }
     void refusals()
     {

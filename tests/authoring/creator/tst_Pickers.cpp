@@ -103,14 +103,22 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("USA") << "KSEA" << "KSEA is Seattle Tacoma Intl at Seattle Washington USA";
-        QTest::newRow(", The") << "MYNN" << "MYNN is Lynden Pindling Intl at Nassau New Providence Bahamas";
-        QTest::newRow("no state") << "PWAK" << "PWAK is Wake Island at Wake Island  USA";
-        QTest::newRow("empty country passed over") << "EGLL" << "EGLL is Heathrow at London England United Kingdom";
-        QTest::newRow("blanks removed") << " KSEA " << "KSEA is Seattle Tacoma Intl at Seattle Washington USA";
-        QTest::newRow("part of a field") << "KSE" << "No Information";
-        QTest::newRow("unknown") << "ZZZZ" << "No Information";
-        QTest::newRow("only , The as country") << "XTHE" << "XTHE is Second at B C Real";
+        QTest::newRow("USA") << "KSEA"
+                             << "KSEA is Seattle Tacoma Intl at Seattle Washington USA";
+        QTest::newRow(", The") << "MYNN"
+                               << "MYNN is Lynden Pindling Intl at Nassau New Providence Bahamas";
+        QTest::newRow("no state") << "PWAK"
+                                  << "PWAK is Wake Island at Wake Island  USA";
+        QTest::newRow("empty country passed over") << "EGLL"
+                                                   << "EGLL is Heathrow at London England United Kingdom";
+        QTest::newRow("blanks removed") << " KSEA "
+                                        << "KSEA is Seattle Tacoma Intl at Seattle Washington USA";
+        QTest::newRow("part of a field") << "KSE"
+                                         << "No Information";
+        QTest::newRow("unknown") << "ZZZZ"
+                                 << "No Information";
+        QTest::newRow("only , The as country") << "XTHE"
+                                               << "XTHE is Second at B C Real";
     }
     void airportToolTips()
     {
@@ -177,19 +185,45 @@ private slots:
         w->TimerChangeEnable_Timer();
         QVERIFY(!w->ResultStale());
         switch (edit) {
-        case 0: w->TextCall->setText(QStringLiteral("N2")); break;
-        case 1: w->TxtStart->setText(QStringLiteral("8")); break;
-        case 2: w->LstAircraft->setCurrentRow(0); break;
-        case 3: w->CmbFreq->setCurrentIndex(0); break;
-        case 4: w->CmbPercent->setCurrentIndex(0); break;
-        case 5: chooseCode(w, w->LstDepart, QStringLiteral("KBOI")); break;
-        case 6: chooseCode(w, &w->LstFlyTo.at(1), QStringLiteral("KBOI")); break;
-        case 7: w->TxtReturn2.at(1).setText(QStringLiteral("30")); break;
-        case 8: w->TxtComment->setText(QStringLiteral("x")); break;
-        case 9: w->ChkTNG1->setChecked(true); break;
-        case 10: w->OptPM->setChecked(true); break;
-        case 11: w->OptRegNum->setChecked(true); break;
-        case 12: w->CmdRnd2_Click(1); break;
+        case 0:
+            w->TextCall->setText(QStringLiteral("N2"));
+            break;
+        case 1:
+            w->TxtStart->setText(QStringLiteral("8"));
+            break;
+        case 2:
+            w->LstAircraft->setCurrentRow(0);
+            break;
+        case 3:
+            w->CmbFreq->setCurrentIndex(0);
+            break;
+        case 4:
+            w->CmbPercent->setCurrentIndex(0);
+            break;
+        case 5:
+            chooseCode(w, w->LstDepart, QStringLiteral("KBOI"));
+            break;
+        case 6:
+            chooseCode(w, &w->LstFlyTo.at(1), QStringLiteral("KBOI"));
+            break;
+        case 7:
+            w->TxtReturn2.at(1).setText(QStringLiteral("30"));
+            break;
+        case 8:
+            w->TxtComment->setText(QStringLiteral("x"));
+            break;
+        case 9:
+            w->ChkTNG1->setChecked(true);
+            break;
+        case 10:
+            w->OptPM->setChecked(true);
+            break;
+        case 11:
+            w->OptRegNum->setChecked(true);
+            break;
+        case 12:
+            w->CmdRnd2_Click(1);
+            break;
         case 13:
             w->TextCall->setText(QStringLiteral("N3"));
             w->TextCall->setText(QStringLiteral("N512RW"));
@@ -231,13 +265,16 @@ private slots:
     {
         QStringList aircraft;
         for (int i = 0; i < 400; ++i)
-            aircraft << QStringLiteral("AC#%1,300,\"Aircraft with a long long title %2\"").arg(i).arg(i, 3, 10, QLatin1Char('0'));
+            aircraft << QStringLiteral("AC#%1,300,\"Aircraft with a long long title %2\"")
+                            .arg(i)
+                            .arg(i, 3, 10, QLatin1Char('0'));
         m_folder->writeLines(QStringLiteral("TXT_MyPlans/Aircraft.txt"), aircraft);
         FrmNewPlan* w = openCreator();
         QListWidget* list = w->LstAircraft;
         list->scrollToItem(list->item(299), QAbstractItemView::PositionAtTop);
         const QPoint at = list->visualItemRect(list->item(299)).center();
-        QMouseEvent move(QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, at, list->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list->viewport(), &move);
         QCOMPARE(list->toolTip(), QStringLiteral("Aircraft with a long long title 299"));
     }

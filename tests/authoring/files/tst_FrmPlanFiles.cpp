@@ -95,9 +95,18 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("newPlanFile");
         QTest::addColumn<QString>("noticeCode");
-        QTest::newRow("plan") << "plan" << "plan.txt" << "plan.txt" << "";
-        QTest::newRow("plan.TXT") << "plan.TXT" << "plan.TXT" << "plan.TXT" << "";
-        QTest::newRow("aircraft") << "aircraft" << "aircraft.txt" << "" << "YESC";
+        QTest::newRow("plan") << "plan"
+                              << "plan.txt"
+                              << "plan.txt"
+                              << "";
+        QTest::newRow("plan.TXT") << "plan.TXT"
+                                  << "plan.TXT"
+                                  << "plan.TXT"
+                                  << "";
+        QTest::newRow("aircraft") << "aircraft"
+                                  << "aircraft.txt"
+                                  << ""
+                                  << "YESC";
     }
     void saveNewPlan()
     {

@@ -20,20 +20,39 @@ private slots:
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("problem");
         QTest::addColumn<bool>("aircraft");
-        QTest::newRow("plan") << "plan" << "plan.txt" << "" << false;
-        QTest::newRow("plan.TXT kept") << "plan.TXT" << "plan.TXT" << "" << false;
-        QTest::newRow("my.txt.old kept") << "my.txt.old" << "my.txt.old" << "" << false;
-        QTest::newRow("my plan") << "my plan" << "my plan.txt" << kBlankInName << false;
-        QTest::newRow("aircraft") << "aircraft" << "aircraft.txt" << "" << true;
-        QTest::newRow("My Aircraft keeps its blank") << "My Aircraft" << "My Aircraft.txt" << "" << true;
-        QTest::newRow("empty") << "" << ".txt" << kNoFileName << false;
-        QTest::newRow("up a folder") << "..\\plan" << "..\\plan.txt" << kBadCharInName << false;
-        QTest::newRow("slash") << "../plan" << "../plan.txt" << kBadCharInName << false;
-        QTest::newRow("colon") << "c:plan" << "c:plan.txt" << kBadCharInName << false;
-        QTest::newRow("wildcard") << "pl*n" << "pl*n.txt" << kBadCharInName << false;
-        QTest::newRow("quote") << "a\"b" << "a\"b.txt" << kBadCharInName << false;
-        QTest::newRow("pipe in aircraft name") << "aircraft|x" << "aircraft|x.txt" << kBadCharInName << true;
-        QTest::newRow("tab") << "a\tb" << "a\tb.txt" << kBadCharInName << false;
+        QTest::newRow("plan") << "plan"
+                              << "plan.txt"
+                              << "" << false;
+        QTest::newRow("plan.TXT kept") << "plan.TXT"
+                                       << "plan.TXT"
+                                       << "" << false;
+        QTest::newRow("my.txt.old kept") << "my.txt.old"
+                                         << "my.txt.old"
+                                         << "" << false;
+        QTest::newRow("my plan") << "my plan"
+                                 << "my plan.txt" << kBlankInName << false;
+        QTest::newRow("aircraft") << "aircraft"
+                                  << "aircraft.txt"
+                                  << "" << true;
+        QTest::newRow("My Aircraft keeps its blank") << "My Aircraft"
+                                                     << "My Aircraft.txt"
+                                                     << "" << true;
+        QTest::newRow("empty") << ""
+                               << ".txt" << kNoFileName << false;
+        QTest::newRow("up a folder") << "..\\plan"
+                                     << "..\\plan.txt" << kBadCharInName << false;
+        QTest::newRow("slash") << "../plan"
+                               << "../plan.txt" << kBadCharInName << false;
+        QTest::newRow("colon") << "c:plan"
+                               << "c:plan.txt" << kBadCharInName << false;
+        QTest::newRow("wildcard") << "pl*n"
+                                  << "pl*n.txt" << kBadCharInName << false;
+        QTest::newRow("quote") << "a\"b"
+                               << "a\"b.txt" << kBadCharInName << false;
+        QTest::newRow("pipe in aircraft name") << "aircraft|x"
+                                               << "aircraft|x.txt" << kBadCharInName << true;
+        QTest::newRow("tab") << "a\tb"
+                             << "a\tb.txt" << kBadCharInName << false;
     }
     void names()
     {
