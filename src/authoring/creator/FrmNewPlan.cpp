@@ -74,6 +74,12 @@ FrmNewPlan::FrmNewPlan()
     Timer2.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &FrmNewPlan::Timer1_Timer);
     connect(&Timer2, &QTimer::timeout, this, &FrmNewPlan::Timer2_Timer);
+    TimerChangeEnable.setInterval(2000);
+    connect(&TimerChangeEnable, &QTimer::timeout, this, &FrmNewPlan::TimerChangeEnable_Timer);
+    for (QTimer* timer : { &TmrICAO1, &TmrICAO2 })
+        timer->setInterval(100);
+    connect(&TmrICAO1, &QTimer::timeout, this, &FrmNewPlan::TmrICAO1_Timer);
+    connect(&TmrICAO2, &QTimer::timeout, this, &FrmNewPlan::TmrICAO2_Timer);
 }
 
 FrmNewPlan::~FrmNewPlan() = default;
@@ -294,30 +300,8 @@ void FrmNewPlan::connectWidgets()
     connect(CmdAppend, &QPushButton::clicked, this, &FrmNewPlan::CmdAppend_Click);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmNewPlan::CmdEdit_Click);
     connect(CboLegs, &QComboBox::activated, this, [this] { CboLegs_Click(); });
-    // Editing a field takes back the red mark a failed Make put on its label.
-    auto normalOnEdit = [this](QLineEdit* box, QLabel* caption) {
-        connect(box, &QLineEdit::textChanged, this, [caption] { setForeColour(caption, kLabelColour); });
-    };
-    normalOnEdit(TxtStart, Label11);
-    normalOnEdit(TxtStart2, Label11);
-    normalOnEdit(TxtFlight, Label12);
-    normalOnEdit(TxtLevel, Label14);
-    normalOnEdit(TxtTG1, Label31);
-    normalOnEdit(TxtTG1B, Label31);
-    normalOnEdit(TextCall, Label10);
-    normalOnEdit(TxtSrch1, Label5);
-    connect(LstAircraft, &QListWidget::itemClicked, this, [this] { setForeColour(Label7, kLabelColour); });
-    connect(CmbFreq, &QComboBox::activated, this, [this] { setForeColour(Label9, kLabelColour); });
-    connect(CmbPercent, &QComboBox::activated, this, [this] { setForeColour(Label19, kLabelColour); });
-    connect(LstDepart, &QListView::clicked, this, [this] { setForeColour(Label5, kLabelColour); });
-    const std::pair<ControlArray<QLineEdit>*, QLabel*> legBoxes[]
-        = { { &TxtReturn, Label28 }, { &TxtReturn2, Label28 }, { &TxtFlight2, Label26 }, { &TxtLevel2, Label17 },
-              { &TxtTG2, Label32 }, { &TxtTG2B, Label32 }, { &TxtSrch2, Label6 } };
-    for (const auto& [array, caption] : legBoxes)
-        array->setOnLoaded([normalOnEdit, caption](int, QLineEdit* box) { normalOnEdit(box, caption); });
-    LstFlyTo.setOnLoaded([this](int, QListView* list) {
-        connect(list, &QListView::clicked, this, [this] { setForeColour(Label6, kLabelColour); });
-    });
+    connectTracking();
+    connectPickers();
     CmdLeg.setOnLoaded([this](int index, QPushButton* button) {
         connect(button, &QPushButton::clicked, this, [this, index] {
             if (!commandsHeldBack())
@@ -603,6 +587,9 @@ void FrmNewPlan::Form_Unload()
 {
     Timer1.stop();
     Timer2.stop();
+    TimerChangeEnable.stop();
+    TmrICAO1.stop();
+    TmrICAO2.stop();
 }
 
 bool FrmNewPlan::Form_QueryUnload(UnloadMode mode)

@@ -9,6 +9,7 @@
 #include "CreatorLists.h"
 #include "LegModel.h"
 #include "PlanChecks.h"
+#include "PlanReader.h"
 #include "ProgressBox.h"
 
 #include "frame/ControlArray.h"
@@ -65,6 +66,27 @@ public:
     void CmdAppend_Click();
     void CmdEdit_Click();
     void mnuDocs_Click();
+
+    // Change tracking: every edit raises the data-changed mark through TxtDataChange; after a
+    // successful Make the 2000 ms timer turns the mark into the stale result.
+    void markDataChanged(QLabel* caption = nullptr);
+    void TxtDataChange_Change();
+    void TimerChangeEnable_Timer();
+    QString PlanDataChanged;
+    QTimer TimerChangeEnable;
+
+    // Pickers: find-as-you-type, the list hovers and their airport tooltips, Random.
+    void TxtSrch1_Change();
+    void TxtSrch2_Change(int slot);
+    void TmrICAO1_Timer();
+    void TmrICAO2_Timer();
+    void SetAirportToolTip(const QString& code);
+    void CmdRnd1_Click();
+    void CmdRnd2_Click(int slot);
+    bool AutoComplete = false;
+    int HoverIndex = -1;
+    int HoverLeg = 0;
+    QTimer TmrICAO1, TmrICAO2;
 
     // Copies the airport codes into a leg's list; returns its item count. The leg lists show
     // the one model of the departure list, so the copy is the model's attachment.
@@ -157,9 +179,13 @@ public:
     QStringList LstICAO; // airport database lines, in file order
     std::array<QStringList, 9> LstSnag; // leg snapshots by leg number
     QString TxtResultA;
+    QStringList LstInput; // the fields of a plan being loaded, one a line
     QString TxtGMT, txtLocalTime;
 
     QTimer Timer1, Timer2;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Busy {
@@ -196,6 +222,20 @@ private:
     QList<QStringList> snapshotsByLegNumber(int skippedSlot);
     QList<QWidget*> slotControls(int slot) const;
     QString selectedCode(const QListView* list) const;
+
+    void refuseLoad(const QString& notice);
+    void fillFromPlan(const LoadedPlan& plan, int aircraftRow);
+    void connectTracking();
+    void connectPickers();
+    void watchLegPicker(int slot);
+    void listChosen(QListView* list, QLineEdit* box, QLabel* caption);
+    void complete(QListView* list, QLineEdit* box);
+    bool findBoxKey(QLineEdit* box, QListView* list, QKeyEvent* key, bool press);
+    void hover(QListView* list, int slot, const QPoint& pos);
+    void selectOnFocus(QLineEdit* box);
+    bool m_srch1Guard = false;
+    bool m_srch2Guard = false;
+    bool m_copyingChoice = false;
 
     void reportFailure(int leg, CheckField field, const QString& message, bool sendKeys);
     void failureTail();

@@ -90,7 +90,9 @@ void FrmNewPlan::CmdMakeLeg_Click()
 
     setButton(CmdNewFile, true, colours::Green);
     setButton(CmdAppend, true, colours::Green);
+    TimerChangeEnable.start();
     Label65->hide();
+    PlanDataChanged.clear();
     setForeColour(TxtResult, colours::Black);
     playCompletionSound(LstCfg);
     CmdDummy->setFocus();

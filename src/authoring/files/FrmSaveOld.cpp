@@ -5,7 +5,8 @@
 #include "frame/VbColour.h"
 
 FrmSaveOld::FrmSaveOld()
-    : QuestionDialog(QString::fromLatin1(kName), DlgAnswer, QuestionLook { .back = 0xE2FDFE, .frame = colours::DarkRed })
+    : QuestionDialog(
+        QString::fromLatin1(kName), DlgAnswer, QuestionLook { .back = 0xE2FDFE, .frame = colours::DarkRed })
 {
     Label2 = addText("Label2", { 120, 120, 3690, 495 },
         QStringLiteral("Data has changed since last \"Make\"  ---  save anyway?"), 0xC0);

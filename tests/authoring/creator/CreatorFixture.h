@@ -53,13 +53,14 @@ inline QString selected(FrmNewPlan* w, const QListView* list)
 {
     const QModelIndex index = list->currentIndex();
     return index.isValid() && list->selectionModel()->isSelected(index) ? w->airportCodes()->codes().at(index.row())
-                                                                          : QString();
+                                                                        : QString();
 }
 
 // A two-leg hourly plan, Seattle to Portland and back.
 inline void fillShuttle(FrmNewPlan* w)
 {
-    w->LstAircraft->setCurrentItem(w->LstAircraft->findItems(QStringLiteral("Seattle Shuttle 737"), Qt::MatchExactly).value(0));
+    w->LstAircraft->setCurrentItem(
+        w->LstAircraft->findItems(QStringLiteral("Seattle Shuttle 737"), Qt::MatchExactly).value(0));
     w->TextCall->setText(QStringLiteral("N512RW"));
     w->CmbFreq->setCurrentText(QStringLiteral("24Hr"));
     w->CmbPercent->setCurrentText(QStringLiteral("50"));
