@@ -2,12 +2,8 @@
 // what one key typed into it costs. Prints the sizes and the median, fastest and slowest of
 // several runs. Not a test.
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QTextStream>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -17,27 +13,14 @@
 #include "frame/ModuleVars.h"
 #include "traffic/ProgramFolder.h"
 
+#include "BenchSupport.h"
+
 namespace {
 
 struct Sizes {
     int megabytes = 10;
     int runs = 5;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-QString figures(const std::vector<double>& values)
-{
-    return QStringLiteral("median %1 ms  (fastest %2, slowest %3)")
-        .arg(median(values), 0, 'f', 1)
-        .arg(*std::min_element(values.begin(), values.end()), 0, 'f', 1)
-        .arg(*std::max_element(values.begin(), values.end()), 0, 'f', 1);
-}
 
 // Plan lines with their comment lines, as the creator writes them, up to the size asked for.
 QByteArray bigPlan(int megabytes)
@@ -58,29 +41,15 @@ QByteArray bigPlan(int megabytes)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message.contains(QLatin1String("does not support")))
-            return;
-        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    });
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
+    bench::Application app(argc, argv);
 
     Sizes sizes;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        const int value = std::max(1, args.at(i + 1).toInt());
-        if (args.at(i) == QLatin1String("--runs"))
-            sizes.runs = value;
-        else if (args.at(i) == QLatin1String("--megabytes"))
-            sizes.megabytes = value;
-    }
+    sizes.runs = app.option("--runs", sizes.runs);
+    sizes.megabytes = app.option("--megabytes", sizes.megabytes);
 
     ProgramFolder folder;
     if (!folder.isValid() || !folder.addPlan(QStringLiteral("big.txt"), bigPlan(sizes.megabytes))) {
-        out << "cannot make a temporary program folder\n";
+        std::printf("cannot make a temporary program folder\n");
         return 1;
     }
     Forms::setOnLastFormGone([] {});
@@ -90,26 +59,26 @@ int main(int argc, char* argv[])
     std::vector<double> reads, opens, keys;
     qsizetype characters = 0;
     for (int run = 0; run < sizes.runs + 1; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        QString text;
-        readEditorText(path, text);
-        const double read = clock.nsecsElapsed() / 1e6;
+        const double read = bench::elapsedMs([&] {
+            QString text;
+            readEditorText(path, text);
+        });
 
         EditorFile = path;
-        clock.restart();
-        auto* editor = qobject_cast<frmEditor*>(Forms::show(QString::fromLatin1(frmEditor::kName)));
-        QCoreApplication::processEvents();
-        const double open = clock.nsecsElapsed() / 1e6;
+        frmEditor* editor = nullptr;
+        const double open = bench::elapsedMs([&] {
+            editor = qobject_cast<frmEditor*>(Forms::show(QString::fromLatin1(frmEditor::kName)));
+            QCoreApplication::processEvents();
+        });
         characters = editor->TxtTemp4.size();
 
         QPlainTextEdit& box = editor->Text1[1];
         box.moveCursor(QTextCursor::End);
-        clock.restart();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QCoreApplication::sendEvent(&box, &press);
-        QCoreApplication::processEvents();
-        const double key = clock.nsecsElapsed() / 1e6;
+        const double key = bench::elapsedMs([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QCoreApplication::sendEvent(&box, &press);
+            QCoreApplication::processEvents();
+        });
 
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -119,10 +88,10 @@ int main(int argc, char* argv[])
         opens.push_back(open);
         keys.push_back(key);
     }
-    out << "editor: a plan of " << sizes.megabytes << " MB (" << characters << " characters), " << sizes.runs
-        << " runs\n";
-    out << "  read the file only  " << figures(reads) << "\n";
-    out << "  open in the editor  " << figures(opens) << "\n";
-    out << "  one key typed       " << figures(keys) << "\n";
+    std::printf("editor: a plan of %d MB (%lld characters), %d runs\n", sizes.megabytes,
+        static_cast<long long>(characters), sizes.runs);
+    bench::print("  read the file only", bench::figures(reads), 22);
+    bench::print("  open in the editor", bench::figures(opens), 22);
+    bench::print("  one key typed", bench::figures(keys), 22);
     return 0;
 }

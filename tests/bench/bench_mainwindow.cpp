@@ -5,17 +5,12 @@
 // under), and the load's growth; then opens a very large program folder in a child process
 // and prints that process's peak memory. Not a test.
 
-#include <QApplication>
-
-#include <cstdio>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
 #include <QTextStream>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "frame/Form.h"
@@ -25,6 +20,8 @@
 #include "traffic/cPopMenu.h"
 #include "traffic/frmRefresh.h"
 #include "traffic/frmSG.h"
+
+#include "BenchSupport.h"
 
 namespace {
 
@@ -72,21 +69,6 @@ void fillState(const Sizes& sizes)
         state->LstAssociate.AddItem(name("Group", i) + QLatin1Char(',') + name("K", i) + QStringLiteral(".bgl"));
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-double timeMs(const std::function<void()>& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
 // What the load lists and reads, and nothing else.
 int listAndRead(const ProgramFolder& folder)
 {
@@ -97,6 +79,14 @@ int listAndRead(const ProgramFolder& folder)
     const QStringList plans = platform::listFiles(folder.plans(), QString());
     const QStringList filed = platform::listFiles(folder.scenery(), QStringLiteral("*.bgl*"));
     return int(settings.size() + groups.size() + traffic.size() + plans.size() + filed.size());
+}
+
+// What the user waits for when opening the Groups menu and one group's submenu.
+void openGroups(frmSG* sg)
+{
+    emit sg->mnuGroups->aboutToShow();
+    if (QMenu* sub = sg->ctlPopMenu.menuOf(sg->ctlPopMenu.IndexForKey(QStringLiteral("Group0"))))
+        emit sub->aboutToShow();
 }
 
 void unloadMainWindow(frmSG* sg)
@@ -123,17 +113,12 @@ bool measure(const Sizes& sizes, int runs, Figures& figures)
     // Run 0 warms the caches (the folder's entries, the pictures) and is not counted.
     for (int run = 0; run <= runs; ++run) {
         fillState(sizes);
-        floors.push_back(timeMs([&] { listAndRead(folder); }));
+        floors.push_back(bench::elapsedMs([&] { listAndRead(folder); }));
         frmSG* sg = nullptr;
-        loads.push_back(timeMs([&] { sg = Forms::ref<frmSG>(); }));
+        loads.push_back(bench::elapsedMs([&] { sg = Forms::ref<frmSG>(); }));
         if (!sg)
             return false;
-        // What the user waits for when opening the Groups menu and one group's submenu.
-        shows.push_back(timeMs([&] {
-            emit sg->mnuGroups->aboutToShow();
-            if (QMenu* sub = sg->ctlPopMenu.menuOf(sg->ctlPopMenu.IndexForKey(QStringLiteral("Group0"))))
-                emit sub->aboutToShow();
-        }));
+        shows.push_back(bench::elapsedMs([&] { openGroups(sg); }));
         figures.items = sg->ctlPopMenu.Count();
         figures.made = sg->ctlPopMenu.MadeCount();
         unloadMainWindow(sg);
@@ -143,9 +128,9 @@ bool measure(const Sizes& sizes, int runs, Figures& figures)
             shows.clear();
         }
     }
-    figures.load = median(loads);
-    figures.floor = median(floors);
-    figures.firstShow = median(shows);
+    figures.load = bench::median(loads);
+    figures.floor = bench::median(floors);
+    figures.firstShow = bench::median(shows);
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
@@ -172,16 +157,12 @@ int bigFolder(const Sizes& sizes, QTextStream& out)
     fillState(sizes);
     const long before = peakMemoryKiB();
     frmSG* sg = nullptr;
-    const double open = timeMs([&] { sg = Forms::ref<frmSG>(); });
+    const double open = bench::elapsedMs([&] { sg = Forms::ref<frmSG>(); });
     if (!sg)
         return 1;
-    const double show = timeMs([&] {
-        emit sg->mnuGroups->aboutToShow();
-        if (QMenu* sub = sg->ctlPopMenu.menuOf(sg->ctlPopMenu.IndexForKey(QStringLiteral("Group0"))))
-            emit sub->aboutToShow();
-    });
+    const double show = bench::elapsedMs([&] { openGroups(sg); });
     unloadMainWindow(sg);
-    const double reload = timeMs([&] { sg = Forms::ref<frmSG>(); });
+    const double reload = bench::elapsedMs([&] { sg = Forms::ref<frmSG>(); });
     if (!sg)
         return 1;
     emit sg->mnuGroups->aboutToShow();
@@ -209,16 +190,7 @@ int bigFolder(const Sizes& sizes, QTextStream& out)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform says for every shown window that it cannot raise it; that is
-    // not what the figures are about.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message.contains(QLatin1String("does not support raise()")))
-            return;
-        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    });
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     QTextStream out(stdout);
 
     Sizes sizes;

@@ -4,21 +4,21 @@
 // to stay within twice the time of reading the records once. Prints the median, fastest and
 // slowest of several runs. Not a test.
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <vector>
 
 #include "mapview/database/AirportDatabase.h"
 #include "mapview/search/LocationSearch.h"
 #include "mapview/search/RectangleSearch.h"
 #include "mapview/search/SearchAccelerator.h"
 #include "platform/TextFile.h"
+
+#include "BenchSupport.h"
 
 namespace {
 
@@ -27,36 +27,15 @@ struct Sizes {
     int runs = 7;
 };
 
-struct Figures {
-    double median = 0, fastest = 0, slowest = 0;
-};
-
-Figures figures(std::vector<double> values)
+// With a reference, the median beside the time of one read of the records.
+void print(const char* what, const bench::Figures& f, double reference = 0)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return { values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2, values.front(), values.back() };
-}
-
-template <class F> Figures time(int runs, F&& run)
-{
-    std::vector<double> ms;
-    run();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    return figures(ms);
-}
-
-void print(const char* what, const Figures& f, double reference = 0)
-{
-    std::printf("%-50s median %8.2f ms   fastest %8.2f ms   slowest %8.2f ms", what, f.median, f.fastest, f.slowest);
+    QString after;
     if (reference > 0)
-        std::printf("   %.2f x the read%s", f.median / reference, f.median <= 2 * reference ? "" : "  (over twice)");
-    std::printf("\n");
+        after = QStringLiteral("   %1 x the read%2")
+                    .arg(f.median / reference, 0, 'f', 2)
+                    .arg(f.median <= 2 * reference ? QString() : QStringLiteral("  (over twice)"));
+    bench::print(QLatin1String(what), f, 50, after);
 }
 
 QString coordinate(QChar plus, QChar minus, double value)
@@ -100,16 +79,10 @@ void makeData(int airports, QStringList& records, QStringList& airportLines)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     Sizes sizes;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--airports"))
-            sizes.airports = std::max(100, args.at(i + 1).toInt());
-        else if (args.at(i) == QLatin1String("--runs"))
-            sizes.runs = std::max(1, args.at(i + 1).toInt());
-    }
+    sizes.airports = app.option("--airports", sizes.airports, 100);
+    sizes.runs = app.option("--runs", sizes.runs);
 
     QStringList records, airportLines;
     makeData(sizes.airports, records, airportLines);
@@ -122,14 +95,14 @@ int main(int argc, char* argv[])
 
     // The reference: the records read once, as the window reads them from o.oco. Beside it, for
     // scale, one pass over the records held that cuts out fields 1 to 5.
-    const Figures read = time(sizes.runs, [&] {
+    const bench::Figures read = bench::time(sizes.runs, [&] {
         AirportDatabase other;
         other.loadBytes(member);
     });
     print("read the records once (o.oco into the records)", read);
     qsizetype fields = 0;
     print("  one pass cutting fields 1 to 5 of every record",
-        time(sizes.runs,
+        bench::time(sizes.runs,
             [&] {
                 fields = 0;
                 for (int i = 0; i < db.recordCount(); ++i)
@@ -138,7 +111,7 @@ int main(int argc, char* argv[])
         read.median);
 
     SearchAccelerator accelerator;
-    print("search accelerator and converted list, once", time(sizes.runs, [&] {
+    print("search accelerator and converted list, once", bench::time(sizes.runs, [&] {
         accelerator = SearchAccelerator();
         QFile::remove(folder.filePath(QStringLiteral("Visualizer/ICAOlist.txt")));
         accelerator.load(folder.path(), db);
@@ -146,7 +119,7 @@ int main(int argc, char* argv[])
     }));
     const QList<search::ConvertedAirport> converted = search::convertAirportLines(airportLines);
     QStringList lines;
-    const Figures grid = time(sizes.runs, [&] {
+    const bench::Figures grid = bench::time(sizes.runs, [&] {
         const search::GridBounds whole = search::gridBounds(search::gridCorner(0, 0), search::gridCorner(800, 400));
         lines = search::gridResultLines(search::airportsInside(converted, whole), accelerator, db);
         search::sortIgnoringCase(lines);
@@ -164,36 +137,27 @@ int main(int argc, char* argv[])
         }
         return true;
     };
+    // A choice in the window: a country, then a state of it where one is given.
+    const auto choose = [&](const QString& country, const QString& state = QString()) {
+        search::LocationSearch location(db, folder.path());
+        location.setYield(yield);
+        location.chooseCountry(country);
+        if (!state.isEmpty())
+            location.chooseState(state);
+    };
+    const QString us = QStringLiteral("United States");
     const QString cache = folder.filePath(QStringLiteral("Visualizer/USstates.txt"));
-    const Figures first = time(sizes.runs, [&] {
-        QFile::remove(cache);
-        search::LocationSearch location(db, folder.path());
-        location.setYield(yield);
-        location.chooseCountry(QStringLiteral("United States"));
-    });
-    print("United States, first choice (scan, cache written)", first, read.median);
-    const Figures later = time(sizes.runs, [&] {
-        search::LocationSearch location(db, folder.path());
-        location.setYield(yield);
-        location.chooseCountry(QStringLiteral("United States"));
-    });
-    print("United States, later choice (from the cache)", later, read.median);
-    print("a country at the end of the database",
-        time(sizes.runs,
+    print("United States, first choice (scan, cache written)",
+        bench::time(sizes.runs,
             [&] {
-                search::LocationSearch location(db, folder.path());
-                location.setYield(yield);
-                location.chooseCountry(QStringLiteral("Country 149"));
+                QFile::remove(cache);
+                choose(us);
             }),
         read.median);
-    print("a state of the United States",
-        time(sizes.runs,
-            [&] {
-                search::LocationSearch location(db, folder.path());
-                location.setYield(yield);
-                location.chooseCountry(QStringLiteral("United States"));
-                location.chooseState(QStringLiteral("State 49"));
-            }),
+    print("United States, later choice (from the cache)", bench::time(sizes.runs, [&] { choose(us); }), read.median);
+    print("a country at the end of the database",
+        bench::time(sizes.runs, [&] { choose(QStringLiteral("Country 149")); }), read.median);
+    print("a state of the United States", bench::time(sizes.runs, [&] { choose(us, QStringLiteral("State 49")); }),
         read.median);
     return fields > 0 ? 0 : 1;
 }

@@ -3,15 +3,11 @@
 // the ICAO type-ahead per key press. The loaders' fixed 100 ms timers are left out: the bench
 // calls the loaders itself. Prints the median, fastest and slowest of several runs. Not a test.
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "frame/FrameForms.h"
 #include "mapview/MapviewForms.h"
@@ -19,6 +15,8 @@
 #include "mapview/database/ZipArchive.h"
 #include "mapview/visualizer/frmMap1.h"
 #include "platform/TextFile.h"
+
+#include "BenchSupport.h"
 
 namespace {
 
@@ -28,59 +26,13 @@ struct Sizes {
     int keys = 2000;
 };
 
-struct Figures {
-    double median = 0, fastest = 0, slowest = 0;
-};
-
-Figures figures(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return { values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2, values.front(), values.back() };
-}
-
-// `run` measured, `after` (cleaning up) not.
-template <class F, class G> Figures time(int runs, F&& run, G&& after)
-{
-    std::vector<double> ms;
-    run(); // warm the caches
-    after();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-        after();
-    }
-    return figures(ms);
-}
-
-template <class F> Figures time(int runs, F&& run)
-{
-    return time(runs, run, [] {});
-}
-
-void print(const char* what, const Figures& f)
-{
-    std::printf("%-44s median %8.2f ms   fastest %8.2f ms   slowest %8.2f ms\n", what, f.median, f.fastest, f.slowest);
-}
-
-QString codeOf(int i)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    QString code;
-    for (int k = 0; k < 4; ++k, i /= 26)
-        code.prepend(QLatin1Char(letters[i % 26]));
-    return code;
-}
-
 // An airport list and a database of `count` airports spread over the land and sea of the world.
 void makeProgramFolder(const QString& folder, int count)
 {
     QStringList lines;
     QStringList records;
     for (int i = 0; i < count; ++i) {
-        const QString code = codeOf(i * 7 + 3);
+        const QString code = bench::airportCode(i * 7 + 3);
         const int lat = (i * 37) % 90;
         const int lon = (i * 53) % 180;
         lines << QStringLiteral("%1,%2%3*%4',%5%6*%7',%8")
@@ -110,21 +62,10 @@ void makeProgramFolder(const QString& folder, int count)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen platform's notes on every window shown would bury the figures.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtWarningMsg && type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    QApplication app(argc, argv);
+    bench::Application app(argc, argv);
     Sizes sizes;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--airports"))
-            sizes.airports = std::max(1, args.at(i + 1).toInt());
-        else if (args.at(i) == QLatin1String("--runs"))
-            sizes.runs = std::max(1, args.at(i + 1).toInt());
-    }
+    sizes.airports = app.option("--airports", sizes.airports);
+    sizes.runs = app.option("--runs", sizes.runs);
     registerFrameForms();
     registerMapviewForms();
     Forms::setOnLastFormGone([] {});
@@ -134,13 +75,13 @@ int main(int argc, char* argv[])
     QDir::setCurrent(program.path());
     std::printf("visualizer: %d airports in the airport list and the database; %d runs\n", sizes.airports, sizes.runs);
 
-    const Figures read = time(sizes.runs, [&] {
+    const bench::Figures read = bench::time(sizes.runs, [&] {
         QStringList lines;
         platform::readLines(QStringLiteral("TXT_MyPlans/Airports.txt"), lines);
         AirportDatabase database;
         database.loadFromProgramFolder(program.path());
     });
-    print("read the airport list and the database only", read);
+    bench::print("read the airport list and the database only", read);
 
     // The window is unloaded after each run, outside the measure.
     const auto openAndPaint = [] {
@@ -154,16 +95,16 @@ int main(int argc, char* argv[])
         Forms::unload(QString::fromLatin1(WindowNames::frmMap1));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-    const Figures open = time(sizes.runs, openAndPaint, unload);
-    print("open the visualizer and Paint All", open);
-    const Figures firstOpen = time(
+    const bench::Figures open = bench::time(sizes.runs, openAndPaint, unload);
+    bench::print("open the visualizer and Paint All", open);
+    const bench::Figures firstOpen = bench::time(
         sizes.runs,
         [&] {
             QFile::remove(QStringLiteral("Visualizer/Country.txt"));
             openAndPaint();
         },
         unload);
-    print("the same, country list made and cached", firstOpen);
+    bench::print("the same, country list made and cached", firstOpen);
     std::printf("  open and Paint All / reading: %.2f (cached countries), %.2f (made)\n", open.median / read.median,
         firstOpen.median / read.median);
 
@@ -173,14 +114,14 @@ int main(int argc, char* argv[])
     map->Timer1_Timer();
     map->TmrLoad2_Timer();
     const QStringList& codes = map->airports.codes();
-    const Figures typing = time(sizes.runs, [&] {
+    const bench::Figures typing = bench::time(sizes.runs, [&] {
         for (int k = 0; k < sizes.keys; ++k) {
             const QString& code = codes.at((k * 7919) % codes.size());
             map->AutoComplete = true;
             map->TxtSrch1->setText(code.left(1 + k % 4));
         }
     });
-    print(qPrintable(QStringLiteral("type-ahead, %1 key presses").arg(sizes.keys)), typing);
+    bench::print(QStringLiteral("type-ahead, %1 key presses").arg(sizes.keys), typing);
     std::printf("  %.3f ms a key press\n", typing.median / sizes.keys);
     Forms::unload(map);
     return 0;

@@ -2,10 +2,9 @@
 // tree, and how long the merger takes to join many large plans. Prints the sizes and the
 // median, fastest and slowest of several runs. Not a test.
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +15,8 @@
 #include "frame/Form.h"
 #include "traffic/ProgramFolder.h"
 
+#include "BenchSupport.h"
+
 namespace {
 
 struct Sizes {
@@ -25,21 +26,6 @@ struct Sizes {
     int lines = 2000;
     int runs = 5;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
-
-QString figures(const std::vector<double>& values)
-{
-    return QStringLiteral("median %1 ms  (fastest %2, slowest %3)")
-        .arg(median(values), 0, 'f', 1)
-        .arg(*std::min_element(values.begin(), values.end()), 0, 'f', 1)
-        .arg(*std::max_element(values.begin(), values.end()), 0, 'f', 1);
-}
 
 // Description files spread over makers and models, every fiftieth title repeated in another file.
 void fillAircraft(const ProgramFolder& folder, const QString& tree, const Sizes& sizes)
@@ -61,48 +47,30 @@ void fillAircraft(const ProgramFolder& folder, const QString& tree, const Sizes&
 
 double grepOnce(const QString& tree)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QProcess grep;
-    grep.setStandardOutputFile(QProcess::nullDevice());
-    grep.start(QStringLiteral("grep"), { QStringLiteral("-r"), QStringLiteral("^title="), tree });
-    grep.waitForFinished(-1);
-    return clock.nsecsElapsed() / 1e6;
+    return bench::elapsedMs([&] {
+        QProcess grep;
+        grep.setStandardOutputFile(QProcess::nullDevice());
+        grep.start(QStringLiteral("grep"), { QStringLiteral("-r"), QStringLiteral("^title="), tree });
+        grep.waitForFinished(-1);
+    });
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message.contains(QLatin1String("does not support")))
-            return;
-        fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    });
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
+    bench::Application app(argc, argv);
 
     Sizes sizes;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        const int value = std::max(1, args.at(i + 1).toInt());
-        if (args.at(i) == QLatin1String("--runs"))
-            sizes.runs = value;
-        else if (args.at(i) == QLatin1String("--files"))
-            sizes.files = value;
-        else if (args.at(i) == QLatin1String("--titles"))
-            sizes.titles = value;
-        else if (args.at(i) == QLatin1String("--plans"))
-            sizes.plans = value;
-        else if (args.at(i) == QLatin1String("--lines"))
-            sizes.lines = value;
-    }
+    sizes.runs = app.option("--runs", sizes.runs);
+    sizes.files = app.option("--files", sizes.files);
+    sizes.titles = app.option("--titles", sizes.titles);
+    sizes.plans = app.option("--plans", sizes.plans);
+    sizes.lines = app.option("--lines", sizes.lines);
 
     ProgramFolder folder;
     if (!folder.isValid()) {
-        out << "cannot make a temporary program folder\n";
+        std::printf("cannot make a temporary program folder\n");
         return 1;
     }
     Forms::setOnLastFormGone([] {});
@@ -128,11 +96,11 @@ int main(int argc, char* argv[])
         Forms::unload(finder);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    out << "aircraft finder: " << found << " description files, " << titles << " titles, " << sizes.runs << " runs\n";
-    out << "  finder run (less its 1000 ms wait)  " << figures(finds) << "\n";
-    out << "  grep -r '^title=' over the tree     " << figures(greps) << "\n";
-    out << QStringLiteral("  ratio of the medians               %1 (at most 2)\n")
-               .arg(median(finds) / std::max(0.001, median(greps)), 0, 'f', 2);
+    std::printf("aircraft finder: %d description files, %d titles, %d runs\n", found, titles, sizes.runs);
+    bench::print("  finder run (less its 1000 ms wait)", bench::figures(finds), 37);
+    bench::print("  grep -r '^title=' over the tree", bench::figures(greps), 37);
+    std::printf("%-37s %.2f (at most 2)\n", "  ratio of the medians",
+        bench::median(finds) / std::max(0.001, bench::median(greps)));
 
     // The merger.
     QStringList chosen;
@@ -157,16 +125,13 @@ int main(int argc, char* argv[])
             if (chosen.contains(merger->List1->item(i)->text()))
                 merger->List1_Click(i);
         merger->Text1->setText(QStringLiteral("merged.txt"));
-        QElapsedTimer clock;
-        clock.start();
-        merger->CmdAppend_Click();
-        merges.push_back(clock.nsecsElapsed() / 1e6);
+        merges.push_back(bench::elapsedMs([&] { merger->CmdAppend_Click(); }));
         bytes = QFileInfo(folder.path(QStringLiteral("TXT_MyPlans/merged.txt"))).size();
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    out << "merger: " << sizes.plans << " plans of " << sizes.lines << " lines (" << bytes / 1024 << " KiB merged), "
-        << sizes.runs << " runs\n";
-    out << "  merge  " << figures(merges) << "\n";
+    std::printf("merger: %d plans of %d lines (%lld KiB merged), %d runs\n", sizes.plans, sizes.lines,
+        static_cast<long long>(bytes / 1024), sizes.runs);
+    bench::print("  merge", bench::figures(merges), 37);
     return 0;
 }
