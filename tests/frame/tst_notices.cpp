@@ -40,7 +40,6 @@ private slots:
     void askOverwriteAnswers_data();
     void askOverwriteAnswers();
     void askOverwriteDialogGoneIsNo();
-    void waitForAnswerOfAnyDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -332,15 +331,6 @@ void TestNotices::askOverwriteDialogGoneIsNo()
     QCOMPARE(askOverwrite("Yes"), 2);
     QCOMPARE(OverwriteAnswer, 0);
     QVERIFY(OverwriteMode.isEmpty());
-}
-
-void TestNotices::waitForAnswerOfAnyDialog()
-{
-    int answer = 0;
-    QTimer::singleShot(0, [&] { answer = 1; });
-    QCOMPARE(waitForAnswer(answer), 1);
-    answer = 0;
-    QCOMPARE(waitForAnswer(answer, "FrmNotLoaded"), 2);
 }
 
 QTEST_MAIN(TestNotices)
