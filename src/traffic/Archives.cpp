@@ -11,7 +11,7 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
-#include "frame/Wait.h"
+#include "frame/QuestionDialog.h"
 #include "platform/Paths.h"
 
 #include <QFileInfo>
@@ -63,10 +63,7 @@ bool deleteFile(const QString& path)
 
 template <class Dialog> int askDelete()
 {
-    ConfirmAnswer = 0;
-    Forms::ref<Dialog>()->Show();
-    WaitScope scope;
-    return waitForAnswer(ConfirmAnswer, QString::fromLatin1(Dialog::kName));
+    return askAndWait<Dialog>(ConfirmAnswer, { .afterwards = AnswerAfterwards::Keep });
 }
 
 void finishWithNotice(frmSG& sg, const char* code)

@@ -15,7 +15,7 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
-#include "frame/Wait.h"
+#include "frame/QuestionDialog.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -152,13 +152,7 @@ void DeleteFiledPlan(frmSG& sg, const QString& commandText)
         return;
     }
 
-    ConfirmAnswer = 0;
-    Forms::ref<FrmDelPlan>()->Show();
-    {
-        WaitScope scope;
-        waitForAnswer(ConfirmAnswer, QString::fromLatin1(FrmDelPlan::kName));
-    }
-    if (ConfirmAnswer != 1)
+    if (askAndWait<FrmDelPlan>(ConfirmAnswer, { .afterwards = AnswerAfterwards::Keep }) != kAnswerYes)
         return;
 
     // The traffic file first: if it cannot go, the filed plan keeps its information.

@@ -20,6 +20,7 @@
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
 #include "frame/ModuleVars.h"
+#include "frame/QuestionDialog.h"
 #include "frame/Wait.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
@@ -190,21 +191,10 @@ void frmSG::openDocs(const QString& page, const char* entry)
 void frmSG::AddNewGroup()
 {
     QPointer<frmSG> self(this);
-    DlgAnswer = 0;
-    {
-        WaitScope scope;
-        Forms::ref<FrmNewInput>()->Show();
-        // A dialog closed without an answer (the program shutting down) counts as Cancel.
-        waitUntil([] { return DlgAnswer != 0 || !Forms::get<FrmNewInput>(); });
-    }
-    Forms::unload(QString::fromLatin1(FrmNewInput::kName));
-    if (!self || self->isUnloading())
+    // A dialog closed without an answer (the program shutting down) counts as Cancel.
+    const int answer = askAndWait<FrmNewInput>(DlgAnswer);
+    if (!self || self->isUnloading() || answer != kAnswerYes)
         return;
-    if (DlgAnswer != 1) {
-        DlgAnswer = 0;
-        return;
-    }
-    DlgAnswer = 0;
     const QString name = InputText;
     // A list this load could not read would be replaced by the new name alone.
     if (m_groupListUnread) {
@@ -247,17 +237,13 @@ void frmSG::DeleteGroup(const QString& commandText)
     const QString filedInfo = filedStem + QStringLiteral(".txt");
 
     QPointer<frmSG> self(this);
-    ConfirmAnswer = 0;
-    {
-        WaitScope scope;
-        FrmDelPlan* confirm = Forms::ref<FrmDelPlan>();
-        confirm->Show();
-        confirm->Label2->setText(platform::pathExists(filedPlan)
-                ? QStringLiteral("This will delete the group and FS9 flight plan for it")
-                : QStringLiteral("This will delete the group"));
-        waitUntil([] { return ConfirmAnswer != 0 || !Forms::get<FrmDelPlan>(); });
-    }
-    if (!self || self->isUnloading() || ConfirmAnswer != 1)
+    const QString question = platform::pathExists(filedPlan)
+        ? QStringLiteral("This will delete the group and FS9 flight plan for it")
+        : QStringLiteral("This will delete the group");
+    const int answer = askAndWait<FrmDelPlan>(ConfirmAnswer,
+        { .afterwards = AnswerAfterwards::Keep,
+            .whenShown = [&question](Form* dialog) { static_cast<FrmDelPlan*>(dialog)->Label2->setText(question); } });
+    if (!self || self->isUnloading() || answer != kAnswerYes)
         return;
 
     // The filed plan's traffic file first: when it can't go, the group, its filed plan with its
