@@ -4,6 +4,7 @@
 #include "authoring/merger/MergerForms.h"
 #include "frame/Form.h"
 #include "frame/FrameForms.h"
+#include "frame/WindowNames.h"
 #include "mapview/MapviewForms.h"
 #include "traffic/TrafficForms.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     registerAuthoringForms();
     registerMergerFinderForms();
 
-    Forms::load(QStringLiteral("FrmStart"));
+    Forms::load(QString::fromLatin1(WindowNames::FrmStart));
     if (Forms::all().isEmpty())
         return 0;
     return app.exec();

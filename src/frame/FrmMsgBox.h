@@ -8,11 +8,12 @@
 #include <QTimer>
 
 #include "Form.h"
+#include "WindowNames.h"
 
 class FrmMsgBox : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmMsgBox";
+    static constexpr const char* kName = WindowNames::FrmMsgBox;
     FrmMsgBox();
 
     void Form_Load() override;

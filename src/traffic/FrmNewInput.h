@@ -6,11 +6,12 @@
 #include <QPushButton>
 
 #include "frame/Form.h"
+#include "frame/WindowNames.h"
 
 class FrmNewInput : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmNewInput";
+    static constexpr const char* kName = WindowNames::FrmNewInput;
     FrmNewInput();
 
     void Form_Load() override;

@@ -24,6 +24,7 @@
 #include "frame/Wait.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "frame/WindowNames.h"
 
 using namespace mainwindow;
 
@@ -124,11 +125,11 @@ void frmSG::dispatchCommand(const QString& commandText)
     } else if (word == QLatin1String("DelFS9"))
         DeleteFiledPlan(*this, commandText);
     else if (word == QLatin1String("RunCreate"))
-        openInstead("FrmNewPlan", true);
+        openInstead(WindowNames::FrmNewPlan, true);
     else if (word == QLatin1String("Finder"))
-        openInstead("FrmFinder", false);
+        openInstead(WindowNames::FrmFinder, false);
     else if (word == QLatin1String("Merge"))
-        openInstead("FrmMerge", false);
+        openInstead(WindowNames::FrmMerge, false);
     else if (word == QLatin1String("ViewFS9"))
         ShowFiledPlanInfo(*this, commandText);
     else if (word == QLatin1String("ArchTextPlan"))
@@ -144,7 +145,7 @@ void frmSG::dispatchCommand(const QString& commandText)
     else if (word == QLatin1String("DelTxtBak"))
         DeleteArchivedTextPlan(*this, commandText);
     else if (word == QLatin1String("Visi"))
-        openInstead("frmMap1", false);
+        openInstead(WindowNames::frmMap1, false);
 }
 
 void frmSG::openInstead(const char* window, bool planCreator)
@@ -156,7 +157,7 @@ void frmSG::openInstead(const char* window, bool planCreator)
         MsgText = QStringLiteral("Loading Aircraft and Airports");
     }
     showByName(window);
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }
 
@@ -164,7 +165,7 @@ void frmSG::openSetup()
 {
     if (FrmSetup* setup = Forms::ref<FrmSetup>())
         setup->Show();
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }
 
@@ -308,8 +309,8 @@ void frmSG::FlyNow()
         showMsgBox(QStringLiteral("Can't start Flight Sim. Use Setup again."));
         return;
     }
-    for (const char* name :
-        { "FrmSetup", "frmRefresh", "FrmVersion", "FrmOverwrite", "FrmMsgBox", "FrmSplash", "frmBrowser" })
+    for (const char* name : { WindowNames::FrmSetup, WindowNames::frmRefresh, WindowNames::FrmVersion,
+             WindowNames::FrmOverwrite, WindowNames::FrmMsgBox, WindowNames::FrmSplash, WindowNames::frmBrowser })
         Forms::unload(QString::fromLatin1(name));
     Forms::unload(this);
 }
@@ -323,7 +324,7 @@ void frmSG::TmrShutOff_Timer()
 {
     TmrShutOff.stop();
     UnloadAllForms(this);
-    Forms::unload(QStringLiteral("frmRefresh"));
-    Forms::unload(QStringLiteral("FrmNewPlan"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmRefresh));
+    Forms::unload(QString::fromLatin1(WindowNames::FrmNewPlan));
     Forms::unload(this);
 }
