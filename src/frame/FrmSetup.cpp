@@ -19,10 +19,11 @@
 #include "modOS.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "WindowNames.h"
 
 namespace {
 
-const QString kInternalEditor = QStringLiteral("Internal Editor");
+const QString kInternalEditor = QString::fromLatin1(kInternalEditorText);
 
 // The area under the menu bar, with the white line the window draws at its top.
 class SetupClient : public QWidget {
@@ -78,20 +79,20 @@ QFrame* line(QWidget* parent, QFrame::Shape shape)
 
 // --- Plain logic ---------------------------------------------------------------------------
 
-bool setupChoicesFromSettings(const QStringList& lines, int osVersionCode, SetupChoices& choices)
+bool setupChoicesFromSettings(const SettingsRecord& settings, int osVersionCode, SetupChoices& choices)
 {
     choices = SetupChoices();
-    if (lines.size() < 7)
+    if (settings.linesRead < 7)
         return false;
-    choices.internalEditor = lines.at(0) == kInternalEditor;
-    choices.editor = lines.at(0);
-    choices.simPath = lines.at(1);
-    choices.exeLoc = lines.at(2);
-    choices.txtPlans = lines.at(3);
-    choices.bgl = lines.at(4);
-    choices.delay = lines.at(5);
-    choices.sound = wholeNumberPart(lines.at(6)) == 1;
-    choices.xpStyle = xpStyleFromSettings(lines, osVersionCode);
+    choices.internalEditor = settings.internalEditor();
+    choices.editor = settings.editor;
+    choices.simPath = settings.simFolder;
+    choices.exeLoc = settings.simProgram;
+    choices.txtPlans = settings.plansFolder;
+    choices.bgl = settings.trafficFolder;
+    choices.delay = settings.ttoolsDelay;
+    choices.sound = settings.soundOn();
+    choices.xpStyle = settings.xpStyle(osVersionCode);
     return true;
 }
 
@@ -169,11 +170,21 @@ int setupSaveCheck(const SetupChoices& choices, QString* message)
     return 0;
 }
 
-QStringList setupSettingsLines(const SetupChoices& choices)
+SettingsRecord setupSettings(const SetupChoices& choices)
 {
-    return { choices.internalEditor ? kInternalEditor : choices.editor, choices.simPath, choices.exeLoc,
-        choices.txtPlans, choices.bgl, choices.delay, choices.sound ? QStringLiteral("1") : QStringLiteral("0"),
-        choices.xpStyle ? QStringLiteral("True") : QStringLiteral("False") };
+    SettingsRecord settings;
+    if (choices.internalEditor)
+        settings.setInternalEditor();
+    else
+        settings.editor = choices.editor;
+    settings.simFolder = choices.simPath;
+    settings.simProgram = choices.exeLoc;
+    settings.plansFolder = choices.txtPlans;
+    settings.trafficFolder = choices.bgl;
+    settings.ttoolsDelay = choices.delay;
+    settings.setSoundOn(choices.sound);
+    settings.setXpStyle(choices.xpStyle);
+    return settings;
 }
 
 QString pickedFilePath(const QString& folder, const QString& fileName)
@@ -389,22 +400,25 @@ void FrmSetup::Form_Load()
     SetButtonForeColor(CmdSave, colours::Green);
     centre();
     // The set-up window stands in for the main window while it is open.
-    Forms::unload(QStringLiteral("frmSG"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmSG));
 
     showAirportInfoPresent(PathExists(QStringLiteral("QL.ql")));
 
     SetupChoices read;
-    bool fromFile = readSettingsLines(LstCfg);
+    SettingsRecord settings;
+    const SettingsRead fileRead = readSettings(settings);
+    LstCfg = settings.lines().mid(0, settings.linesRead);
+    bool fromFile = fileRead == SettingsRead::Read || fileRead == SettingsRead::TooShort;
     if (fromFile) {
         int osCode = 0;
-        if (LstCfg.size() == 7) {
+        if (settings.isShortForm()) {
             long errNumber = 0;
             QString errSource, errText;
             GetOSVersion(errNumber, errSource, errText);
             osCode = int(OSVersionCode);
         }
         // A file too short to hold the window's seven values counts as missing.
-        fromFile = setupChoicesFromSettings(LstCfg, osCode, read);
+        fromFile = setupChoicesFromSettings(settings, osCode, read);
     }
     if (fromFile) {
         TxtTTdelay->setText(read.delay);
@@ -597,9 +611,10 @@ void FrmSetup::CmdSave_Click()
         return;
     }
 
-    LstCfg2 = setupSettingsLines(c);
+    const SettingsRecord settings = setupSettings(c);
+    LstCfg2 = settings.lines();
     QString error;
-    if (!writeSettingsLines(LstCfg2, &error)) {
+    if (!writeSettings(settings, &error)) {
         ConfirmAnswer = 0;
         showMsgBox(QStringLiteral("Settings not saved: ") + error);
         return;
@@ -617,11 +632,11 @@ void FrmSetup::CmdSave_Click()
     SetupSaved = QStringLiteral("YES");
 
     // Without a main window to return to, stay open rather than leave the program windowless.
-    if (!Forms::isRegistered(QStringLiteral("frmSG")))
+    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmSG)))
         return;
     releaseButtonColours();
-    Forms::show(QStringLiteral("frmSG"));
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }
 
@@ -638,12 +653,12 @@ void FrmSetup::mnuDocs_Click()
 
 void FrmSetup::mnuVersion_Click()
 {
-    Forms::show(QStringLiteral("FrmVersion"));
+    Forms::show(QString::fromLatin1(WindowNames::FrmVersion));
 }
 
 void FrmSetup::CmdICAO_Click()
 {
-    Forms::show(QStringLiteral("frmICAO"));
+    Forms::show(QString::fromLatin1(WindowNames::frmICAO));
 }
 
 // --- Closing and repainting ----------------------------------------------------------------

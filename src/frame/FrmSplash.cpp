@@ -10,6 +10,7 @@
 #include "Settings.h"
 #include "VbColour.h"
 #include "platform/Paths.h"
+#include "WindowNames.h"
 
 StartCheck runStartCheck()
 {
@@ -24,22 +25,23 @@ StartCheck runStartCheck()
         check.message = missing;
         return check;
     }
-    QStringList lines;
+    SettingsRecord settings;
     // A file too short to hold the folders is as good as none.
-    if (!PathExists(settingsFile) || !readSettingsLines(lines) || lines.size() < 5) {
+    const SettingsRead read = PathExists(settingsFile) ? readSettings(settings) : SettingsRead::Missing;
+    if ((read != SettingsRead::Read && read != SettingsRead::TooShort) || settings.linesRead < 5) {
         check.message = missing;
         return check;
     }
     // The folders come from a file: a "?" or "*" in them is part of the name, not a wildcard.
-    if (!PathExistsExactly(lines.at(3))) {
+    if (!PathExistsExactly(settings.plansFolder)) {
         check.message = QString::fromLatin1(kMsgPlansInvalid);
         return check;
     }
-    if (!PathExistsExactly(lines.at(4))) {
+    if (!PathExistsExactly(settings.trafficFolder)) {
         check.message = QString::fromLatin1(kMsgTrafficInvalid);
         return check;
     }
-    if (!PathExistsExactly(simulatorMarkerOf(lines.at(1)))) {
+    if (!PathExistsExactly(simulatorMarkerOf(settings.simFolder))) {
         check.message = QString::fromLatin1(kMsgNoSimFolder);
         check.noSimFolder = true;
         return check;
@@ -105,7 +107,7 @@ void FrmSplash::Timer2_Timer()
     Timer2.stop();
     const StartCheck check = runStartCheck();
     if (check.passed) {
-        Forms::show(QStringLiteral("frmSG"));
+        Forms::show(QString::fromLatin1(WindowNames::frmSG));
         Forms::unload(this);
         return;
     }

@@ -21,7 +21,7 @@ namespace {
 
 QString plansFolder(const frmSG& sg)
 {
-    return sg.settingsLine(3);
+    return sg.settings.plansFolder;
 }
 
 QString inFolder(const QString& folder, const QString& name)

@@ -103,7 +103,7 @@ void FilePlan(frmSG& sg, const QString& commandText)
     if (!platform::writeBytesAtomic(infoPath, platform::toAnsi(info), &error))
         showMsgBox(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
 
-    playCompletionSound(sg.LstCfg.items());
+    playCompletionSound(sg.settings);
     frmRefresh* state = Forms::ref<frmRefresh>();
     state->LstAssociate.removeNaming(group, HiddenList::Naming::FilingGroup);
     PlanFiled = true;
@@ -121,7 +121,7 @@ void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
         return;
     }
     const QString base = baseNameFromInfo(info);
-    const QString plans = sg.settingsLine(3);
+    const QString plans = sg.settings.plansFolder;
 
     PlanLookup plan;
     plan.activePath = platform::nativePath(platform::joinPath(plans, base + QStringLiteral(".txt")));

@@ -10,6 +10,7 @@
 #include "frame/ModuleVars.h"
 #include "frame/Shell32.h"
 #include "frame/Wait.h"
+#include "frame/WindowNames.h"
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 
@@ -90,7 +91,7 @@ QString fileStamp(const QDateTime& utc)
 
 QString FindNewestTextPlan(frmSG& sg)
 {
-    sg.FileTxtPlan.setPath(sg.settingsLine(3));
+    sg.FileTxtPlan.setPath(sg.settings.plansFolder);
     if (sg.FileTxtPlan.ListCount() == 0)
         return QString();
     QString best;
@@ -113,8 +114,8 @@ QString FindNewestTextPlan(frmSG& sg)
 void StartNewTextPlan(frmSG& sg)
 {
     OverwriteMode = QStringLiteral("No");
-    const QString editor = sg.settingsLine(0);
-    const QString plans = sg.settingsLine(3);
+    const QString editor = sg.settings.editor;
+    const QString plans = sg.settings.plansFolder;
     if (editor == QLatin1String(kInternalEditor)) {
         // The text editor's save dialog proposes a name of its own.
         openInternalEditor(sg, QString(), false);
@@ -143,8 +144,8 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
     const QString file = cut >= 0 ? commandText.left(cut) : commandText;
     OverwriteMode = QStringLiteral("No");
     sg.TxtFileName = file;
-    const QString editor = sg.settingsLine(0);
-    const QString path = platform::nativePath(platform::joinPath(sg.settingsLine(3), file));
+    const QString editor = sg.settings.editor;
+    const QString path = platform::nativePath(platform::joinPath(sg.settings.plansFolder, file));
     if (editor == QLatin1String(kInternalEditor)) {
         openInternalEditor(sg, path, true);
         return;
@@ -173,5 +174,5 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
         }
     }
     reloadAfterEdit(sg);
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
 }

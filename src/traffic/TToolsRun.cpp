@@ -222,8 +222,8 @@ void RunTTools(frmSG& sg, const QString& commandText)
 {
     const int cut = commandText.lastIndexOf(QLatin1String(" TToolPlan"));
     const QString file = cut >= 0 ? commandText.left(cut) : commandText;
-    const QString plans = sg.settingsLine(3);
-    const QString traffic = sg.settingsLine(4);
+    const QString plans = sg.settings.plansFolder;
+    const QString traffic = sg.settings.trafficFolder;
 
     const QString airports = platform::nativePath(platform::joinPath(plans, QStringLiteral("AIRPORTS.TXT")));
     if (!platform::isFile(airports)) {
@@ -248,7 +248,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
         return;
     }
     int closeDelay = 0;
-    if (!closeDelayMs(sg.settingsLine(5), &closeDelay)) {
+    if (!closeDelayMs(sg.settings.ttoolsDelay, &closeDelay)) {
         showNotice(QStringLiteral("The TTools delay is not a number. Use Setup again."));
         return;
     }
@@ -378,7 +378,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
     // The compiled plan no longer counts as changed; a plan whose name only holds its name keeps its mark.
     state->LstTxtPlans.removeNaming(file);
     BGLCompiled = true;
-    playCompletionSound(sg.LstCfg.items());
+    playCompletionSound(sg.settings);
     NewCompiledBGL = listed;
     state->LstBGLFiles.addUnlessNamed(listed);
     LastCompiledBGL = listed;

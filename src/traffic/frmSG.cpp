@@ -24,6 +24,7 @@
 #include "frame/modOS.h"
 #include "platform/FileList.h"
 #include "platform/Paths.h"
+#include "frame/WindowNames.h"
 
 using namespace mainwindow;
 
@@ -161,7 +162,7 @@ void frmSG::Form_Load()
 
     if (!readFiles())
         return;
-    removeTempLeftovers(LstCfg.items());
+    removeTempLeftovers(settings);
 
     showPendingNotice();
     if (!buildMenus())
@@ -174,14 +175,13 @@ void frmSG::Form_Load()
 bool frmSG::readFiles()
 {
     LstCfg.Clear();
-    QStringList lines;
-    readSettingsLines(lines);
-    for (const QString& line : std::as_const(lines))
+    const SettingsRead read = readSettings(settings);
+    for (const QString& line : settings.lines().mid(0, settings.linesRead))
         LstCfg.AddItem(line);
 
-    // Every line up to the sound switch is taken by position below; a shorter file is what
-    // start-up refuses, so send the user to set-up the same way.
-    if (LstCfg.ListCount() < 7) {
+    // Every value up to the sound switch is taken below; a shorter file is what start-up
+    // refuses, so send the user to set-up the same way.
+    if (read != SettingsRead::Read) {
         ConfirmAnswer = 0;
         MsgText = QStringLiteral("Config or Group missing - save again");
         if (FrmSetup* setup = Forms::ref<FrmSetup>())
@@ -209,12 +209,12 @@ bool frmSG::readFiles()
     long errNumber = 0;
     QString errSource, errText;
     GetOSVersion(errNumber, errSource, errText);
-    const bool xp = xpStyleFromSettings(LstCfg.items(), OSVersionCode);
+    const bool xp = settings.xpStyle(OSVersionCode);
     ctlPopMenu.SetXPStyle(xp);
     XPMenus = xp ? 1 : 0;
 
     // The traffic folder is listed once for its traffic files and its archived ones.
-    TxtFileLoc = LstCfg.List(4);
+    TxtFileLoc = settings.trafficFolder;
     const QStringList traffic = platform::listFiles(TxtFileLoc, QString(), &m_trafficListed);
     FileLoc.take(TxtFileLoc, traffic);
     FileLoc2.take(TxtFileLoc, traffic);
@@ -222,8 +222,8 @@ bool frmSG::readFiles()
     for (const QString& name : FileLoc.items())
         LstFileLoc.AddItem(less(name, { "Traffic", ".bgl" }));
 
-    TxtDest = LstCfg.List(1);
-    TxtProg = LstCfg.List(2);
+    TxtDest = settings.simFolder;
+    TxtProg = settings.simProgram;
     FileOld.setPath(sceneryFolderOf(TxtDest));
     for (const QString& name : FileOld.items()) {
         if (!name.startsWith(QLatin1String("Quenlo")))
@@ -381,7 +381,7 @@ void frmSG::Form_Unload()
 
 void frmSG::Form_Paint()
 {
-    Forms::unload(QStringLiteral("FrmSplash"));
+    Forms::unload(QString::fromLatin1(WindowNames::FrmSplash));
     centre();
 }
 

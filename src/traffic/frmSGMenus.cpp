@@ -112,17 +112,16 @@ void frmSG::buildMenuItems()
     const auto same = [&m](const QString& caption, const QString& command, int parent, int icon) {
         return m.AddItem(caption, command, command, 0, parent, icon);
     };
-    const int plansFolder = 3;
     m_loadNotice.clear();
 
     // Text Plans; the plans folder is listed once for the plans and the archived ones.
     bool plansListed = false;
     QStringList unreadable;
-    const QStringList plansFiles = listFilesNamingUnreadable(LstCfg.List(plansFolder), &plansListed, &unreadable);
+    const QStringList plansFiles = listFilesNamingUnreadable(settings.plansFolder, &plansListed, &unreadable);
     if (!plansListed)
         throw MenuBuildFailure();
-    FileTxtPlan2.take(LstCfg.List(plansFolder), plansFiles);
-    FileTxtPlan.take(LstCfg.List(plansFolder), plansFiles);
+    FileTxtPlan2.take(settings.plansFolder, plansFiles);
+    FileTxtPlan.take(settings.plansFolder, plansFiles);
     for (const QString& name : std::as_const(unreadable)) {
         if (platform::wildcardMatch(FileTxtPlan.Pattern, name) || platform::wildcardMatch(FileTxtPlan2.Pattern, name)) {
             noteLoadNotice(name + QStringLiteral(" not listed: its name cannot be read - please rename it"));
