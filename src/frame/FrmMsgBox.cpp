@@ -3,14 +3,6 @@
 #include "ModuleVars.h"
 #include "VbColour.h"
 
-QFont noticeFont(double pointSize, bool italic)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(pointSize);
-    font.setItalic(italic);
-    return font;
-}
-
 void setLabelColour(QLabel* label, quint32 vbColour)
 {
     QPalette palette = label->palette();
@@ -42,7 +34,7 @@ QLabel* makeNoticeLabel(
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(noticeFont(pointSize, italic));
+    label->setFont(tahoma(pointSize, false, italic));
     setLabelColour(label, vbColour);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -54,13 +46,13 @@ void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int l
 {
     Label2 = new QLabel(QStringLiteral("bummer!"), parent);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(noticeFont(14.25, true));
+    Label2->setFont(tahoma(14.25, false, true));
     setLabelColour(Label2, colours::DarkRed);
     Label2->setGeometry(10, 3, 110, 26);
 
     Label1 = new QLabel(QStringLiteral("an error occured"), parent);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(noticeFont(12, true));
+    Label1->setFont(tahoma(12, false, true));
     setLabelColour(Label1, 0x000000);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1->setGeometry(110, 5, label1Width, 24);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "Controls.h"
 #include "Form.h"
 #include "WindowNames.h"
 
@@ -36,8 +37,7 @@ private:
 // Puts the text into MsgText and shows the notice (its look follows ConfirmAnswer).
 void showMsgBox(const QString& text);
 
-// The fonts and colours both notices share.
-QFont noticeFont(double pointSize, bool italic);
+// The colours both notices share (their fonts are the program's tahoma()).
 void setLabelColour(QLabel* label, quint32 vbColour);
 // The window of a notice: borderless, 1230 twips high, shown without taking the focus.
 void makeNoticeWindow(Form* notice, int widthTwips);

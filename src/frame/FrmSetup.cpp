@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "WindowNames.h"
+#include "Controls.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ protected:
         painter.drawLine(0, 1, width(), 1);
     }
 };
-
-QFont tahoma(double points, bool italic = false)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setItalic(italic);
-    return font;
-}
 
 QLabel* valueLabel(QWidget* parent)
 {
@@ -235,7 +228,7 @@ void FrmSetup::createWidgets()
     };
 
     Label1 = label(QStringLiteral("quenlo configuration utility"), QStringLiteral("Label1"), { 8, 6, 585, 28 });
-    Label1->setFont(tahoma(15.75, true));
+    Label1->setFont(tahoma(15.75, false, true));
     Label1->setAlignment(Qt::AlignCenter);
 
     // Five rows on the left: captions, the value under them, the Select button at the right end.

@@ -11,6 +11,7 @@
 #include "VbColour.h"
 #include "platform/Paths.h"
 #include "WindowNames.h"
+#include "Controls.h"
 
 StartCheck runStartCheck()
 {
@@ -63,16 +64,13 @@ FrmSplash::FrmSplash()
 
 void FrmSplash::createWidgets()
 {
-    QFont small(QStringLiteral("Tahoma"), 12);
-    small.setItalic(true);
+    const QFont small = tahoma(12, false, true);
     Label1 = new QLabel(QStringLiteral("welcome to"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(small);
     Label1->setGeometry(20, 10, 120, 24);
 
-    QFont name(QStringLiteral("Tahoma"), 26);
-    name.setItalic(true);
-    name.setBold(true);
+    const QFont name = tahoma(26, true, true);
     Label2 = new QLabel(QStringLiteral("quenlo"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(name);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "Controls.h"
 #include "VbColour.h"
 
 FrmVersion::FrmVersion()
@@ -17,9 +18,7 @@ FrmVersion::FrmVersion()
 
 void FrmVersion::createWidgets()
 {
-    QFont name(QStringLiteral("Tahoma"), 26);
-    name.setItalic(true);
-    name.setBold(true);
+    const QFont name = tahoma(26, true, true);
 
     // The name twice, the lower one offset as a shadow.
     Label1 = new QLabel(QStringLiteral("quenlo"), this);
@@ -34,8 +33,7 @@ void FrmVersion::createWidgets()
     Label2->setStyleSheet(QStringLiteral("color: #1c3c8c;"));
     Label2->setGeometry(26, 12, 170, 48);
 
-    QFont small(QStringLiteral("Tahoma"), 12);
-    small.setItalic(true);
+    const QFont small = tahoma(12, false, true);
     Label3 = new QLabel(QStringLiteral("by"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setFont(small);
@@ -43,7 +41,7 @@ void FrmVersion::createWidgets()
 
     Label4 = new QLabel(QStringLiteral("build 07-04-06 "), this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    Label4->setFont(tahoma(12));
     Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label4->setGeometry(8, 150, 190, 24);
 

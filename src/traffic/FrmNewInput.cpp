@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "frame/Controls.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
@@ -12,12 +13,10 @@ FrmNewInput::FrmNewInput()
 {
     makeBorderless();
     setSizeTwips(2880, 1740);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFont(tahoma(8));
 
     Label1 = new QLabel(QStringLiteral("choose new group"), this);
-    QFont title(QStringLiteral("Tahoma"), 12);
-    title.setBold(true);
-    title.setItalic(true);
+    const QFont title = tahoma(12, true, true);
     Label1->setFont(title);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setStyleSheet(QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name()));

@@ -1,6 +1,7 @@
 #include "FrmTTsnag.h"
 
 #include "TToolsRun.h"
+#include "frame/Controls.h"
 
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
@@ -22,16 +23,14 @@ FrmTTsnag::FrmTTsnag()
     back.setColor(QPalette::Window, vbColour(0xDEB59C));
     setPalette(back);
 
-    QFont title(QStringLiteral("Tahoma"), 12);
-    title.setItalic(true);
+    const QFont title = tahoma(12, false, true);
     Label3 = new QLabel(QStringLiteral("TTools had an error"), this);
     Label3->setFont(title);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(vbColour(colours::DarkRed).name()));
     Label3->setGeometry(0, twipsToPixels(180), width(), twipsToPixels(400));
 
-    QFont body(QStringLiteral("Tahoma"));
-    body.setPointSizeF(9.75);
+    const QFont body = tahoma(9.75);
     Label1 = new QLabel(bodyText(), this);
     Label1->setFont(body);
     Label1->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "MenuIcons.h"
+#include "frame/Controls.h"
 #include "frame/Form.h"
 #include "frame/VbColour.h"
 
@@ -24,7 +25,7 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->resize(twipsToPixels(9015), twipsToPixels(6720));
     window->setFixedSize(window->size());
-    window->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    window->setFont(tahoma(8));
 
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,9 +43,7 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
         look.menus[i]->setObjectName(QString::fromLatin1(menuNames[i]));
     }
 
-    QFont nameFont(QStringLiteral("Tahoma"));
-    nameFont.setPointSizeF(15.75);
-    nameFont.setItalic(true);
+    const QFont nameFont = tahoma(15.75, false, true);
     const QString grey = QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name());
     look.Label1 = makeTwipsLabel(look.client, QStringLiteral("quen"), 3000, 3300, 1700, 500);
     look.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -25,6 +25,7 @@
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 #include "frame/WindowNames.h"
+#include "frame/Controls.h"
 
 using namespace mainwindow;
 
@@ -90,9 +91,7 @@ void frmSG::createWidgets()
     Image1 = look.Image1;
 
     // The notice labels, all at one place, hidden until a pending outcome shows one.
-    QFont noticeFont(QStringLiteral("Tahoma"), 12);
-    noticeFont.setBold(true);
-    noticeFont.setItalic(true);
+    const QFont noticeFont = tahoma(12, true, true);
     const auto notice = [&](const char* name, const QString& caption, int top) {
         QLabel* label = makeTwipsLabel(client, caption, 2130, top, 4755, 360);
         label->setAlignment(Qt::AlignCenter);
