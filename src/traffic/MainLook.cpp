@@ -10,13 +10,6 @@
 #include "frame/Form.h"
 #include "frame/VbColour.h"
 
-QLabel* makeTwipsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    return label;
-}
-
 MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNames)
 {
     MainLook look;
@@ -43,17 +36,13 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
         look.menus[i]->setObjectName(QString::fromLatin1(menuNames[i]));
     }
 
-    const QFont nameFont = tahoma(15.75, false, true);
-    const QString grey = QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name());
-    look.Label1 = makeTwipsLabel(look.client, QStringLiteral("quen"), 3000, 3300, 1700, 500);
-    look.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    look.Label2 = makeTwipsLabel(look.client, QStringLiteral("lo"), 4700, 3300, 800, 500);
-    for (QLabel* label : { look.Label1, look.Label2 })
-        label->setFont(nameFont);
-    look.Label3 = makeTwipsLabel(look.client, QStringLiteral("by"), 5500, 3450, 400, 250);
-    for (QLabel* label : { look.Label1, look.Label2, look.Label3 })
-        label->setStyleSheet(grey);
-    look.Image1 = makeTwipsLabel(look.client, QString(), 5900, 3400, 360, 360);
+    constexpr quint32 grey = 0x6C676D;
+    look.Label1 = makeLabel(look.client, "Label1", { 3000, 3300, 1700, 500 }, QStringLiteral("quen"),
+        { .font = tahoma(15.75, false, true), .fore = grey, .alignment = Qt::AlignRight | Qt::AlignVCenter });
+    look.Label2 = makeLabel(look.client, "Label2", { 4700, 3300, 800, 500 }, QStringLiteral("lo"),
+        { .font = tahoma(15.75, false, true), .fore = grey });
+    look.Label3 = makeLabel(look.client, "Label3", { 5500, 3450, 400, 250 }, QStringLiteral("by"), { .fore = grey });
+    look.Image1 = makeLabel(look.client, "Image1", { 5900, 3400, 360, 360 });
     look.Image1->setPixmap(mainMenuIcons().icon(19).pixmap(16, 16));
     return look;
 }

@@ -91,14 +91,10 @@ void frmSG::createWidgets()
     Image1 = look.Image1;
 
     // The notice labels, all at one place, hidden until a pending outcome shows one.
-    const QFont noticeFont = tahoma(12, true, true);
     const auto notice = [&](const char* name, const QString& caption, int top) {
-        QLabel* label = makeTwipsLabel(client, caption, 2130, top, 4755, 360);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(noticeFont);
+        QLabel* label = makeLabel(client, name, { 2130, top, 4755, 360 }, caption,
+            { .font = tahoma(12, true, true), .fore = colours::Green, .alignment = Qt::AlignCenter });
         label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(vbColour(0x8000).name()));
-        label->setObjectName(QString::fromLatin1(name));
         label->hide();
         return label;
     };
