@@ -4,6 +4,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSG.h"
+#include "frmSGShared.h"
 
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
@@ -140,8 +141,7 @@ void StartNewTextPlan(frmSG& sg)
 
 void EditTextPlan(frmSG& sg, const QString& commandText)
 {
-    const int cut = commandText.lastIndexOf(QLatin1String(" EditPlan"));
-    const QString file = cut >= 0 ? commandText.left(cut) : commandText;
+    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" EditPlan"));
     OverwriteMode = QStringLiteral("No");
     sg.TxtFileName = file;
     const QString editor = sg.settings.editor;

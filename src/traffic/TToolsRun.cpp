@@ -9,6 +9,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSG.h"
+#include "frmSGShared.h"
 
 #include "frame/CWaitCursor.h"
 #include "frame/Form.h"
@@ -220,8 +221,7 @@ QString ttoolsProgramPath()
 
 void RunTTools(frmSG& sg, const QString& commandText)
 {
-    const int cut = commandText.lastIndexOf(QLatin1String(" TToolPlan"));
-    const QString file = cut >= 0 ? commandText.left(cut) : commandText;
+    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" TToolPlan"));
     const QString plans = sg.settings.plansFolder;
     const QString traffic = sg.settings.trafficFolder;
 
