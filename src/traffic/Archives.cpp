@@ -11,6 +11,7 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
+#include "frame/NoticeCodes.h"
 #include "frame/QuestionDialog.h"
 #include "platform/Paths.h"
 
@@ -81,7 +82,7 @@ void ArchiveTextPlan(frmSG& sg, const QString& commandText)
     archive.replace(QRegularExpression(QStringLiteral("\\.txt"), QRegularExpression::CaseInsensitiveOption),
         QStringLiteral(".bak"));
     if (moveFile(inFolder(plansFolder(sg), file), inFolder(plansFolder(sg), archive)))
-        finishWithNotice(sg, "YESD");
+        finishWithNotice(sg, noticeCodes::TextPlanArchived);
 }
 
 void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
@@ -89,14 +90,14 @@ void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
     const QString name = mainwindow::textBefore(commandText, QStringLiteral(" UnArchText"));
     if (moveFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak")),
             inFolder(plansFolder(sg), name + QStringLiteral(".txt"))))
-        finishWithNotice(sg, "YESE");
+        finishWithNotice(sg, noticeCodes::TextPlanUnarchived);
 }
 
 void DeleteArchivedTextPlan(frmSG& sg, const QString& commandText)
 {
     const QString name = mainwindow::textBefore(commandText, QStringLiteral(" DelTxtBak"));
     if (deleteFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak"))))
-        finishWithNotice(sg, "YESJ");
+        finishWithNotice(sg, noticeCodes::ArchivedPlanDeleted);
 }
 
 void ArchiveBGL(frmSG& sg, const QString& commandText)
@@ -106,7 +107,7 @@ void ArchiveBGL(frmSG& sg, const QString& commandText)
     const QString stem = QStringLiteral("Traffic") + base;
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
-        finishWithNotice(sg, "YESF");
+        finishWithNotice(sg, noticeCodes::BglArchived);
 }
 
 void UnarchiveBGL(frmSG& sg, const QString& commandText)
@@ -114,14 +115,14 @@ void UnarchiveBGL(frmSG& sg, const QString& commandText)
     const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" UnArchBGL"));
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl"))))
-        finishWithNotice(sg, "YESG");
+        finishWithNotice(sg, noticeCodes::BglUnarchived);
 }
 
 void DeleteArchivedBGL(frmSG& sg, const QString& commandText)
 {
     const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" DelBGLBak"));
     if (deleteFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
-        finishWithNotice(sg, "YESH");
+        finishWithNotice(sg, noticeCodes::ArchivedBglDeleted);
 }
 
 void DeleteBGL(frmSG& sg, const QString& commandText)

@@ -9,6 +9,7 @@
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/ModuleVars.h"
+#include "frame/NoticeCodes.h"
 #include "frame/Shell32.h"
 #include "frame/Wait.h"
 #include "frame/WindowNames.h"
@@ -128,7 +129,7 @@ void StartNewTextPlan(frmSG& sg)
     if (!runEditor(editor, path, name) || !programStillOpen())
         return;
     if (platform::countFiles(plans) == before) {
-        NoticeCode = QStringLiteral("YESB");
+        NoticeCode = QString::fromLatin1(noticeCodes::NoNewTextPlan);
     } else {
         const QString newest = FindNewestTextPlan(sg);
         LatestPlanFile = newest;
@@ -161,15 +162,15 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
         // The newest-plan search leaves the lists out, so the list itself tells whether it changed.
         if (fileStamp(platform::lastWriteUtc(path)) > start)
             return; // the main window simply stays
-        NoticeCode = QStringLiteral("YESA");
+        NoticeCode = QString::fromLatin1(noticeCodes::TextNotEdited);
     } else {
         FindNewestTextPlan(sg);
         if (NewestPlanStamp <= start) {
-            NoticeCode = QStringLiteral("YESA");
+            NoticeCode = QString::fromLatin1(noticeCodes::TextNotEdited);
         } else {
             HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
             edited.addUnlessNamed(file);
-            NoticeCode = QStringLiteral("YES");
+            NoticeCode = QString::fromLatin1(noticeCodes::NewTextPlan);
             LatestPlanFile = file;
         }
     }

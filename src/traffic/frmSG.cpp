@@ -26,6 +26,7 @@
 #include "platform/Paths.h"
 #include "frame/WindowNames.h"
 #include "frame/Controls.h"
+#include "frame/NoticeCodes.h"
 
 using namespace mainwindow;
 
@@ -244,7 +245,7 @@ void frmSG::showPendingNotice()
         const bool otherPending = GroupAdded || TextPlanDeleted || BGLDeleted || FiledPlanDeleted || BGLCompiled
             || GroupDeleted == QLatin1String("Both") || GroupDeleted == QLatin1String("Group")
             || !LatestPlanFile.isEmpty() || !NewPlanFile.isEmpty() || !MergeResult.isEmpty()
-            || SetupSaved == QLatin1String("YES") || NoticeCode.contains(QLatin1String("YES"));
+            || SetupSaved == QLatin1String("YES") || NoticeCode.contains(QLatin1String(noticeCodes::Pending));
         if (!otherPending)
             show(LblPlanFiled, TmrPlanFiled);
     }
@@ -252,11 +253,13 @@ void frmSG::showPendingNotice()
         show(LblNoMerge, tmrMerge);
     MergeResult.clear();
 
-    static const std::pair<const char*, const char*> codes[] = { { "YES", "New text plan detected" },
-        { "YESA", "Text file not edited" }, { "YESB", "No new text plan made" },
-        { "YESC", "Aircraft.txt file changed" }, { "YESD", "Text flight plan archived" },
-        { "YESE", "Text flight plan unarchived" }, { "YESF", "bgl file archived" }, { "YESG", "bgl file unarchived" },
-        { "YESH", "Archived bgl deleted" }, { "YESJ", "Archived flight plan deleted" } };
+    using namespace noticeCodes;
+    static const std::pair<const char*, const char*> codes[] = { { NewTextPlan, "New text plan detected" },
+        { TextNotEdited, "Text file not edited" }, { NoNewTextPlan, "No new text plan made" },
+        { AircraftChanged, "Aircraft.txt file changed" }, { TextPlanArchived, "Text flight plan archived" },
+        { TextPlanUnarchived, "Text flight plan unarchived" }, { BglArchived, "bgl file archived" },
+        { BglUnarchived, "bgl file unarchived" }, { ArchivedBglDeleted, "Archived bgl deleted" },
+        { ArchivedPlanDeleted, "Archived flight plan deleted" } };
     for (const auto& [code, text] : codes) {
         if (NoticeCode != QLatin1String(code))
             continue;
