@@ -43,7 +43,7 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
         { .font = tahoma(15.75, false, true), .fore = grey });
     look.Label3 = makeLabel(look.client, "Label3", { 5500, 3450, 400, 250 }, QStringLiteral("by"), { .fore = grey });
     look.Image1 = makeLabel(look.client, "Image1", { 5900, 3400, 360, 360 });
-    look.Image1->setPixmap(mainMenuIcons().icon(19).pixmap(16, 16));
+    look.Image1->setPixmap(mainMenuIcons().icon(menuIcon::FlyNow).pixmap(16, 16));
     return look;
 }
 
