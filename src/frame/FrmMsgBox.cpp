@@ -38,7 +38,8 @@ void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int l
 void FrmMsgBox::createWidgets()
 {
     makeNoticeHeadings(this, Label1, Label2, 2055);
-    Label4 = makeLabel(this, "Label4", { 90, 180, 3645, 870 }, QString(), noticeTextLook(tahoma(9.75, false, true), 0x404040));
+    Label4 = makeLabel(
+        this, "Label4", { 90, 180, 3645, 870 }, QString(), noticeTextLook(tahoma(9.75, false, true), 0x404040));
     Label4->hide();
 
     // Yellow reads on the red of the error look's frame.

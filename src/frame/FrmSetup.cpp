@@ -239,7 +239,8 @@ void FrmSetup::createWidgets()
         row.value = makeLabel(client, row.names[2], { 120, top + 270, 3930, 330 }, QString(),
             { .back = colours::White, .alignment = Qt::AlignCenter });
         row.value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        row.select = makeButton(client, row.names[3], { 4170, top + 180, 1260, 390 }, QString::fromLatin1(row.selectText));
+        row.select
+            = makeButton(client, row.names[3], { 4170, top + 180, 1260, 390 }, QString::fromLatin1(row.selectText));
         row.select->setEnabled(false);
         top += 810;
     }
@@ -289,8 +290,8 @@ void FrmSetup::createWidgets()
     ChkSound->setChecked(true);
 
     Frame3 = makeFrame(client, "Frame3", { 2940, bottom, 2100, 840 }, QStringLiteral("TTools Close Delay (secs)"));
-    TxtTTdelay = makeTextBox(Frame3, "TxtTTdelay", { 675, 330, 750, 360 }, QStringLiteral("2"),
-        { .alignment = Qt::AlignCenter });
+    TxtTTdelay = makeTextBox(
+        Frame3, "TxtTTdelay", { 675, 330, 750, 360 }, QStringLiteral("2"), { .alignment = Qt::AlignCenter });
     // One line only: a pasted line break would become a line of the settings file.
     connect(TxtTTdelay, &QLineEdit::textChanged, TxtTTdelay, [box = TxtTTdelay](const QString& text) {
         const qsizetype cut = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));

@@ -4,8 +4,8 @@
 #include "frame/VbColour.h"
 
 DeleteConfirmation::DeleteConfirmation(const QString& formName, const QString& message, const Layout& layout)
-    : QuestionDialog(formName, ConfirmAnswer,
-        { .back = 0xE2FDFE, .softBack = true, .frame = colours::DarkRed, .font = tahoma(8) })
+    : QuestionDialog(
+        formName, ConfirmAnswer, { .back = 0xE2FDFE, .softBack = true, .frame = colours::DarkRed, .font = tahoma(8) })
 {
     Label2 = addText("Label2", { 120, 150, 3690, 700 }, message, colours::DarkRed);
     Label1 = addText("Label1", { 1200, 1110, 1530, 315 }, QStringLiteral("Delete?"), colours::Black);

@@ -15,7 +15,8 @@ FrmNewInput::FrmNewInput()
 {
     Label1 = makeLabel(this, "Label1", { 0, 120, 2880, 360 }, QStringLiteral("choose new group"),
         { .font = tahoma(12, true, true), .fore = 0x6C676D, .alignment = Qt::AlignCenter });
-    TxtFileName = makeTextBox(this, "TxtFileName", { 360, 600, 2160, 315 }, QString(), { .alignment = Qt::AlignCenter });
+    TxtFileName
+        = makeTextBox(this, "TxtFileName", { 360, 600, 2160, 315 }, QString(), { .alignment = Qt::AlignCenter });
     CmdSave = addAnswer("CmdSave", { 360, 1140, 735, 345 }, QStringLiteral("Ok"), kAnswerYes, colours::Grey);
     Command1 = addAnswer("Command1", { 1785, 1140, 735, 345 }, QStringLiteral("Cancel"), kAnswerNo, colours::DarkRed);
     for (QPushButton* button : { CmdSave, Command1 })

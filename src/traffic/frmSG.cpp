@@ -254,12 +254,12 @@ void frmSG::showPendingNotice()
     MergeResult.clear();
 
     using namespace noticeCodes;
-    static const std::pair<const char*, const char*> codes[] = { { NewTextPlan, "New text plan detected" },
-        { TextNotEdited, "Text file not edited" }, { NoNewTextPlan, "No new text plan made" },
-        { AircraftChanged, "Aircraft.txt file changed" }, { TextPlanArchived, "Text flight plan archived" },
-        { TextPlanUnarchived, "Text flight plan unarchived" }, { BglArchived, "bgl file archived" },
-        { BglUnarchived, "bgl file unarchived" }, { ArchivedBglDeleted, "Archived bgl deleted" },
-        { ArchivedPlanDeleted, "Archived flight plan deleted" } };
+    static const std::pair<const char*, const char*> codes[]
+        = { { NewTextPlan, "New text plan detected" }, { TextNotEdited, "Text file not edited" },
+              { NoNewTextPlan, "No new text plan made" }, { AircraftChanged, "Aircraft.txt file changed" },
+              { TextPlanArchived, "Text flight plan archived" }, { TextPlanUnarchived, "Text flight plan unarchived" },
+              { BglArchived, "bgl file archived" }, { BglUnarchived, "bgl file unarchived" },
+              { ArchivedBglDeleted, "Archived bgl deleted" }, { ArchivedPlanDeleted, "Archived flight plan deleted" } };
     for (const auto& [code, text] : codes) {
         if (NoticeCode != QLatin1String(code))
             continue;

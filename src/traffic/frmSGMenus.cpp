@@ -130,8 +130,8 @@ void frmSG::buildMenuItems()
         }
     }
     if (FileTxtPlan2.ListCount() > 0) {
-        const int archive
-            = same(QStringLiteral("Flight plan archive"), QStringLiteral("OpenArchive"), m_txtPlanIndex, menuIcon::Archive);
+        const int archive = same(
+            QStringLiteral("Flight plan archive"), QStringLiteral("OpenArchive"), m_txtPlanIndex, menuIcon::Archive);
         QHash<QString, QString> fileOfKey;
         for (const QString& file : FileTxtPlan2.items()) {
             const QString name = less(file, { ".bak" });
@@ -190,12 +190,13 @@ void frmSG::buildMenuItems()
     same(QStringLiteral(" Configure"), QStringLiteral("Config"), tools, menuIcon::Configure);
     same(QStringLiteral(" Aircraft Finder"), QStringLiteral("Finder"), tools, menuIcon::Finder);
     same(QStringLiteral(" Airport Visualizer"), QStringLiteral("Visi"), tools, menuIcon::Visualizer);
-    const int aircraft = m.AddItem(
-        QStringLiteral("Aircraft"), QString(), QStringLiteral("Aircraft") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Aircraft);
+    const int aircraft = m.AddItem(QStringLiteral("Aircraft"), QString(),
+        QStringLiteral("Aircraft") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Aircraft);
     m.AddItem(QStringLiteral("Edit only"), QString(),
-        QStringLiteral("Aircraft.txt") + QStringLiteral(" EditPlan") + QString::number(aircraft), 0, aircraft, menuIcon::Edit);
-    const int airports = m.AddItem(
-        QStringLiteral("Airports"), QString(), QStringLiteral("Airports") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Airports);
+        QStringLiteral("Aircraft.txt") + QStringLiteral(" EditPlan") + QString::number(aircraft), 0, aircraft,
+        menuIcon::Edit);
+    const int airports = m.AddItem(QStringLiteral("Airports"), QString(),
+        QStringLiteral("Airports") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Airports);
     m.AddItem(QStringLiteral("See docs"), QString(), QStringLiteral("help2"), 0, airports, menuIcon::Docs);
 
     // Available Plans
@@ -203,7 +204,8 @@ void frmSG::buildMenuItems()
         throw MenuBuildFailure();
     const int plans = top(mnuPlans);
     if (FileLoc2.ListCount() > 0) {
-        const int archive = same(QStringLiteral("bgl archive"), QStringLiteral("OpenBGLArch"), plans, menuIcon::Archive);
+        const int archive
+            = same(QStringLiteral("bgl archive"), QStringLiteral("OpenBGLArch"), plans, menuIcon::Archive);
         QHash<QString, QString> fileOfKey;
         for (const QString& file : FileLoc2.items()) {
             const QString base = less(file, { ".bak", "Traffic" });
@@ -356,7 +358,8 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
         const QString key = QStringLiteral("Group") + QString::number(i);
         m.AddItem(pfx3 + g, key, QStringLiteral("Group ") + pfx3 + g, 0, groupsIndex, menuIcon::Group);
         const bool filed = filedGroups.contains(folded(g));
-        m.AddItem(pfx3 + g, QString(), QStringLiteral("DelGroup ") + pfx3 + g, 0, deleteGroupIndex, filed ? menuIcon::DeleteFiledGroup : menuIcon::DeleteEmptyGroup);
+        m.AddItem(pfx3 + g, QString(), QStringLiteral("DelGroup ") + pfx3 + g, 0, deleteGroupIndex,
+            filed ? menuIcon::DeleteFiledGroup : menuIcon::DeleteEmptyGroup);
         const int entry = m.IndexForKey(key);
         const QString n = QString::number(entry);
         if (filed) {
@@ -364,8 +367,8 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
             const qint64 left = filingsBefore - std::min<qint64>(qint64(i) * traffic, removals);
             const bool latest = left > 0 && g == state->TxtLatestGroup;
             m.SetItemIcon(entry, latest ? menuIcon::LatestFiledGroup : menuIcon::FiledGroup);
-            m.AddItem(
-                QStringLiteral("View filed plan info "), QString(), g + QStringLiteral(" ViewFS9") + n, 0, entry, menuIcon::FiledPlanInfo);
+            m.AddItem(QStringLiteral("View filed plan info "), QString(), g + QStringLiteral(" ViewFS9") + n, 0, entry,
+                menuIcon::FiledPlanInfo);
             m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
                 pfx3 + g + QStringLiteral(" DelFS9") + n, 0, entry, menuIcon::DeleteFiledPlan);
         }
@@ -406,19 +409,22 @@ bool frmSG::addTextPlanEntries()
             const QString upper = name.toUpper();
             if (upper.contains(QLatin1String("AIRPORT")) || upper.contains(QLatin1String("AIRCRAFT")))
                 continue;
-            const int plan
-                = m.AddItem(pfx4 + name, pfx4 + name, name + QStringLiteral(" TxtPlan"), 0, m_txtPlanIndex, menuIcon::TextPlan);
+            const int plan = m.AddItem(
+                pfx4 + name, pfx4 + name, name + QStringLiteral(" TxtPlan"), 0, m_txtPlanIndex, menuIcon::TextPlan);
             if (edited.contains(file.toCaseFolded())) {
                 m.SetItemIcon(plan, menuIcon::ChangedTextPlan);
                 if (HiddenList::names(LatestPlanFile, file))
                     m.SetItemFlagA(plan, true);
             }
             const QString n = QString::number(plan);
-            m.AddItem(QStringLiteral("Edit plan"), QString(), file + QStringLiteral(" EditPlan") + n, 0, plan, menuIcon::Edit);
-            m.AddItem(QStringLiteral("Run TTools"), QString(), file + QStringLiteral(" TToolPlan") + n, 0, plan, menuIcon::RunTTools);
-            m.AddItem(
-                QStringLiteral("Archive plan"), QString(), file + QStringLiteral(" ArchTextPlan") + n, 0, plan, menuIcon::ArchivePlan);
-            m.AddItem(QStringLiteral("Delete plan"), QString(), file + QStringLiteral(" TrashPlan") + n, 0, plan, menuIcon::Delete);
+            m.AddItem(QStringLiteral("Edit plan"), QString(), file + QStringLiteral(" EditPlan") + n, 0, plan,
+                menuIcon::Edit);
+            m.AddItem(QStringLiteral("Run TTools"), QString(), file + QStringLiteral(" TToolPlan") + n, 0, plan,
+                menuIcon::RunTTools);
+            m.AddItem(QStringLiteral("Archive plan"), QString(), file + QStringLiteral(" ArchTextPlan") + n, 0, plan,
+                menuIcon::ArchivePlan);
+            m.AddItem(QStringLiteral("Delete plan"), QString(), file + QStringLiteral(" TrashPlan") + n, 0, plan,
+                menuIcon::Delete);
         }
     } catch (const PopMenuError&) {
         MsgText = QStringLiteral("Duplicate text plan detected .. all not loaded");
