@@ -54,9 +54,7 @@ void FilePlan(frmSG& sg, const QString& commandText)
 
     const QString target = filedPath(sg, group, QStringLiteral(".bgl"));
     if (sg.LstAirportsOld.findExact(group) >= 0 || platform::pathExists(target)) {
-        const int answer = askOverwrite(QStringLiteral("FS9Yes"));
-        OverwriteAnswer = 0;
-        if (answer != 1)
+        if (askOverwrite(QStringLiteral("FS9Yes")) != kAnswerYes)
             return;
     }
 

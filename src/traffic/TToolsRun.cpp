@@ -312,9 +312,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
 
     const QString trafficName = trafficFileName(base);
     if (platform::pathExists(platform::joinPath(traffic, trafficName))) {
-        const int answer = askOverwrite(QStringLiteral("Yes"));
-        OverwriteAnswer = 0;
-        if (answer != 1) {
+        if (askOverwrite(QStringLiteral("Yes")) != kAnswerYes) {
             removeRunFiles(source, base);
             return;
         }
