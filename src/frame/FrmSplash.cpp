@@ -65,22 +65,10 @@ FrmSplash::FrmSplash()
 void FrmSplash::createWidgets()
 {
     const QFont small = tahoma(12, false, true);
-    Label1 = new QLabel(QStringLiteral("welcome to"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(small);
-    Label1->setGeometry(20, 10, 120, 24);
-
-    const QFont name = tahoma(26, true, true);
-    Label2 = new QLabel(QStringLiteral("quenlo"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(name);
-    Label2->setStyleSheet(QStringLiteral("color: #1c3c8c;"));
-    Label2->setGeometry(36, 32, 190, 48);
-
-    Label3 = new QLabel(QStringLiteral("by"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(small);
-    Label3->setGeometry(40, 104, 30, 24);
+    Label1 = makeLabel(this, "Label1", { 300, 150, 1800, 360 }, QStringLiteral("welcome to"), { .font = small });
+    Label2 = makeLabel(this, "Label2", { 540, 480, 2850, 720 }, QStringLiteral("quenlo"),
+        { .font = tahoma(26, true, true), .fore = 0x8C3C1C });
+    Label3 = makeLabel(this, "Label3", { 600, 1560, 450, 360 }, QStringLiteral("by"), { .font = small });
 
     Logo = new AniLogo(this, QPoint(80, 88));
 }
