@@ -54,11 +54,7 @@ void TestNotices::initTestCase()
 
 void TestNotices::init()
 {
-    MsgText.clear();
-    NoSimFlag.clear();
-    ConfirmAnswer = 0;
-    OverwriteAnswer = 0;
-    OverwriteMode.clear();
+    resetModuleVars();
 }
 
 void TestNotices::cleanup()
