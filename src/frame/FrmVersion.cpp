@@ -20,9 +20,12 @@ void FrmVersion::createWidgets()
 {
     // The name twice, the lower one offset as a shadow.
     const QFont name = tahoma(26, true, true);
-    Label1 = makeLabel(this, "Label1", { 420, 210, 2550, 720 }, QStringLiteral("quenlo"), { .font = name, .fore = 0xA0A0A0 });
-    Label2 = makeLabel(this, "Label2", { 390, 180, 2550, 720 }, QStringLiteral("quenlo"), { .font = name, .fore = 0x8C3C1C });
-    Label3 = makeLabel(this, "Label3", { 750, 1350, 450, 360 }, QStringLiteral("by"), { .font = tahoma(12, false, true) });
+    Label1 = makeLabel(
+        this, "Label1", { 420, 210, 2550, 720 }, QStringLiteral("quenlo"), { .font = name, .fore = 0xA0A0A0 });
+    Label2 = makeLabel(
+        this, "Label2", { 390, 180, 2550, 720 }, QStringLiteral("quenlo"), { .font = name, .fore = 0x8C3C1C });
+    Label3
+        = makeLabel(this, "Label3", { 750, 1350, 450, 360 }, QStringLiteral("by"), { .font = tahoma(12, false, true) });
     Label4 = makeLabel(this, "Label4", { 120, 2250, 2850, 360 }, QStringLiteral("build 07-04-06 "),
         { .font = tahoma(12), .alignment = Qt::AlignRight | Qt::AlignVCenter });
 
