@@ -437,11 +437,12 @@ bool frmSG::addTextPlanEntries()
 void frmSG::repairConfiguration()
 {
     // Folders moved together with the program: point their lines at the program folder.
-    QStringList lines;
-    const bool read = readSettingsLines(lines);
+    SettingsRecord settings;
+    const SettingsRead fileRead = readSettings(settings);
+    const bool read = fileRead == SettingsRead::Read || fileRead == SettingsRead::TooShort;
     LstCfgError.Clear();
     const QString here = QDir::toNativeSeparators(QDir::currentPath());
-    for (const QString& line : std::as_const(lines)) {
+    for (const QString& line : settings.lines().mid(0, settings.linesRead)) {
         if (line.contains(QLatin1String("TXT_MyPlans")))
             LstCfgError.AddItem(platform::joinPath(here, QStringLiteral("TXT_MyPlans")));
         else if (line.contains(QLatin1String("BGL_Traffic")))
