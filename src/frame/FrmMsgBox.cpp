@@ -3,21 +3,6 @@
 #include "ModuleVars.h"
 #include "VbColour.h"
 
-QFont noticeFont(double pointSize, bool italic)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(pointSize);
-    font.setItalic(italic);
-    return font;
-}
-
-void setLabelColour(QLabel* label, quint32 vbColour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ::vbColour(vbColour));
-    label->setPalette(palette);
-}
-
 FrmMsgBox::FrmMsgBox()
     : Form(QString::fromLatin1(kName))
 {
@@ -37,47 +22,30 @@ void makeNoticeWindow(Form* notice, int widthTwips)
     notice->setSizeTwips(widthTwips, 1230);
 }
 
-QLabel* makeNoticeLabel(
-    QWidget* parent, const char* name, double pointSize, bool italic, quint32 vbColour, const QRect& geometry)
+Look noticeTextLook(const QFont& font, quint32 colour)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(noticeFont(pointSize, italic));
-    setLabelColour(label, vbColour);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setGeometry(geometry);
-    return label;
+    return { .font = font, .fore = colour, .alignment = Qt::AlignCenter, .wordWrap = true };
 }
 
-void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int label1Width)
+void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int label1WidthTwips)
 {
-    Label2 = new QLabel(QStringLiteral("bummer!"), parent);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(noticeFont(14.25, true));
-    setLabelColour(Label2, colours::DarkRed);
-    Label2->setGeometry(10, 3, 110, 26);
-
-    Label1 = new QLabel(QStringLiteral("an error occured"), parent);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(noticeFont(12, true));
-    setLabelColour(Label1, 0x000000);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setGeometry(110, 5, label1Width, 24);
+    Label2 = makeLabel(parent, "Label2", { 150, 45, 1650, 390 }, QStringLiteral("bummer!"),
+        { .font = tahoma(14.25, false, true), .fore = colours::DarkRed });
+    Label1 = makeLabel(parent, "Label1", { 1650, 75, label1WidthTwips, 360 }, QStringLiteral("an error occured"),
+        { .font = tahoma(12, false, true), .fore = colours::Black, .alignment = Qt::AlignRight | Qt::AlignVCenter });
 }
 
 void FrmMsgBox::createWidgets()
 {
-    makeNoticeHeadings(this, Label1, Label2, 137);
-    Label4 = makeNoticeLabel(this, "Label4", 9.75, true, 0x404040, QRect(6, 12, width() - 12, 58));
+    makeNoticeHeadings(this, Label1, Label2, 2055);
+    Label4 = makeLabel(
+        this, "Label4", { 90, 180, 3645, 870 }, QString(), noticeTextLook(tahoma(9.75, false, true), 0x404040));
     Label4->hide();
 
-    Label3 = makeNoticeLabel(this, "Label3", 9.75, false, 0x00FFFF, QRect(6, 34, width() - 12, 42));
     // Yellow reads on the red of the error look's frame.
-    QPalette back = Label3->palette();
-    back.setColor(QPalette::Window, vbColour(colours::Red));
-    Label3->setPalette(back);
-    Label3->setAutoFillBackground(true);
+    Look yellowOnRed = noticeTextLook(tahoma(9.75), colours::Yellow);
+    yellowOnRed.back = colours::Red;
+    Label3 = makeLabel(this, "Label3", { 90, 510, 3645, 630 }, QString(), yellowOnRed);
 }
 
 void FrmMsgBox::Form_Load()

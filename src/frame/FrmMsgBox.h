@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "Controls.h"
 #include "Form.h"
+#include "WindowNames.h"
 
 class FrmMsgBox : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmMsgBox";
+    static constexpr const char* kName = WindowNames::FrmMsgBox;
     FrmMsgBox();
 
     void Form_Load() override;
@@ -35,13 +37,9 @@ private:
 // Puts the text into MsgText and shows the notice (its look follows ConfirmAnswer).
 void showMsgBox(const QString& text);
 
-// The fonts and colours both notices share.
-QFont noticeFont(double pointSize, bool italic);
-void setLabelColour(QLabel* label, quint32 vbColour);
 // The window of a notice: borderless, 1230 twips high, shown without taking the focus.
 void makeNoticeWindow(Form* notice, int widthTwips);
-// A centred, wrapping message label of a notice, in pixels.
-QLabel* makeNoticeLabel(
-    QWidget* parent, const char* name, double pointSize, bool italic, quint32 vbColour, const QRect& geometry);
+// The look of a notice's message: centred and wrapping.
+Look noticeTextLook(const QFont& font, quint32 colour);
 // The two headings, "bummer!" at the top left and "an error occured" at the top right.
-void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int label1Width);
+void makeNoticeHeadings(QWidget* parent, QLabel*& Label1, QLabel*& Label2, int label1WidthTwips);

@@ -17,16 +17,17 @@ FrmMsgBox2::FrmMsgBox2()
 
 void FrmMsgBox2::createWidgets()
 {
-    makeNoticeHeadings(this, Label1, Label2, 141);
+    makeNoticeHeadings(this, Label1, Label2, 2115);
 
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->hide();
 
-    LblVisi = makeNoticeLabel(this, "LblVisi", 9.75, true, 0x000000, QRect(6, 12, width() - 12, 58));
+    LblVisi = makeLabel(
+        this, "LblVisi", { 90, 180, 3705, 870 }, QString(), noticeTextLook(tahoma(9.75, false, true), colours::Black));
     LblVisi->hide();
 
-    Label3 = makeNoticeLabel(this, "Label3", 8.25, false, 0x000000, QRect(6, 34, width() - 12, 42));
+    Label3 = makeLabel(this, "Label3", { 90, 510, 3705, 630 }, QString(), noticeTextLook(tahoma(8.25), colours::Black));
 }
 
 void FrmMsgBox2::Form_Load()

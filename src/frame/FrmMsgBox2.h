@@ -7,11 +7,12 @@
 #include <QTimer>
 
 #include "Form.h"
+#include "WindowNames.h"
 
 class FrmMsgBox2 : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmMsgBox2";
+    static constexpr const char* kName = WindowNames::FrmMsgBox2;
     FrmMsgBox2();
 
     void Form_Load() override;

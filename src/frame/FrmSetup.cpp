@@ -20,10 +20,12 @@
 #include "modOS.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "WindowNames.h"
+#include "Controls.h"
 
 namespace {
 
-const QString kInternalEditor = QStringLiteral("Internal Editor");
+const QString kInternalEditor = QString::fromLatin1(kInternalEditorText);
 
 // The area under the menu bar, with the white line the window draws at its top.
 class SetupClient : public QWidget {
@@ -39,29 +41,9 @@ protected:
     }
 };
 
-QFont tahoma(double points, bool italic = false)
+// A command button that works as an option: one of its frame's is down.
+QPushButton* toggleButton(QPushButton* button)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setItalic(italic);
-    return font;
-}
-
-QLabel* valueLabel(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    label->setPalette(p);
-    return label;
-}
-
-QPushButton* toggleButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
     button->setCheckable(true);
     button->setAutoExclusive(true);
     return button;
@@ -79,20 +61,20 @@ QFrame* line(QWidget* parent, QFrame::Shape shape)
 
 // --- Plain logic ---------------------------------------------------------------------------
 
-bool setupChoicesFromSettings(const QStringList& lines, int osVersionCode, SetupChoices& choices)
+bool setupChoicesFromSettings(const SettingsRecord& settings, int osVersionCode, SetupChoices& choices)
 {
     choices = SetupChoices();
-    if (lines.size() < 7)
+    if (settings.linesRead < 7)
         return false;
-    choices.internalEditor = lines.at(0) == kInternalEditor;
-    choices.editor = lines.at(0);
-    choices.simPath = lines.at(1);
-    choices.exeLoc = lines.at(2);
-    choices.txtPlans = lines.at(3);
-    choices.bgl = lines.at(4);
-    choices.delay = lines.at(5);
-    choices.sound = wholeNumberPart(lines.at(6)) == 1;
-    choices.xpStyle = xpStyleFromSettings(lines, osVersionCode);
+    choices.internalEditor = settings.internalEditor();
+    choices.editor = settings.editor;
+    choices.simPath = settings.simFolder;
+    choices.exeLoc = settings.simProgram;
+    choices.txtPlans = settings.plansFolder;
+    choices.bgl = settings.trafficFolder;
+    choices.delay = settings.ttoolsDelay;
+    choices.sound = settings.soundOn();
+    choices.xpStyle = settings.xpStyle(osVersionCode);
     return true;
 }
 
@@ -170,11 +152,21 @@ int setupSaveCheck(const SetupChoices& choices, QString* message)
     return 0;
 }
 
-QStringList setupSettingsLines(const SetupChoices& choices)
+SettingsRecord setupSettings(const SetupChoices& choices)
 {
-    return { choices.internalEditor ? kInternalEditor : choices.editor, choices.simPath, choices.exeLoc,
-        choices.txtPlans, choices.bgl, choices.delay, choices.sound ? QStringLiteral("1") : QStringLiteral("0"),
-        choices.xpStyle ? QStringLiteral("True") : QStringLiteral("False") };
+    SettingsRecord settings;
+    if (choices.internalEditor)
+        settings.setInternalEditor();
+    else
+        settings.editor = choices.editor;
+    settings.simFolder = choices.simPath;
+    settings.simProgram = choices.exeLoc;
+    settings.plansFolder = choices.txtPlans;
+    settings.trafficFolder = choices.bgl;
+    settings.ttoolsDelay = choices.delay;
+    settings.setSoundOn(choices.sound);
+    settings.setXpStyle(choices.xpStyle);
+    return settings;
 }
 
 QString pickedFilePath(const QString& folder, const QString& fileName)
@@ -211,22 +203,8 @@ void FrmSetup::createWidgets()
     client->setGeometry(0, menuHeight, width(), height() - menuHeight);
     client->setFont(tahoma(8.25));
 
-    const auto label = [this](const QString& text, const QString& name, const QRect& where) {
-        auto* l = new QLabel(text, client);
-        l->setObjectName(name);
-        l->setGeometry(where);
-        return l;
-    };
-    const auto button = [this](const QString& text, const QString& name, const QRect& where) {
-        auto* b = new QPushButton(text, client);
-        b->setObjectName(name);
-        b->setGeometry(where);
-        return b;
-    };
-
-    Label1 = label(QStringLiteral("quenlo configuration utility"), QStringLiteral("Label1"), { 8, 6, 585, 28 });
-    Label1->setFont(tahoma(15.75, true));
-    Label1->setAlignment(Qt::AlignCenter);
+    Label1 = makeLabel(client, "Label1", { 120, 90, 8775, 420 }, QStringLiteral("quenlo configuration utility"),
+        { .font = tahoma(15.75, false, true), .alignment = Qt::AlignCenter });
 
     // Five rows on the left: captions, the value under them, the Select button at the right end.
     struct Row {
@@ -251,36 +229,33 @@ void FrmSetup::createWidgets()
         { Label11, Label12, LblEditor, CmdEditor, " Text editor", ".exe file",
             { "Label11", "Label12", "LblEditor", "CmdEditor" }, "Select Editor" },
     };
-    int y = 42;
+    int top = 630;
     for (Row& row : rows) {
+        // The second caption follows the first where its text ends.
         const QString firstText = QString::fromLatin1(row.firstText);
-        const int firstWidth = QFontMetrics(client->font()).horizontalAdvance(firstText) + 4;
-        row.first = label(firstText, QString::fromLatin1(row.names[0]), { 10, y, firstWidth, 16 });
-        row.second = label(QString::fromLatin1(row.secondText), QString::fromLatin1(row.names[1]),
-            { 10 + firstWidth, y, 250 - firstWidth, 16 });
-        row.value = valueLabel(client);
-        row.value->setObjectName(QString::fromLatin1(row.names[2]));
-        row.value->setGeometry(8, y + 18, 262, 22);
+        const int firstWidth = pixelsToTwips(QFontMetrics(client->font()).horizontalAdvance(firstText) + 4);
+        row.first = makeLabel(client, row.names[0], { 150, top, firstWidth, 240 }, firstText);
+        row.second = makeLabel(client, row.names[1], { 150 + firstWidth, top, 3750 - firstWidth, 240 },
+            QString::fromLatin1(row.secondText));
+        row.value = makeLabel(client, row.names[2], { 120, top + 270, 3930, 330 }, QString(),
+            { .back = colours::White, .alignment = Qt::AlignCenter });
+        row.value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         row.select
-            = button(QString::fromLatin1(row.selectText), QString::fromLatin1(row.names[3]), { 278, y + 12, 84, 26 });
+            = makeButton(client, row.names[3], { 4170, top + 180, 1260, 390 }, QString::fromLatin1(row.selectText));
         row.select->setEnabled(false);
-        y += 54;
+        top += 810;
     }
 
     // Pickers on the right, hidden until the window has loaded.
-    Label13 = label(QStringLiteral("Double click Folder or Filename then press Select"), QStringLiteral("Label13"),
-        { 374, 40, 218, 30 });
-    Label13->setWordWrap(true);
-    Label13->setAlignment(Qt::AlignCenter);
+    Label13 = makeLabel(client, "Label13", { 5610, 600, 3270, 450 },
+        QStringLiteral("Double click Folder or Filename then press Select"),
+        { .alignment = Qt::AlignCenter, .wordWrap = true });
     Drive1 = new DriveList(client);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Drive1->setGeometry(374, 74, 218, 22);
+    placeControl(Drive1, "Drive1", { 5610, 1110, 3270, 330 });
     Dir1 = new DirList(client);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setGeometry(374, 100, 218, 126);
+    placeControl(Dir1, "Dir1", { 5610, 1500, 3270, 1890 });
     File1 = new FileListBox(QStringLiteral("*.exe*"), client);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setGeometry(374, 230, 218, 84);
+    placeControl(File1, "File1", { 5610, 3450, 3270, 1260 });
     // Like the platform's pickers, they start at the current folder.
     Dir1->setPath(QDir::currentPath());
     File1->setPath(Dir1->Path());
@@ -290,51 +265,34 @@ void FrmSetup::createWidgets()
     File1->hide();
 
     // Airport information, under the editor row.
-    CmdICAO = button(QStringLiteral("Get Airport Info"), QStringLiteral("CmdICAO"), { 8, 322, 112, 24 });
-    Label22 = label(QStringLiteral("<"), QStringLiteral("Label22"), { 124, 326, 10, 16 });
+    CmdICAO = makeButton(client, "CmdICAO", { 120, 4830, 1680, 360 }, QStringLiteral("Get Airport Info"));
+    Label22 = makeLabel(client, "Label22", { 1860, 4890, 150, 240 }, QStringLiteral("<"));
     Line1 = line(client, QFrame::HLine);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setGeometry(136, 333, 40, 3);
+    placeControl(Line1, "Line1", { 2040, 4995, 600, 45 });
     Line2 = line(client, QFrame::VLine);
-    Line2->setObjectName(QStringLiteral("Line2"));
-    Line2->setGeometry(175, 318, 3, 17);
+    placeControl(Line2, "Line2", { 2625, 4770, 45, 255 });
     Line3 = line(client, QFrame::HLine);
-    Line3->setObjectName(QStringLiteral("Line3"));
-    Line3->setGeometry(175, 317, 12, 3);
-    Label21 = label(QStringLiteral("Info already present"), QStringLiteral("Label21"), { 190, 310, 130, 16 });
+    placeControl(Line3, "Line3", { 2625, 4755, 180, 45 });
+    Label21 = makeLabel(client, "Label21", { 2850, 4650, 1950, 240 }, QStringLiteral("Info already present"));
     for (QWidget* w : { static_cast<QWidget*>(Label21), static_cast<QWidget*>(Label22), static_cast<QWidget*>(Line1),
              static_cast<QWidget*>(Line2), static_cast<QWidget*>(Line3) })
         w->hide();
 
     // Bottom row: editor options, sound, delay, menu icons, Save.
-    const int bottom = 352;
-    const auto frame = [this](const QString& title, const QString& name, const QRect& where) {
-        auto* f = new QGroupBox(title, client);
-        f->setObjectName(name);
-        f->setGeometry(where);
-        return f;
-    };
-    Frame1 = frame(QStringLiteral("Text Editor"), QStringLiteral("Frame1"), { 8, bottom, 124, 56 });
-    OptInternal = toggleButton(QStringLiteral("Internal"), Frame1);
-    OptInternal->setObjectName(QStringLiteral("OptInternal"));
-    OptInternal->setGeometry(6, 20, 54, 28);
-    OptExternal = toggleButton(QStringLiteral("External"), Frame1);
-    OptExternal->setObjectName(QStringLiteral("OptExternal"));
-    OptExternal->setGeometry(64, 20, 54, 28);
+    constexpr int bottom = 5280;
+    Frame1 = makeFrame(client, "Frame1", { 120, bottom, 1860, 840 }, QStringLiteral("Text Editor"));
+    OptInternal = toggleButton(makeButton(Frame1, "OptInternal", { 90, 300, 810, 420 }, QStringLiteral("Internal")));
+    OptExternal = toggleButton(makeButton(Frame1, "OptExternal", { 960, 300, 810, 420 }, QStringLiteral("External")));
     OptInternal->setEnabled(false);
     OptExternal->setEnabled(false);
 
-    Frame2 = frame(QStringLiteral("Sound"), QStringLiteral("Frame2"), { 138, bottom, 52, 56 });
-    ChkSound = new QCheckBox(Frame2);
-    ChkSound->setObjectName(QStringLiteral("ChkSound"));
-    ChkSound->setGeometry(18, 24, 20, 20);
+    Frame2 = makeFrame(client, "Frame2", { 2070, bottom, 780, 840 }, QStringLiteral("Sound"));
+    ChkSound = makeCheckBox(Frame2, "ChkSound", { 270, 360, 300, 300 }, QString());
     ChkSound->setChecked(true);
 
-    Frame3 = frame(QStringLiteral("TTools Close Delay (secs)"), QStringLiteral("Frame3"), { 196, bottom, 140, 56 });
-    TxtTTdelay = new QLineEdit(QStringLiteral("2"), Frame3);
-    TxtTTdelay->setObjectName(QStringLiteral("TxtTTdelay"));
-    TxtTTdelay->setGeometry(45, 22, 50, 24);
-    TxtTTdelay->setAlignment(Qt::AlignCenter);
+    Frame3 = makeFrame(client, "Frame3", { 2940, bottom, 2100, 840 }, QStringLiteral("TTools Close Delay (secs)"));
+    TxtTTdelay = makeTextBox(
+        Frame3, "TxtTTdelay", { 675, 330, 750, 360 }, QStringLiteral("2"), { .alignment = Qt::AlignCenter });
     // One line only: a pasted line break would become a line of the settings file.
     connect(TxtTTdelay, &QLineEdit::textChanged, TxtTTdelay, [box = TxtTTdelay](const QString& text) {
         const qsizetype cut = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
@@ -342,16 +300,12 @@ void FrmSetup::createWidgets()
             box->setText(text.left(cut));
     });
 
-    Frame4 = frame(QStringLiteral("Menu Icons"), QStringLiteral("Frame4"), { 342, bottom, 118, 56 });
-    OptXP = toggleButton(QStringLiteral("XP Style"), Frame4);
-    OptXP->setObjectName(QStringLiteral("OptXP"));
-    OptXP->setGeometry(6, 20, 52, 28);
-    OptNoXP = toggleButton(QStringLiteral("Norm"), Frame4);
-    OptNoXP->setObjectName(QStringLiteral("OptNoXP"));
-    OptNoXP->setGeometry(60, 20, 52, 28);
+    Frame4 = makeFrame(client, "Frame4", { 5130, bottom, 1770, 840 }, QStringLiteral("Menu Icons"));
+    OptXP = toggleButton(makeButton(Frame4, "OptXP", { 90, 300, 780, 420 }, QStringLiteral("XP Style")));
+    OptNoXP = toggleButton(makeButton(Frame4, "OptNoXP", { 900, 300, 780, 420 }, QStringLiteral("Norm")));
     OptNoXP->setChecked(true);
 
-    CmdSave = button(QStringLiteral("Save Files and  Return"), QStringLiteral("CmdSave"), { 466, bottom + 6, 126, 50 });
+    CmdSave = makeButton(client, "CmdSave", { 6990, bottom + 90, 1890, 750 }, QStringLiteral("Save Files and  Return"));
 }
 
 void FrmSetup::connectWidgets()
@@ -390,22 +344,25 @@ void FrmSetup::Form_Load()
     SetButtonForeColor(CmdSave, colours::Green);
     centre();
     // The set-up window stands in for the main window while it is open.
-    Forms::unload(QStringLiteral("frmSG"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmSG));
 
     showAirportInfoPresent(PathExists(QStringLiteral("QL.ql")));
 
     SetupChoices read;
-    bool fromFile = readSettingsLines(LstCfg);
+    SettingsRecord settings;
+    const SettingsRead fileRead = readSettings(settings);
+    LstCfg = settings.lines().mid(0, settings.linesRead);
+    bool fromFile = fileRead == SettingsRead::Read || fileRead == SettingsRead::TooShort;
     if (fromFile) {
         int osCode = 0;
-        if (LstCfg.size() == 7) {
+        if (settings.isShortForm()) {
             long errNumber = 0;
             QString errSource, errText;
             GetOSVersion(errNumber, errSource, errText);
             osCode = int(OSVersionCode);
         }
         // A file too short to hold the window's seven values counts as missing.
-        fromFile = setupChoicesFromSettings(LstCfg, osCode, read);
+        fromFile = setupChoicesFromSettings(settings, osCode, read);
     }
     if (fromFile) {
         TxtTTdelay->setText(read.delay);
@@ -598,9 +555,10 @@ void FrmSetup::CmdSave_Click()
         return;
     }
 
-    LstCfg2 = setupSettingsLines(c);
+    const SettingsRecord settings = setupSettings(c);
+    LstCfg2 = settings.lines();
     QString error;
-    if (!writeSettingsLines(LstCfg2, &error)) {
+    if (!writeSettings(settings, &error)) {
         ConfirmAnswer = 0;
         showMsgBox(QStringLiteral("Settings not saved: ") + error);
         return;
@@ -618,11 +576,11 @@ void FrmSetup::CmdSave_Click()
     SetupSaved = QStringLiteral("YES");
 
     // Without a main window to return to, stay open rather than leave the program windowless.
-    if (!Forms::isRegistered(QStringLiteral("frmSG")))
+    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmSG)))
         return;
     releaseButtonColours();
-    Forms::show(QStringLiteral("frmSG"));
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }
 
@@ -635,12 +593,12 @@ void FrmSetup::mnuDocs_Click()
 
 void FrmSetup::mnuVersion_Click()
 {
-    Forms::show(QStringLiteral("FrmVersion"));
+    Forms::show(QString::fromLatin1(WindowNames::FrmVersion));
 }
 
 void FrmSetup::CmdICAO_Click()
 {
-    Forms::show(QStringLiteral("frmICAO"));
+    Forms::show(QString::fromLatin1(WindowNames::frmICAO));
 }
 
 // --- Closing and repainting ----------------------------------------------------------------

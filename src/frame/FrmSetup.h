@@ -15,11 +15,13 @@
 #include "DriveList.h"
 #include "FileListBox.h"
 #include "Form.h"
+#include "Settings.h"
+#include "WindowNames.h"
 
 // What the window's controls hold, as Save reads them.
 struct SetupChoices {
     bool internalEditor = true;
-    QString editor = QStringLiteral("Internal Editor");
+    QString editor = QString::fromLatin1(kInternalEditorText);
     QString simPath;
     QString exeLoc;
     QString txtPlans;
@@ -31,7 +33,7 @@ struct SetupChoices {
 
 // The controls' values from the lines of a settings file; false (and the defaults of a first
 // run) when the file holds fewer than the seven lines the window takes.
-bool setupChoicesFromSettings(const QStringList& lines, int osVersionCode, SetupChoices& choices);
+bool setupChoicesFromSettings(const SettingsRecord& settings, int osVersionCode, SetupChoices& choices);
 
 // What a value of the settings file names, for the words of a refusal.
 enum class SettingsValue { Folder, File, Delay };
@@ -46,8 +48,8 @@ QString settingsValueRefusal(const QString& value, SettingsValue kind);
 // message.
 int setupSaveCheck(const SetupChoices& choices, QString* message);
 
-// The eight lines Save writes.
-QStringList setupSettingsLines(const SetupChoices& choices);
+// The settings Save writes: the eight lines of the full form.
+SettingsRecord setupSettings(const SetupChoices& choices);
 
 // Where the picked file lies: its folder and name, without a doubled separator at a root.
 QString pickedFilePath(const QString& folder, const QString& fileName);
@@ -55,7 +57,7 @@ QString pickedFilePath(const QString& folder, const QString& fileName);
 class FrmSetup : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmSetup";
+    static constexpr const char* kName = WindowNames::FrmSetup;
     FrmSetup();
 
     void Form_Load() override;

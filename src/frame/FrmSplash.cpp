@@ -10,6 +10,8 @@
 #include "Settings.h"
 #include "VbColour.h"
 #include "platform/Paths.h"
+#include "WindowNames.h"
+#include "Controls.h"
 
 StartCheck runStartCheck()
 {
@@ -24,22 +26,23 @@ StartCheck runStartCheck()
         check.message = missing;
         return check;
     }
-    QStringList lines;
+    SettingsRecord settings;
     // A file too short to hold the folders is as good as none.
-    if (!PathExists(settingsFile) || !readSettingsLines(lines) || lines.size() < 5) {
+    const SettingsRead read = PathExists(settingsFile) ? readSettings(settings) : SettingsRead::Missing;
+    if ((read != SettingsRead::Read && read != SettingsRead::TooShort) || settings.linesRead < 5) {
         check.message = missing;
         return check;
     }
     // The folders come from a file: a "?" or "*" in them is part of the name, not a wildcard.
-    if (!PathExistsExactly(lines.at(3))) {
+    if (!PathExistsExactly(settings.plansFolder)) {
         check.message = QString::fromLatin1(kMsgPlansInvalid);
         return check;
     }
-    if (!PathExistsExactly(lines.at(4))) {
+    if (!PathExistsExactly(settings.trafficFolder)) {
         check.message = QString::fromLatin1(kMsgTrafficInvalid);
         return check;
     }
-    if (!PathExistsExactly(simulatorMarkerOf(lines.at(1)))) {
+    if (!PathExistsExactly(simulatorMarkerOf(settings.simFolder))) {
         check.message = QString::fromLatin1(kMsgNoSimFolder);
         check.noSimFolder = true;
         return check;
@@ -61,26 +64,11 @@ FrmSplash::FrmSplash()
 
 void FrmSplash::createWidgets()
 {
-    QFont small(QStringLiteral("Tahoma"), 12);
-    small.setItalic(true);
-    Label1 = new QLabel(QStringLiteral("welcome to"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(small);
-    Label1->setGeometry(20, 10, 120, 24);
-
-    QFont name(QStringLiteral("Tahoma"), 26);
-    name.setItalic(true);
-    name.setBold(true);
-    Label2 = new QLabel(QStringLiteral("quenlo"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(name);
-    Label2->setStyleSheet(QStringLiteral("color: #1c3c8c;"));
-    Label2->setGeometry(36, 32, 190, 48);
-
-    Label3 = new QLabel(QStringLiteral("by"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(small);
-    Label3->setGeometry(40, 104, 30, 24);
+    const QFont small = tahoma(12, false, true);
+    Label1 = makeLabel(this, "Label1", { 300, 150, 1800, 360 }, QStringLiteral("welcome to"), { .font = small });
+    Label2 = makeLabel(this, "Label2", { 540, 480, 2850, 720 }, QStringLiteral("quenlo"),
+        { .font = tahoma(26, true, true), .fore = 0x8C3C1C });
+    Label3 = makeLabel(this, "Label3", { 600, 1560, 450, 360 }, QStringLiteral("by"), { .font = small });
 
     Logo = new AniLogo(this, QPoint(80, 88));
 }
@@ -105,7 +93,7 @@ void FrmSplash::Timer2_Timer()
     Timer2.stop();
     const StartCheck check = runStartCheck();
     if (check.passed) {
-        Forms::show(QStringLiteral("frmSG"));
+        Forms::show(QString::fromLatin1(WindowNames::frmSG));
         Forms::unload(this);
         return;
     }

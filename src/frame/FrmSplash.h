@@ -9,6 +9,7 @@
 
 #include "AniLogo.h"
 #include "Form.h"
+#include "WindowNames.h"
 
 inline constexpr const char* kMsgConfigMissing = "Config or Group missing - save again";
 inline constexpr const char* kMsgPlansInvalid = "TXT_MyPlans path invalid - please select";
@@ -28,7 +29,7 @@ StartCheck runStartCheck();
 class FrmSplash : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmSplash";
+    static constexpr const char* kName = WindowNames::FrmSplash;
     FrmSplash();
 
     void Form_Load() override;

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "Form.h"
+#include "WindowNames.h"
 
 struct StartOffsets {
     float screenLeft = 0;
@@ -24,7 +25,7 @@ StartOffsets computeStartOffsets(
 class FrmStart : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmStart";
+    static constexpr const char* kName = WindowNames::FrmStart;
     FrmStart();
 
     void Form_Load() override;

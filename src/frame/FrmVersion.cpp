@@ -2,6 +2,7 @@
 
 #include <QFont>
 
+#include "Controls.h"
 #include "VbColour.h"
 
 FrmVersion::FrmVersion()
@@ -17,35 +18,16 @@ FrmVersion::FrmVersion()
 
 void FrmVersion::createWidgets()
 {
-    QFont name(QStringLiteral("Tahoma"), 26);
-    name.setItalic(true);
-    name.setBold(true);
-
     // The name twice, the lower one offset as a shadow.
-    Label1 = new QLabel(QStringLiteral("quenlo"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(name);
-    Label1->setStyleSheet(QStringLiteral("color: #a0a0a0;"));
-    Label1->setGeometry(28, 14, 170, 48);
-
-    Label2 = new QLabel(QStringLiteral("quenlo"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(name);
-    Label2->setStyleSheet(QStringLiteral("color: #1c3c8c;"));
-    Label2->setGeometry(26, 12, 170, 48);
-
-    QFont small(QStringLiteral("Tahoma"), 12);
-    small.setItalic(true);
-    Label3 = new QLabel(QStringLiteral("by"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(small);
-    Label3->setGeometry(50, 90, 30, 24);
-
-    Label4 = new QLabel(QStringLiteral("build 07-04-06 "), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label4->setGeometry(8, 150, 190, 24);
+    const QFont name = tahoma(26, true, true);
+    Label1 = makeLabel(
+        this, "Label1", { 420, 210, 2550, 720 }, QStringLiteral("quenlo"), { .font = name, .fore = 0xA0A0A0 });
+    Label2 = makeLabel(
+        this, "Label2", { 390, 180, 2550, 720 }, QStringLiteral("quenlo"), { .font = name, .fore = 0x8C3C1C });
+    Label3
+        = makeLabel(this, "Label3", { 750, 1350, 450, 360 }, QStringLiteral("by"), { .font = tahoma(12, false, true) });
+    Label4 = makeLabel(this, "Label4", { 120, 2250, 2850, 360 }, QStringLiteral("build 07-04-06 "),
+        { .font = tahoma(12), .alignment = Qt::AlignRight | Qt::AlignVCenter });
 
     Logo = new AniLogo(this, QPoint(62, 72));
 }

@@ -7,11 +7,12 @@
 
 #include "AniLogo.h"
 #include "Form.h"
+#include "WindowNames.h"
 
 class FrmVersion : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmVersion";
+    static constexpr const char* kName = WindowNames::FrmVersion;
     FrmVersion();
 
     void Form_Load() override;

@@ -267,6 +267,17 @@ FakeSound::~FakeSound()
     setSound(nullptr);
 }
 
+FakeProcessTable::FakeProcessTable(QStringList names)
+    : table { std::move(names) }
+{
+    setProcessTable(&table);
+}
+
+FakeProcessTable::~FakeProcessTable()
+{
+    setProcessTable(nullptr);
+}
+
 FakeDriveRoots::FakeDriveRoots(QStringList list)
     : roots(std::move(list))
 {

@@ -157,6 +157,17 @@ public:
     QStringList plays;
 };
 
+// The running processes a test chooses, in place of the machine's process table.
+class FakeProcessTable final {
+public:
+    explicit FakeProcessTable(QStringList names = {});
+    ~FakeProcessTable();
+    FakeProcessTable(const FakeProcessTable&) = delete;
+    FakeProcessTable& operator=(const FakeProcessTable&) = delete;
+
+    ProcessTable table;
+};
+
 // The roots of the fixed drives a test chooses, in place of the machine's mount table.
 class FakeDriveRoots final {
 public:

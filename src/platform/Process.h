@@ -12,6 +12,13 @@ namespace platform {
 // Executable names of the running processes ("fs9.exe" for a program run under Wine), in
 // process-id order; false when the process table cannot be read.
 bool runningProcessNames(QStringList& names);
+// Tests give a process table of their own in place of the machine's: its names, or, with
+// `readable` false, a table that cannot be read. nullptr puts the real one back.
+struct ProcessTable {
+    QStringList names;
+    bool readable = true;
+};
+void setProcessTable(const ProcessTable* table);
 // The name shown for one process, from its /proc entries: argv[0] when it names a .exe (the
 // part after the last '\\' or '/'), otherwise the base name of the executable the exe link
 // points at, of argv[0], or the command name.

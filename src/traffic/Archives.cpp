@@ -11,7 +11,8 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
-#include "frame/Wait.h"
+#include "frame/NoticeCodes.h"
+#include "frame/QuestionDialog.h"
 #include "platform/Paths.h"
 
 #include <QFileInfo>
@@ -21,7 +22,7 @@ namespace {
 
 QString plansFolder(const frmSG& sg)
 {
-    return sg.settingsLine(3);
+    return sg.settings.plansFolder;
 }
 
 QString inFolder(const QString& folder, const QString& name)
@@ -63,10 +64,7 @@ bool deleteFile(const QString& path)
 
 template <class Dialog> int askDelete()
 {
-    ConfirmAnswer = 0;
-    Forms::ref<Dialog>()->Show();
-    WaitScope scope;
-    return waitForAnswer(ConfirmAnswer, QString::fromLatin1(Dialog::kName));
+    return askAndWait<Dialog>(ConfirmAnswer, { .afterwards = AnswerAfterwards::Keep });
 }
 
 void finishWithNotice(frmSG& sg, const char* code)
@@ -84,7 +82,7 @@ void ArchiveTextPlan(frmSG& sg, const QString& commandText)
     archive.replace(QRegularExpression(QStringLiteral("\\.txt"), QRegularExpression::CaseInsensitiveOption),
         QStringLiteral(".bak"));
     if (moveFile(inFolder(plansFolder(sg), file), inFolder(plansFolder(sg), archive)))
-        finishWithNotice(sg, "YESD");
+        finishWithNotice(sg, noticeCodes::TextPlanArchived);
 }
 
 void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
@@ -92,14 +90,14 @@ void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
     const QString name = mainwindow::textBefore(commandText, QStringLiteral(" UnArchText"));
     if (moveFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak")),
             inFolder(plansFolder(sg), name + QStringLiteral(".txt"))))
-        finishWithNotice(sg, "YESE");
+        finishWithNotice(sg, noticeCodes::TextPlanUnarchived);
 }
 
 void DeleteArchivedTextPlan(frmSG& sg, const QString& commandText)
 {
     const QString name = mainwindow::textBefore(commandText, QStringLiteral(" DelTxtBak"));
     if (deleteFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak"))))
-        finishWithNotice(sg, "YESJ");
+        finishWithNotice(sg, noticeCodes::ArchivedPlanDeleted);
 }
 
 void ArchiveBGL(frmSG& sg, const QString& commandText)
@@ -109,7 +107,7 @@ void ArchiveBGL(frmSG& sg, const QString& commandText)
     const QString stem = QStringLiteral("Traffic") + base;
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
-        finishWithNotice(sg, "YESF");
+        finishWithNotice(sg, noticeCodes::BglArchived);
 }
 
 void UnarchiveBGL(frmSG& sg, const QString& commandText)
@@ -117,14 +115,14 @@ void UnarchiveBGL(frmSG& sg, const QString& commandText)
     const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" UnArchBGL"));
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl"))))
-        finishWithNotice(sg, "YESG");
+        finishWithNotice(sg, noticeCodes::BglUnarchived);
 }
 
 void DeleteArchivedBGL(frmSG& sg, const QString& commandText)
 {
     const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" DelBGLBak"));
     if (deleteFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
-        finishWithNotice(sg, "YESH");
+        finishWithNotice(sg, noticeCodes::ArchivedBglDeleted);
 }
 
 void DeleteBGL(frmSG& sg, const QString& commandText)

@@ -4,33 +4,25 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRect>
 
-#include "frame/Form.h"
+#include "frame/QuestionDialog.h"
 
-class DeleteConfirmation : public Form {
+class DeleteConfirmation : public QuestionDialog {
     Q_OBJECT
 public:
     // Places of the buttons in twips.
     struct Layout {
-        QRect yes;
-        QRect no;
+        Twips yes;
+        Twips no;
     };
 
     DeleteConfirmation(const QString& formName, const QString& message, const Layout& layout);
 
-    void Form_Load() override;
-    void Command1_Click();
-    void Command2_Click();
+    void Command1_Click() { answer(kAnswerYes); }
+    void Command2_Click() { answer(kAnswerNo); }
 
     QLabel* Label2 = nullptr; // the message
     QLabel* Label1 = nullptr; // "Delete?"
     QPushButton* Command1 = nullptr; // Yes
     QPushButton* Command2 = nullptr; // No
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    void answer(int value);
 };

@@ -15,7 +15,7 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
-#include "frame/Wait.h"
+#include "frame/QuestionDialog.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -54,9 +54,7 @@ void FilePlan(frmSG& sg, const QString& commandText)
 
     const QString target = filedPath(sg, group, QStringLiteral(".bgl"));
     if (sg.LstAirportsOld.findExact(group) >= 0 || platform::pathExists(target)) {
-        const int answer = askOverwrite(QStringLiteral("FS9Yes"));
-        OverwriteAnswer = 0;
-        if (answer != 1)
+        if (askOverwrite(QStringLiteral("FS9Yes")) != kAnswerYes)
             return;
     }
 
@@ -103,7 +101,7 @@ void FilePlan(frmSG& sg, const QString& commandText)
     if (!platform::writeBytesAtomic(infoPath, platform::toAnsi(info), &error))
         showMsgBox(QStringLiteral("Plan filed, but its info text could not be written: ") + error);
 
-    playCompletionSound(sg.LstCfg.items());
+    playCompletionSound(sg.settings);
     frmRefresh* state = Forms::ref<frmRefresh>();
     state->LstAssociate.removeNaming(group, HiddenList::Naming::FilingGroup);
     PlanFiled = true;
@@ -121,7 +119,7 @@ void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
         return;
     }
     const QString base = baseNameFromInfo(info);
-    const QString plans = sg.settingsLine(3);
+    const QString plans = sg.settings.plansFolder;
 
     PlanLookup plan;
     plan.activePath = platform::nativePath(platform::joinPath(plans, base + QStringLiteral(".txt")));
@@ -152,13 +150,7 @@ void DeleteFiledPlan(frmSG& sg, const QString& commandText)
         return;
     }
 
-    ConfirmAnswer = 0;
-    Forms::ref<FrmDelPlan>()->Show();
-    {
-        WaitScope scope;
-        waitForAnswer(ConfirmAnswer, QString::fromLatin1(FrmDelPlan::kName));
-    }
-    if (ConfirmAnswer != 1)
+    if (askAndWait<FrmDelPlan>(ConfirmAnswer, { .afterwards = AnswerAfterwards::Keep }) != kAnswerYes)
         return;
 
     // The traffic file first: if it cannot go, the filed plan keeps its information.

@@ -3,6 +3,6 @@
 FrmDelBGL::FrmDelBGL()
     : DeleteConfirmation(QString::fromLatin1(kName),
         QStringLiteral("This will delete the selected  bgl traffic file from the hard drive "),
-        { QRect(270, 1080, 615, 345), QRect(3060, 1110, 570, 315) })
+        { { 270, 1080, 615, 345 }, { 3060, 1110, 570, 315 } })
 {
 }

@@ -2,10 +2,11 @@
 // Asks before the main window's actions delete a compiled traffic file.
 
 #include "DeleteConfirmation.h"
+#include "frame/WindowNames.h"
 
 class FrmDelBGL : public DeleteConfirmation {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmDelBGL";
+    static constexpr const char* kName = WindowNames::FrmDelBGL;
     FrmDelBGL();
 };

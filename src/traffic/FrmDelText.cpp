@@ -3,6 +3,6 @@
 FrmDelText::FrmDelText()
     : DeleteConfirmation(QString::fromLatin1(kName),
         QStringLiteral("This will delete the selected text flight plan from the hard drive "),
-        { QRect(240, 1215, 615, 345), QRect(3075, 1230, 570, 315) })
+        { { 240, 1215, 615, 345 }, { 3075, 1230, 570, 315 } })
 {
 }

@@ -2,10 +2,11 @@
 // Asks before the main window's actions delete a text plan.
 
 #include "DeleteConfirmation.h"
+#include "frame/WindowNames.h"
 
 class FrmDelText : public DeleteConfirmation {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmDelText";
+    static constexpr const char* kName = WindowNames::FrmDelText;
     FrmDelText();
 };

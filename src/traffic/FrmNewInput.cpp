@@ -3,49 +3,33 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "frame/Controls.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
 
 FrmNewInput::FrmNewInput()
-    : Form(QString::fromLatin1(kName))
+    : QuestionDialog(QString::fromLatin1(kName), DlgAnswer,
+        // Its own picture is its back (paintEvent), so the dialog fills no back colour.
+        { .widthTwips = 2880, .heightTwips = 1740, .softBack = true, .frame = colours::Green, .font = tahoma(8) })
 {
-    makeBorderless();
-    setSizeTwips(2880, 1740);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-
-    Label1 = new QLabel(QStringLiteral("choose new group"), this);
-    QFont title(QStringLiteral("Tahoma"), 12);
-    title.setBold(true);
-    title.setItalic(true);
-    Label1->setFont(title);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name()));
-    Label1->setGeometry(0, twipsToPixels(120), width(), twipsToPixels(360));
-
-    TxtFileName = new QLineEdit(this);
-    TxtFileName->setAlignment(Qt::AlignCenter);
-    TxtFileName->setGeometry(twipsToPixels(360), twipsToPixels(600), twipsToPixels(2160), twipsToPixels(315));
-
-    CmdSave = new QPushButton(QStringLiteral("Ok"), this);
-    CmdSave->setGeometry(twipsToPixels(360), twipsToPixels(1140), twipsToPixels(735), twipsToPixels(345));
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
-    Command1->setGeometry(twipsToPixels(1785), twipsToPixels(1140), twipsToPixels(735), twipsToPixels(345));
+    Label1 = makeLabel(this, "Label1", { 0, 120, 2880, 360 }, QStringLiteral("choose new group"),
+        { .font = tahoma(12, true, true), .fore = 0x6C676D, .alignment = Qt::AlignCenter });
+    TxtFileName
+        = makeTextBox(this, "TxtFileName", { 360, 600, 2160, 315 }, QString(), { .alignment = Qt::AlignCenter });
+    CmdSave = addAnswer("CmdSave", { 360, 1140, 735, 345 }, QStringLiteral("Ok"), kAnswerYes, colours::Grey);
+    Command1 = addAnswer("Command1", { 1785, 1140, 735, 345 }, QStringLiteral("Cancel"), kAnswerNo, colours::DarkRed);
     for (QPushButton* button : { CmdSave, Command1 })
         button->setStyleSheet(QStringLiteral("background-color: white;"));
 
     connect(TxtFileName, &QLineEdit::textChanged, this, &FrmNewInput::TxtFileName_Change);
-    connect(CmdSave, &QPushButton::clicked, this, &FrmNewInput::CmdSave_Click);
-    connect(Command1, &QPushButton::clicked, this, &FrmNewInput::Command1_Click);
 }
 
 void FrmNewInput::Form_Load()
 {
-    centre();
-    setRoundedOutline(vbColour(colours::Green));
+    QuestionDialog::Form_Load();
+    // Ok waits for a name.
     CmdSave->setEnabled(false);
-    SetButtonForeColor(CmdSave, colours::Grey);
-    SetButtonForeColor(Command1, colours::DarkRed);
 }
 
 void FrmNewInput::TxtFileName_Change()
@@ -54,25 +38,10 @@ void FrmNewInput::TxtFileName_Change()
     SetButtonForeColor(CmdSave, colours::Green);
 }
 
-void FrmNewInput::CmdSave_Click()
+void FrmNewInput::Answering(int value)
 {
-    DlgAnswer = 1;
-    InputText = TxtFileName->text();
-    releaseButtons();
-    Forms::unload(this);
-}
-
-void FrmNewInput::Command1_Click()
-{
-    DlgAnswer = 2;
-    releaseButtons();
-    Forms::unload(this);
-}
-
-void FrmNewInput::releaseButtons()
-{
-    RemoveButtonColor(CmdSave);
-    RemoveButtonColor(Command1);
+    if (value == kAnswerYes)
+        InputText = TxtFileName->text();
 }
 
 void FrmNewInput::paintEvent(QPaintEvent* event)

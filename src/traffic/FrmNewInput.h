@@ -5,18 +5,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "frame/Form.h"
+#include "frame/QuestionDialog.h"
+#include "frame/WindowNames.h"
 
-class FrmNewInput : public Form {
+class FrmNewInput : public QuestionDialog {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmNewInput";
+    static constexpr const char* kName = WindowNames::FrmNewInput;
     FrmNewInput();
 
     void Form_Load() override;
     void TxtFileName_Change();
-    void CmdSave_Click();
-    void Command1_Click();
+    void CmdSave_Click() { answer(kAnswerYes); }
+    void Command1_Click() { answer(kAnswerNo); }
 
     QLabel* Label1 = nullptr;
     QLineEdit* TxtFileName = nullptr;
@@ -24,8 +25,6 @@ public:
     QPushButton* Command1 = nullptr; // Cancel
 
 protected:
+    void Answering(int value) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    void releaseButtons();
 };

@@ -1,6 +1,7 @@
 #include "FrmTTsnag.h"
 
 #include "TToolsRun.h"
+#include "frame/Controls.h"
 
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
@@ -17,31 +18,21 @@ FrmTTsnag::FrmTTsnag()
 {
     makeBorderless();
     setSizeTwips(3000, 3060);
-    setAutoFillBackground(true);
     QPalette back = palette();
-    back.setColor(QPalette::Window, vbColour(0xDEB59C));
+    back.setColor(QPalette::Window, vbColour(colours::MainBack));
     setPalette(back);
+    setAutoFillBackground(true);
 
-    QFont title(QStringLiteral("Tahoma"), 12);
-    title.setItalic(true);
-    Label3 = new QLabel(QStringLiteral("TTools had an error"), this);
-    Label3->setFont(title);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(vbColour(colours::DarkRed).name()));
-    Label3->setGeometry(0, twipsToPixels(180), width(), twipsToPixels(400));
-
-    QFont body(QStringLiteral("Tahoma"));
-    body.setPointSizeF(9.75);
-    Label1 = new QLabel(bodyText(), this);
-    Label1->setFont(body);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    Label3 = makeLabel(this, "Label3", { 0, 180, 3000, 400 }, QStringLiteral("TTools had an error"),
+        { .font = tahoma(12, false, true), .fore = colours::DarkRed, .alignment = Qt::AlignCenter });
+    // The text as wide as its lines, centred.
+    Label1 = makeLabel(this, "Label1", { 0, 720, 0, 0 }, bodyText(),
+        { .font = tahoma(9.75), .fore = colours::Black, .alignment = Qt::AlignCenter });
     Label1->adjustSize();
-    Label1->move((width() - Label1->width()) / 2, twipsToPixels(720));
+    Label1->move((width() - Label1->width()) / 2, Label1->y());
 
-    Command1 = new QPushButton(QStringLiteral("Run TTools"), this);
+    Command1 = makeButton(this, "Command1", { 780, 2400, 1440, 420 }, QStringLiteral("Run TTools"));
     Command1->setStyleSheet(QStringLiteral("background-color: white;"));
-    Command1->setGeometry(twipsToPixels(780), twipsToPixels(2400), twipsToPixels(1440), twipsToPixels(420));
     connect(Command1, &QPushButton::clicked, this, &FrmTTsnag::Command1_Click);
 }
 

@@ -2,6 +2,7 @@
 // Shown when TTools made no traffic file: the user runs TTools by hand to see its own error.
 
 #include "frame/Form.h"
+#include "frame/WindowNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +10,7 @@
 class FrmTTsnag : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "FrmTTsnag";
+    static constexpr const char* kName = WindowNames::FrmTTsnag;
 
     FrmTTsnag();
 

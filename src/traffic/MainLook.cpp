@@ -6,15 +6,9 @@
 #include <QVBoxLayout>
 
 #include "MenuIcons.h"
+#include "frame/Controls.h"
 #include "frame/Form.h"
 #include "frame/VbColour.h"
-
-QLabel* makeTwipsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    return label;
-}
 
 MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNames)
 {
@@ -24,7 +18,7 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->resize(twipsToPixels(9015), twipsToPixels(6720));
     window->setFixedSize(window->size());
-    window->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    window->setFont(tahoma(8));
 
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,20 +36,14 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
         look.menus[i]->setObjectName(QString::fromLatin1(menuNames[i]));
     }
 
-    QFont nameFont(QStringLiteral("Tahoma"));
-    nameFont.setPointSizeF(15.75);
-    nameFont.setItalic(true);
-    const QString grey = QStringLiteral("color: %1;").arg(vbColour(0x6C676D).name());
-    look.Label1 = makeTwipsLabel(look.client, QStringLiteral("quen"), 3000, 3300, 1700, 500);
-    look.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    look.Label2 = makeTwipsLabel(look.client, QStringLiteral("lo"), 4700, 3300, 800, 500);
-    for (QLabel* label : { look.Label1, look.Label2 })
-        label->setFont(nameFont);
-    look.Label3 = makeTwipsLabel(look.client, QStringLiteral("by"), 5500, 3450, 400, 250);
-    for (QLabel* label : { look.Label1, look.Label2, look.Label3 })
-        label->setStyleSheet(grey);
-    look.Image1 = makeTwipsLabel(look.client, QString(), 5900, 3400, 360, 360);
-    look.Image1->setPixmap(mainMenuIcons().icon(19).pixmap(16, 16));
+    constexpr quint32 grey = 0x6C676D;
+    look.Label1 = makeLabel(look.client, "Label1", { 3000, 3300, 1700, 500 }, QStringLiteral("quen"),
+        { .font = tahoma(15.75, false, true), .fore = grey, .alignment = Qt::AlignRight | Qt::AlignVCenter });
+    look.Label2 = makeLabel(look.client, "Label2", { 4700, 3300, 800, 500 }, QStringLiteral("lo"),
+        { .font = tahoma(15.75, false, true), .fore = grey });
+    look.Label3 = makeLabel(look.client, "Label3", { 5500, 3450, 400, 250 }, QStringLiteral("by"), { .fore = grey });
+    look.Image1 = makeLabel(look.client, "Image1", { 5900, 3400, 360, 360 });
+    look.Image1->setPixmap(mainMenuIcons().icon(menuIcon::FlyNow).pixmap(16, 16));
     return look;
 }
 

@@ -23,7 +23,5 @@ struct MainLook {
 // Builds the look on the window; the top-level menus get the given control names, in the
 // order Command, Text Plans, Groups, Available Plans, Tools, Docs.
 MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNames);
-// A label placed in twips.
-QLabel* makeTwipsLabel(QWidget* parent, const QString& text, int left, int top, int width, int height);
 // The background picture: a soft gradient over the back colour.
 void paintMainBackground(QWidget* window);

@@ -4,10 +4,12 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSG.h"
+#include "frmSGShared.h"
 
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/ModuleVars.h"
+#include "frame/NoticeCodes.h"
 #include "frame/Shell32.h"
 #include "frame/Wait.h"
 #include "frame/WindowNames.h"
@@ -91,7 +93,7 @@ QString fileStamp(const QDateTime& utc)
 
 QString FindNewestTextPlan(frmSG& sg)
 {
-    sg.FileTxtPlan.setPath(sg.settingsLine(3));
+    sg.FileTxtPlan.setPath(sg.settings.plansFolder);
     if (sg.FileTxtPlan.ListCount() == 0)
         return QString();
     QString best;
@@ -114,8 +116,8 @@ QString FindNewestTextPlan(frmSG& sg)
 void StartNewTextPlan(frmSG& sg)
 {
     OverwriteMode = QStringLiteral("No");
-    const QString editor = sg.settingsLine(0);
-    const QString plans = sg.settingsLine(3);
+    const QString editor = sg.settings.editor;
+    const QString plans = sg.settings.plansFolder;
     if (editor == QLatin1String(kInternalEditor)) {
         // The text editor's save dialog proposes a name of its own.
         openInternalEditor(sg, QString(), false);
@@ -127,7 +129,7 @@ void StartNewTextPlan(frmSG& sg)
     if (!runEditor(editor, path, name) || !programStillOpen())
         return;
     if (platform::countFiles(plans) == before) {
-        NoticeCode = QStringLiteral("YESB");
+        NoticeCode = QString::fromLatin1(noticeCodes::NoNewTextPlan);
     } else {
         const QString newest = FindNewestTextPlan(sg);
         LatestPlanFile = newest;
@@ -140,12 +142,11 @@ void StartNewTextPlan(frmSG& sg)
 
 void EditTextPlan(frmSG& sg, const QString& commandText)
 {
-    const int cut = commandText.lastIndexOf(QLatin1String(" EditPlan"));
-    const QString file = cut >= 0 ? commandText.left(cut) : commandText;
+    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" EditPlan"));
     OverwriteMode = QStringLiteral("No");
     sg.TxtFileName = file;
-    const QString editor = sg.settingsLine(0);
-    const QString path = platform::nativePath(platform::joinPath(sg.settingsLine(3), file));
+    const QString editor = sg.settings.editor;
+    const QString path = platform::nativePath(platform::joinPath(sg.settings.plansFolder, file));
     if (editor == QLatin1String(kInternalEditor)) {
         openInternalEditor(sg, path, true);
         return;
@@ -161,18 +162,18 @@ void EditTextPlan(frmSG& sg, const QString& commandText)
         // The newest-plan search leaves the lists out, so the list itself tells whether it changed.
         if (fileStamp(platform::lastWriteUtc(path)) > start)
             return; // the main window simply stays
-        NoticeCode = QStringLiteral("YESA");
+        NoticeCode = QString::fromLatin1(noticeCodes::TextNotEdited);
     } else {
         FindNewestTextPlan(sg);
         if (NewestPlanStamp <= start) {
-            NoticeCode = QStringLiteral("YESA");
+            NoticeCode = QString::fromLatin1(noticeCodes::TextNotEdited);
         } else {
             HiddenList& edited = Forms::ref<frmRefresh>()->LstTxtPlans;
             edited.addUnlessNamed(file);
-            NoticeCode = QStringLiteral("YES");
+            NoticeCode = QString::fromLatin1(noticeCodes::NewTextPlan);
             LatestPlanFile = file;
         }
     }
     reloadAfterEdit(sg);
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
 }

@@ -5,9 +5,12 @@
 #include <QDateTime>
 #include <QString>
 
+#include "frame/Settings.h"
+
 class frmSG;
 
-inline constexpr const char* kInternalEditor = "Internal Editor";
+// What the settings name the program's own editor by.
+inline constexpr const char* kInternalEditor = kInternalEditorText;
 
 // Name of a new plan: month, day, hour and minute, two digits each, and ".txt".
 QString newPlanName(const QDateTime& local);

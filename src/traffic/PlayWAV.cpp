@@ -16,8 +16,13 @@ bool PlayWAV(const QString& fileName, bool sync)
     return true;
 }
 
+void playCompletionSound(const SettingsRecord& settings)
+{
+    if (platform::sound().libraryPresent() && settings.soundOn())
+        PlayWAV(QStringLiteral("complete.wav"), false);
+}
+
 void playCompletionSound(const QStringList& settingsLines)
 {
-    if (platform::sound().libraryPresent() && soundOn(settingsLines))
-        PlayWAV(QStringLiteral("complete.wav"), false);
+    playCompletionSound(SettingsRecord::fromLines(settingsLines));
 }

@@ -9,6 +9,7 @@
 #include "TrafficActions.h"
 #include "frmRefresh.h"
 #include "frmSG.h"
+#include "frmSGShared.h"
 
 #include "frame/CWaitCursor.h"
 #include "frame/Form.h"
@@ -221,10 +222,9 @@ QString ttoolsProgramPath()
 
 void RunTTools(frmSG& sg, const QString& commandText)
 {
-    const int cut = commandText.lastIndexOf(QLatin1String(" TToolPlan"));
-    const QString file = cut >= 0 ? commandText.left(cut) : commandText;
-    const QString plans = sg.settingsLine(3);
-    const QString traffic = sg.settingsLine(4);
+    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" TToolPlan"));
+    const QString plans = sg.settings.plansFolder;
+    const QString traffic = sg.settings.trafficFolder;
 
     const QString airports = platform::nativePath(platform::joinPath(plans, QStringLiteral("AIRPORTS.TXT")));
     if (!platform::isFile(airports)) {
@@ -249,7 +249,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
         return;
     }
     int closeDelay = 0;
-    if (!closeDelayMs(sg.settingsLine(5), &closeDelay)) {
+    if (!closeDelayMs(sg.settings.ttoolsDelay, &closeDelay)) {
         showNotice(QStringLiteral("The TTools delay is not a number. Use Setup again."));
         return;
     }
@@ -313,9 +313,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
 
     const QString trafficName = trafficFileName(base);
     if (platform::pathExists(platform::joinPath(traffic, trafficName))) {
-        const int answer = askOverwrite(QStringLiteral("Yes"));
-        OverwriteAnswer = 0;
-        if (answer != 1) {
+        if (askOverwrite(QStringLiteral("Yes")) != kAnswerYes) {
             removeRunFiles(source, base);
             return;
         }
@@ -386,7 +384,7 @@ void RunTTools(frmSG& sg, const QString& commandText)
     // The compiled plan no longer counts as changed; a plan whose name only holds its name keeps its mark.
     state->LstTxtPlans.removeNaming(file);
     BGLCompiled = true;
-    playCompletionSound(sg.LstCfg.items());
+    playCompletionSound(sg.settings);
     NewCompiledBGL = listed;
     state->LstBGLFiles.addUnlessNamed(listed);
     LastCompiledBGL = listed;

@@ -7,17 +7,17 @@
 #include <QDir>
 #include <QSet>
 
-int removeTempLeftovers(const QStringList& settingsLines)
+int removeTempLeftovers(const SettingsRecord& settings)
 {
     const QString program = QDir::currentPath();
     QStringList folders { program, platform::joinPath(program, QStringLiteral("ttools")),
         platform::joinPath(program, QStringLiteral("ttools\\source")),
         platform::joinPath(program, QStringLiteral("ttools\\result")) };
-    if (settingsLines.size() > 1 && !settingsLines.at(1).isEmpty())
-        folders << sceneryFolderOf(settingsLines.at(1));
-    for (int line : { 3, 4 })
-        if (settingsLines.size() > line && !settingsLines.at(line).isEmpty())
-            folders << settingsLines.at(line);
+    if (!settings.simFolder.isEmpty())
+        folders << sceneryFolderOf(settings.simFolder);
+    for (const QString& folder : { settings.plansFolder, settings.trafficFolder })
+        if (!folder.isEmpty())
+            folders << folder;
     // Only an interruption leaves them, and that ends the run: a folder once cleared stays clear
     // for the rest of it, so a reload lists nothing more.
     static QSet<QString> cleared;

@@ -2,6 +2,7 @@
 // Shows the information text of a group's filed plan and the text plan it came from.
 
 #include "frame/Form.h"
+#include "frame/WindowNames.h"
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -12,7 +13,7 @@ class QAction;
 class frmInfoView : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "frmInfoView";
+    static constexpr const char* kName = WindowNames::frmInfoView;
 
     frmInfoView();
 

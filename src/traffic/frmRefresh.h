@@ -5,6 +5,7 @@
 #include "cPopMenu.h"
 #include "frame/Form.h"
 #include "frame/HiddenList.h"
+#include "frame/WindowNames.h"
 
 #include <QString>
 #include <QTimer>
@@ -15,7 +16,7 @@ class QMenuBar;
 class frmRefresh : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "frmRefresh";
+    static constexpr const char* kName = WindowNames::frmRefresh;
 
     frmRefresh();
     ~frmRefresh() override;

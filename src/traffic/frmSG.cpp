@@ -24,6 +24,9 @@
 #include "frame/modOS.h"
 #include "platform/FileList.h"
 #include "platform/Paths.h"
+#include "frame/WindowNames.h"
+#include "frame/Controls.h"
+#include "frame/NoticeCodes.h"
 
 using namespace mainwindow;
 
@@ -89,16 +92,10 @@ void frmSG::createWidgets()
     Image1 = look.Image1;
 
     // The notice labels, all at one place, hidden until a pending outcome shows one.
-    QFont noticeFont(QStringLiteral("Tahoma"), 12);
-    noticeFont.setBold(true);
-    noticeFont.setItalic(true);
     const auto notice = [&](const char* name, const QString& caption, int top) {
-        QLabel* label = makeTwipsLabel(client, caption, 2130, top, 4755, 360);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(noticeFont);
+        QLabel* label = makeLabel(client, name, { 2130, top, 4755, 360 }, caption,
+            { .font = tahoma(12, true, true), .fore = colours::Green, .alignment = Qt::AlignCenter });
         label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(vbColour(0x8000).name()));
-        label->setObjectName(QString::fromLatin1(name));
         label->hide();
         return label;
     };
@@ -161,7 +158,7 @@ void frmSG::Form_Load()
 
     if (!readFiles())
         return;
-    removeTempLeftovers(LstCfg.items());
+    removeTempLeftovers(settings);
 
     showPendingNotice();
     if (!buildMenus())
@@ -174,14 +171,13 @@ void frmSG::Form_Load()
 bool frmSG::readFiles()
 {
     LstCfg.Clear();
-    QStringList lines;
-    readSettingsLines(lines);
-    for (const QString& line : std::as_const(lines))
+    const SettingsRead read = readSettings(settings);
+    for (const QString& line : settings.lines().mid(0, settings.linesRead))
         LstCfg.AddItem(line);
 
-    // Every line up to the sound switch is taken by position below; a shorter file is what
-    // start-up refuses, so send the user to set-up the same way.
-    if (LstCfg.ListCount() < 7) {
+    // Every value up to the sound switch is taken below; a shorter file is what start-up
+    // refuses, so send the user to set-up the same way.
+    if (read != SettingsRead::Read) {
         ConfirmAnswer = 0;
         MsgText = QStringLiteral("Config or Group missing - save again");
         if (FrmSetup* setup = Forms::ref<FrmSetup>())
@@ -209,12 +205,12 @@ bool frmSG::readFiles()
     long errNumber = 0;
     QString errSource, errText;
     GetOSVersion(errNumber, errSource, errText);
-    const bool xp = xpStyleFromSettings(LstCfg.items(), OSVersionCode);
+    const bool xp = settings.xpStyle(OSVersionCode);
     ctlPopMenu.SetXPStyle(xp);
     XPMenus = xp ? 1 : 0;
 
     // The traffic folder is listed once for its traffic files and its archived ones.
-    TxtFileLoc = LstCfg.List(4);
+    TxtFileLoc = settings.trafficFolder;
     const QStringList traffic = platform::listFiles(TxtFileLoc, QString(), &m_trafficListed);
     FileLoc.take(TxtFileLoc, traffic);
     FileLoc2.take(TxtFileLoc, traffic);
@@ -222,8 +218,8 @@ bool frmSG::readFiles()
     for (const QString& name : FileLoc.items())
         LstFileLoc.AddItem(less(name, { "Traffic", ".bgl" }));
 
-    TxtDest = LstCfg.List(1);
-    TxtProg = LstCfg.List(2);
+    TxtDest = settings.simFolder;
+    TxtProg = settings.simProgram;
     FileOld.setPath(sceneryFolderOf(TxtDest));
     for (const QString& name : FileOld.items()) {
         if (!name.startsWith(QLatin1String("Quenlo")))
@@ -249,7 +245,7 @@ void frmSG::showPendingNotice()
         const bool otherPending = GroupAdded || TextPlanDeleted || BGLDeleted || FiledPlanDeleted || BGLCompiled
             || GroupDeleted == QLatin1String("Both") || GroupDeleted == QLatin1String("Group")
             || !LatestPlanFile.isEmpty() || !NewPlanFile.isEmpty() || !MergeResult.isEmpty()
-            || SetupSaved == QLatin1String("YES") || NoticeCode.contains(QLatin1String("YES"));
+            || SetupSaved == QLatin1String("YES") || NoticeCode.contains(QLatin1String(noticeCodes::Pending));
         if (!otherPending)
             show(LblPlanFiled, TmrPlanFiled);
     }
@@ -257,11 +253,13 @@ void frmSG::showPendingNotice()
         show(LblNoMerge, tmrMerge);
     MergeResult.clear();
 
-    static const std::pair<const char*, const char*> codes[] = { { "YES", "New text plan detected" },
-        { "YESA", "Text file not edited" }, { "YESB", "No new text plan made" },
-        { "YESC", "Aircraft.txt file changed" }, { "YESD", "Text flight plan archived" },
-        { "YESE", "Text flight plan unarchived" }, { "YESF", "bgl file archived" }, { "YESG", "bgl file unarchived" },
-        { "YESH", "Archived bgl deleted" }, { "YESJ", "Archived flight plan deleted" } };
+    using namespace noticeCodes;
+    static const std::pair<const char*, const char*> codes[]
+        = { { NewTextPlan, "New text plan detected" }, { TextNotEdited, "Text file not edited" },
+              { NoNewTextPlan, "No new text plan made" }, { AircraftChanged, "Aircraft.txt file changed" },
+              { TextPlanArchived, "Text flight plan archived" }, { TextPlanUnarchived, "Text flight plan unarchived" },
+              { BglArchived, "bgl file archived" }, { BglUnarchived, "bgl file unarchived" },
+              { ArchivedBglDeleted, "Archived bgl deleted" }, { ArchivedPlanDeleted, "Archived flight plan deleted" } };
     for (const auto& [code, text] : codes) {
         if (NoticeCode != QLatin1String(code))
             continue;
@@ -381,7 +379,7 @@ void frmSG::Form_Unload()
 
 void frmSG::Form_Paint()
 {
-    Forms::unload(QStringLiteral("FrmSplash"));
+    Forms::unload(QString::fromLatin1(WindowNames::FrmSplash));
     centre();
 }
 

@@ -6,6 +6,8 @@
 #include "cPopMenu.h"
 #include "frame/Form.h"
 #include "frame/HiddenList.h"
+#include "frame/Settings.h"
+#include "frame/WindowNames.h"
 
 #include <QLabel>
 #include <QString>
@@ -46,7 +48,7 @@ private:
 class frmSG : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "frmSG";
+    static constexpr const char* kName = WindowNames::frmSG;
 
     frmSG();
     ~frmSG() override;
@@ -98,8 +100,8 @@ public:
 
     // Hidden controls: settings lines, groups, filed plans and the file lists.
     HiddenList LstCfg;
-    // A line of the settings file as this load read it; "" past its end.
-    QString settingsLine(int index) const { return index < LstCfg.ListCount() ? LstCfg.List(index) : QString(); }
+    // The settings as this load read them.
+    SettingsRecord settings;
     HiddenList LstAirport { true };
     HiddenList LstAirportsOld { true };
     HiddenList LstPlans { true };

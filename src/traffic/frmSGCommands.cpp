@@ -21,9 +21,11 @@
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
 #include "frame/ModuleVars.h"
+#include "frame/QuestionDialog.h"
 #include "frame/Wait.h"
 #include "platform/Paths.h"
 #include "platform/Process.h"
+#include "frame/WindowNames.h"
 
 using namespace mainwindow;
 
@@ -124,11 +126,11 @@ void frmSG::dispatchCommand(const QString& commandText)
     } else if (word == QLatin1String("DelFS9"))
         DeleteFiledPlan(*this, commandText);
     else if (word == QLatin1String("RunCreate"))
-        openInstead("FrmNewPlan", true);
+        openInstead(WindowNames::FrmNewPlan, true);
     else if (word == QLatin1String("Finder"))
-        openInstead("FrmFinder", false);
+        openInstead(WindowNames::FrmFinder, false);
     else if (word == QLatin1String("Merge"))
-        openInstead("FrmMerge", false);
+        openInstead(WindowNames::FrmMerge, false);
     else if (word == QLatin1String("ViewFS9"))
         ShowFiledPlanInfo(*this, commandText);
     else if (word == QLatin1String("ArchTextPlan"))
@@ -144,7 +146,7 @@ void frmSG::dispatchCommand(const QString& commandText)
     else if (word == QLatin1String("DelTxtBak"))
         DeleteArchivedTextPlan(*this, commandText);
     else if (word == QLatin1String("Visi"))
-        openInstead("frmMap1", false);
+        openInstead(WindowNames::frmMap1, false);
 }
 
 void frmSG::openInstead(const char* window, bool planCreator)
@@ -156,7 +158,7 @@ void frmSG::openInstead(const char* window, bool planCreator)
         MsgText = QStringLiteral("Loading Aircraft and Airports");
     }
     showByName(window);
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }
 
@@ -164,7 +166,7 @@ void frmSG::openSetup()
 {
     if (FrmSetup* setup = Forms::ref<FrmSetup>())
         setup->Show();
-    Forms::unload(QStringLiteral("frmBrowser"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }
 
@@ -173,21 +175,10 @@ void frmSG::openSetup()
 void frmSG::AddNewGroup()
 {
     QPointer<frmSG> self(this);
-    DlgAnswer = 0;
-    {
-        WaitScope scope;
-        Forms::ref<FrmNewInput>()->Show();
-        // A dialog closed without an answer (the program shutting down) counts as Cancel.
-        waitUntil([] { return DlgAnswer != 0 || !Forms::get<FrmNewInput>(); });
-    }
-    Forms::unload(QString::fromLatin1(FrmNewInput::kName));
-    if (!self || self->isUnloading())
+    // A dialog closed without an answer (the program shutting down) counts as Cancel.
+    const int answer = askAndWait<FrmNewInput>(DlgAnswer);
+    if (!self || self->isUnloading() || answer != kAnswerYes)
         return;
-    if (DlgAnswer != 1) {
-        DlgAnswer = 0;
-        return;
-    }
-    DlgAnswer = 0;
     const QString name = InputText;
     // A list this load could not read would be replaced by the new name alone.
     if (m_groupListUnread) {
@@ -230,17 +221,13 @@ void frmSG::DeleteGroup(const QString& commandText)
     const QString filedInfo = filedStem + QStringLiteral(".txt");
 
     QPointer<frmSG> self(this);
-    ConfirmAnswer = 0;
-    {
-        WaitScope scope;
-        FrmDelPlan* confirm = Forms::ref<FrmDelPlan>();
-        confirm->Show();
-        confirm->Label2->setText(platform::pathExists(filedPlan)
-                ? QStringLiteral("This will delete the group and FS9 flight plan for it")
-                : QStringLiteral("This will delete the group"));
-        waitUntil([] { return ConfirmAnswer != 0 || !Forms::get<FrmDelPlan>(); });
-    }
-    if (!self || self->isUnloading() || ConfirmAnswer != 1)
+    const QString question = platform::pathExists(filedPlan)
+        ? QStringLiteral("This will delete the group and FS9 flight plan for it")
+        : QStringLiteral("This will delete the group");
+    const int answer = askAndWait<FrmDelPlan>(ConfirmAnswer,
+        { .afterwards = AnswerAfterwards::Keep,
+            .whenShown = [&question](Form* dialog) { static_cast<FrmDelPlan*>(dialog)->Label2->setText(question); } });
+    if (!self || self->isUnloading() || answer != kAnswerYes)
         return;
 
     // The filed plan's traffic file first: when it can't go, the group, its filed plan with its
@@ -305,8 +292,8 @@ void frmSG::FlyNow()
         showMsgBox(QStringLiteral("Can't start Flight Sim. Use Setup again."));
         return;
     }
-    for (const char* name :
-        { "FrmSetup", "frmRefresh", "FrmVersion", "FrmOverwrite", "FrmMsgBox", "FrmSplash", "frmBrowser" })
+    for (const char* name : { WindowNames::FrmSetup, WindowNames::frmRefresh, WindowNames::FrmVersion,
+             WindowNames::FrmOverwrite, WindowNames::FrmMsgBox, WindowNames::FrmSplash, WindowNames::frmBrowser })
         Forms::unload(QString::fromLatin1(name));
     Forms::unload(this);
 }
@@ -320,7 +307,7 @@ void frmSG::TmrShutOff_Timer()
 {
     TmrShutOff.stop();
     UnloadAllForms(this);
-    Forms::unload(QStringLiteral("frmRefresh"));
-    Forms::unload(QStringLiteral("FrmNewPlan"));
+    Forms::unload(QString::fromLatin1(WindowNames::frmRefresh));
+    Forms::unload(QString::fromLatin1(WindowNames::FrmNewPlan));
     Forms::unload(this);
 }

@@ -18,6 +18,7 @@
 #include "BaseName.h"
 #include "CommandWord.h"
 #include "frmRefresh.h"
+#include "MenuIcons.h"
 #include "frmSGShared.h"
 #include "frame/ModuleVars.h"
 #include "frame/Settings.h"
@@ -112,17 +113,16 @@ void frmSG::buildMenuItems()
     const auto same = [&m](const QString& caption, const QString& command, int parent, int icon) {
         return m.AddItem(caption, command, command, 0, parent, icon);
     };
-    const int plansFolder = 3;
     m_loadNotice.clear();
 
     // Text Plans; the plans folder is listed once for the plans and the archived ones.
     bool plansListed = false;
     QStringList unreadable;
-    const QStringList plansFiles = listFilesNamingUnreadable(LstCfg.List(plansFolder), &plansListed, &unreadable);
+    const QStringList plansFiles = listFilesNamingUnreadable(settings.plansFolder, &plansListed, &unreadable);
     if (!plansListed)
         throw MenuBuildFailure();
-    FileTxtPlan2.take(LstCfg.List(plansFolder), plansFiles);
-    FileTxtPlan.take(LstCfg.List(plansFolder), plansFiles);
+    FileTxtPlan2.take(settings.plansFolder, plansFiles);
+    FileTxtPlan.take(settings.plansFolder, plansFiles);
     for (const QString& name : std::as_const(unreadable)) {
         if (platform::wildcardMatch(FileTxtPlan.Pattern, name) || platform::wildcardMatch(FileTxtPlan2.Pattern, name)) {
             noteLoadNotice(name + QStringLiteral(" not listed: its name cannot be read - please rename it"));
@@ -130,8 +130,8 @@ void frmSG::buildMenuItems()
         }
     }
     if (FileTxtPlan2.ListCount() > 0) {
-        const int archive
-            = same(QStringLiteral("Flight plan archive"), QStringLiteral("OpenArchive"), m_txtPlanIndex, 43);
+        const int archive = same(
+            QStringLiteral("Flight plan archive"), QStringLiteral("OpenArchive"), m_txtPlanIndex, menuIcon::Archive);
         QHash<QString, QString> fileOfKey;
         for (const QString& file : FileTxtPlan2.items()) {
             const QString name = less(file, { ".bak" });
@@ -141,69 +141,71 @@ void frmSG::buildMenuItems()
                 continue;
             }
             fileOfKey.insert(key, file);
-            const int entry = m.AddItem(pfx4 + name, QString(), QString(), 0, archive, 47);
-            same(QStringLiteral("Unarchive"), key, entry, 44);
-            same(QStringLiteral("Delete plan"), name + QStringLiteral(" DelTxtBak"), entry, 0);
+            const int entry = m.AddItem(pfx4 + name, QString(), QString(), 0, archive, menuIcon::ArchivedPlan);
+            same(QStringLiteral("Unarchive"), key, entry, menuIcon::UnarchivePlan);
+            same(QStringLiteral("Delete plan"), name + QStringLiteral(" DelTxtBak"), entry, menuIcon::Delete);
         }
     }
-    same(QStringLiteral("Merge flight plans"), QStringLiteral("Merge"), m_txtPlanIndex, 39);
-    same(QStringLiteral("Start new plan "), QStringLiteral("Open Text Editor"), m_txtPlanIndex, 9);
-    same(QStringLiteral("Run plan creator"), QStringLiteral("RunCreate"), m_txtPlanIndex, 16);
+    same(QStringLiteral("Merge flight plans"), QStringLiteral("Merge"), m_txtPlanIndex, menuIcon::Merge);
+    same(QStringLiteral("Start new plan "), QStringLiteral("Open Text Editor"), m_txtPlanIndex, menuIcon::NewTextPlan);
+    same(QStringLiteral("Run plan creator"), QStringLiteral("RunCreate"), m_txtPlanIndex, menuIcon::PlanCreator);
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, m_txtPlanIndex);
 
     // Groups: the filed plans first, the groups follow once the other menus are built.
     const int groups = top(mnuGroups);
-    same(QStringLiteral("Add new group"), QStringLiteral("NewGroup"), groups, 3);
+    same(QStringLiteral("Add new group"), QStringLiteral("NewGroup"), groups, menuIcon::AddGroup);
     int deleteGroup = 0;
     if (!LstAirport.isEmpty())
-        deleteGroup = same(QStringLiteral("Delete group"), QStringLiteral("DelGroup"), groups, 1);
+        deleteGroup = same(QStringLiteral("Delete group"), QStringLiteral("DelGroup"), groups, menuIcon::DeleteGroup);
     if (!LstAirportsOld.isEmpty()) {
         // Exact lookups ignoring case, through a set rather than a search per name.
         QSet<QString> groupNames;
         for (const QString& group : LstAirport.items())
             groupNames.insert(group.toCaseFolded());
         const int filedFor = m.AddItem(QStringLiteral("Plans filed for"), QString(),
-            QStringLiteral("FiledGroup") + QString::number(groups), 0, groups, 2);
+            QStringLiteral("FiledGroup") + QString::number(groups), 0, groups, menuIcon::Filed);
         for (const QString& name : LstAirportsOld.items()) {
-            const int icon = groupNames.contains(name.toCaseFolded()) ? 23 : 30;
+            const int icon = groupNames.contains(name.toCaseFolded()) ? menuIcon::FiledGroup : menuIcon::FormerGroup;
             const int entry = m.AddItem(
                 name, QString(), QStringLiteral("FiledGroup2") + QString::number(filedFor), 0, filedFor, icon);
             m.AddItem(QStringLiteral("View filed plan info "), QString(),
-                name + QStringLiteral(" ViewFS9") + QString::number(entry), 0, entry, 40);
+                name + QStringLiteral(" ViewFS9") + QString::number(entry), 0, entry, menuIcon::FiledPlanInfo);
             m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
-                name + QStringLiteral(" DelFS9") + QString::number(entry), 0, entry, 41);
+                name + QStringLiteral(" DelFS9") + QString::number(entry), 0, entry, menuIcon::DeleteFiledPlan);
         }
     }
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, groups);
 
     // Command
     const int command = top(mnuCommand);
-    same(QStringLiteral("  Fly Now!"), QStringLiteral("FlyNow"), command, 19);
+    same(QStringLiteral("  Fly Now!"), QStringLiteral("FlyNow"), command, menuIcon::FlyNow);
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, command);
-    same(QStringLiteral("      Bye"), QStringLiteral("Exit"), command, 22);
+    same(QStringLiteral("      Bye"), QStringLiteral("Exit"), command, menuIcon::Bye);
 
     // Docs
-    same(QStringLiteral("  Docs"), QStringLiteral("help"), top(mnuHelp), 20);
+    same(QStringLiteral("  Docs"), QStringLiteral("help"), top(mnuHelp), menuIcon::Docs);
 
     // Tools
     const int tools = top(mnuSetup);
-    same(QStringLiteral(" Configure"), QStringLiteral("Config"), tools, 21);
-    same(QStringLiteral(" Aircraft Finder"), QStringLiteral("Finder"), tools, 38);
-    same(QStringLiteral(" Airport Visualizer"), QStringLiteral("Visi"), tools, 49);
-    const int aircraft = m.AddItem(
-        QStringLiteral("Aircraft"), QString(), QStringLiteral("Aircraft") + QStringLiteral(" TxtPlan"), 0, tools, 36);
+    same(QStringLiteral(" Configure"), QStringLiteral("Config"), tools, menuIcon::Configure);
+    same(QStringLiteral(" Aircraft Finder"), QStringLiteral("Finder"), tools, menuIcon::Finder);
+    same(QStringLiteral(" Airport Visualizer"), QStringLiteral("Visi"), tools, menuIcon::Visualizer);
+    const int aircraft = m.AddItem(QStringLiteral("Aircraft"), QString(),
+        QStringLiteral("Aircraft") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Aircraft);
     m.AddItem(QStringLiteral("Edit only"), QString(),
-        QStringLiteral("Aircraft.txt") + QStringLiteral(" EditPlan") + QString::number(aircraft), 0, aircraft, 12);
-    const int airports = m.AddItem(
-        QStringLiteral("Airports"), QString(), QStringLiteral("Airports") + QStringLiteral(" TxtPlan"), 0, tools, 35);
-    m.AddItem(QStringLiteral("See docs"), QString(), QStringLiteral("help2"), 0, airports, 20);
+        QStringLiteral("Aircraft.txt") + QStringLiteral(" EditPlan") + QString::number(aircraft), 0, aircraft,
+        menuIcon::Edit);
+    const int airports = m.AddItem(QStringLiteral("Airports"), QString(),
+        QStringLiteral("Airports") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Airports);
+    m.AddItem(QStringLiteral("See docs"), QString(), QStringLiteral("help2"), 0, airports, menuIcon::Docs);
 
     // Available Plans
     if (!m_trafficListed)
         throw MenuBuildFailure();
     const int plans = top(mnuPlans);
     if (FileLoc2.ListCount() > 0) {
-        const int archive = same(QStringLiteral("bgl archive"), QStringLiteral("OpenBGLArch"), plans, 43);
+        const int archive
+            = same(QStringLiteral("bgl archive"), QStringLiteral("OpenBGLArch"), plans, menuIcon::Archive);
         QHash<QString, QString> fileOfKey;
         for (const QString& file : FileLoc2.items()) {
             const QString base = less(file, { ".bak", "Traffic" });
@@ -213,9 +215,9 @@ void frmSG::buildMenuItems()
                 continue;
             }
             fileOfKey.insert(key, file);
-            const int entry = m.AddItem(pfx4 + base, QString(), QString(), 0, archive, 48);
-            same(QStringLiteral("Unarchive"), key, entry, 46);
-            same(QStringLiteral("Delete bgl"), base + QStringLiteral(" DelBGLBak"), entry, 0);
+            const int entry = m.AddItem(pfx4 + base, QString(), QString(), 0, archive, menuIcon::ArchivedBgl);
+            same(QStringLiteral("Unarchive"), key, entry, menuIcon::UnarchiveBgl);
+            same(QStringLiteral("Delete bgl"), base + QStringLiteral(" DelBGLBak"), entry, menuIcon::Delete);
         }
     }
     // Two traffic files that give one base (ABC.bgl and TrafficABC.bgl): the later one gets no
@@ -231,12 +233,12 @@ void frmSG::buildMenuItems()
         }
         fileOfKey.insert(key, FileLoc.List(t));
         bases << base;
-        m.AddItem(pfx3 + base, key, base + QStringLiteral(" Plan"), 0, plans, 28);
+        m.AddItem(pfx3 + base, key, base + QStringLiteral(" Plan"), 0, plans, menuIcon::TrafficFile);
         const int entry = m.IndexForKey(key);
         m.AddItem(QStringLiteral("Archive bgl"), QString(), base + QStringLiteral(" ArchBGL") + QString::number(entry),
-            0, entry, 45);
+            0, entry, menuIcon::ArchiveBgl);
         m.AddItem(QStringLiteral("Delete bgl"), QString(), base + QStringLiteral(" TrashBGL") + QString::number(entry),
-            0, entry, 0);
+            0, entry, menuIcon::Delete);
     }
     if (bases.size() != LstFileLoc.ListCount()) {
         LstFileLoc.Clear();
@@ -251,7 +253,7 @@ namespace {
 
 // How a File plan entry looks; worked out once per traffic file for the whole load.
 struct FilePlanLook {
-    int icon = 28;
+    int icon = menuIcon::TrafficFile;
     bool flagA = false;
     bool flagB = false;
 };
@@ -266,7 +268,7 @@ struct FilePlanTable {
     FilePlanLook filedLook(int t) const
     {
         FilePlanLook look = looks[std::size_t(t)];
-        look.icon = 2;
+        look.icon = menuIcon::Filed;
         look.flagB = false;
         return look;
     }
@@ -324,7 +326,7 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
         // Compiled in this run; flag A marks the latest compile unless its plan changed since.
         if (compiled.contains(folded(trafficFileName(base)))) {
             const bool changed = changedBases.contains(folded(base));
-            look.icon = changed ? 33 : 27;
+            look.icon = changed ? menuIcon::CompiledPlanChanged : menuIcon::Compiled;
             if (HiddenList::names(LastCompiledBGL, trafficFileName(base)))
                 look.flagA = !changed;
         }
@@ -332,7 +334,7 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
         table->ofNewCompile.push_back(ofNewCompile);
         // Filed in this run, under whichever group.
         if (table->markFilings && !ofNewCompile && filedFiles.contains(folded(file))) {
-            look.icon = 2;
+            look.icon = menuIcon::Filed;
             look.flagB = false;
             anyFiledMark = true;
         }
@@ -354,20 +356,21 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
     for (int i = 0; i < LstAirport.ListCount(); ++i) {
         const QString& g = LstAirport.List(i);
         const QString key = QStringLiteral("Group") + QString::number(i);
-        m.AddItem(pfx3 + g, key, QStringLiteral("Group ") + pfx3 + g, 0, groupsIndex, 11);
+        m.AddItem(pfx3 + g, key, QStringLiteral("Group ") + pfx3 + g, 0, groupsIndex, menuIcon::Group);
         const bool filed = filedGroups.contains(folded(g));
-        m.AddItem(pfx3 + g, QString(), QStringLiteral("DelGroup ") + pfx3 + g, 0, deleteGroupIndex, filed ? 31 : 14);
+        m.AddItem(pfx3 + g, QString(), QStringLiteral("DelGroup ") + pfx3 + g, 0, deleteGroupIndex,
+            filed ? menuIcon::DeleteFiledGroup : menuIcon::DeleteEmptyGroup);
         const int entry = m.IndexForKey(key);
         const QString n = QString::number(entry);
         if (filed) {
             // As the list stands once the entries of the groups before this one are made.
             const qint64 left = filingsBefore - std::min<qint64>(qint64(i) * traffic, removals);
             const bool latest = left > 0 && g == state->TxtLatestGroup;
-            m.SetItemIcon(entry, latest ? 24 : 23);
-            m.AddItem(
-                QStringLiteral("View filed plan info "), QString(), g + QStringLiteral(" ViewFS9") + n, 0, entry, 40);
+            m.SetItemIcon(entry, latest ? menuIcon::LatestFiledGroup : menuIcon::FiledGroup);
+            m.AddItem(QStringLiteral("View filed plan info "), QString(), g + QStringLiteral(" ViewFS9") + n, 0, entry,
+                menuIcon::FiledPlanInfo);
             m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
-                pfx3 + g + QStringLiteral(" DelFS9") + n, 0, entry, 41);
+                pfx3 + g + QStringLiteral(" DelFS9") + n, 0, entry, menuIcon::DeleteFiledPlan);
         }
         const QString groupAndIndex = g + QLatin1Char(' ') + n;
         const qint64 first = qint64(i) * traffic;
@@ -406,19 +409,22 @@ bool frmSG::addTextPlanEntries()
             const QString upper = name.toUpper();
             if (upper.contains(QLatin1String("AIRPORT")) || upper.contains(QLatin1String("AIRCRAFT")))
                 continue;
-            const int plan
-                = m.AddItem(pfx4 + name, pfx4 + name, name + QStringLiteral(" TxtPlan"), 0, m_txtPlanIndex, 4);
+            const int plan = m.AddItem(
+                pfx4 + name, pfx4 + name, name + QStringLiteral(" TxtPlan"), 0, m_txtPlanIndex, menuIcon::TextPlan);
             if (edited.contains(file.toCaseFolded())) {
-                m.SetItemIcon(plan, 25);
+                m.SetItemIcon(plan, menuIcon::ChangedTextPlan);
                 if (HiddenList::names(LatestPlanFile, file))
                     m.SetItemFlagA(plan, true);
             }
             const QString n = QString::number(plan);
-            m.AddItem(QStringLiteral("Edit plan"), QString(), file + QStringLiteral(" EditPlan") + n, 0, plan, 12);
-            m.AddItem(QStringLiteral("Run TTools"), QString(), file + QStringLiteral(" TToolPlan") + n, 0, plan, 15);
-            m.AddItem(
-                QStringLiteral("Archive plan"), QString(), file + QStringLiteral(" ArchTextPlan") + n, 0, plan, 42);
-            m.AddItem(QStringLiteral("Delete plan"), QString(), file + QStringLiteral(" TrashPlan") + n, 0, plan, 0);
+            m.AddItem(QStringLiteral("Edit plan"), QString(), file + QStringLiteral(" EditPlan") + n, 0, plan,
+                menuIcon::Edit);
+            m.AddItem(QStringLiteral("Run TTools"), QString(), file + QStringLiteral(" TToolPlan") + n, 0, plan,
+                menuIcon::RunTTools);
+            m.AddItem(QStringLiteral("Archive plan"), QString(), file + QStringLiteral(" ArchTextPlan") + n, 0, plan,
+                menuIcon::ArchivePlan);
+            m.AddItem(QStringLiteral("Delete plan"), QString(), file + QStringLiteral(" TrashPlan") + n, 0, plan,
+                menuIcon::Delete);
         }
     } catch (const PopMenuError&) {
         MsgText = QStringLiteral("Duplicate text plan detected .. all not loaded");
@@ -431,11 +437,12 @@ bool frmSG::addTextPlanEntries()
 void frmSG::repairConfiguration()
 {
     // Folders moved together with the program: point their lines at the program folder.
-    QStringList lines;
-    const bool read = readSettingsLines(lines);
+    SettingsRecord settings;
+    const SettingsRead fileRead = readSettings(settings);
+    const bool read = fileRead == SettingsRead::Read || fileRead == SettingsRead::TooShort;
     LstCfgError.Clear();
     const QString here = QDir::toNativeSeparators(QDir::currentPath());
-    for (const QString& line : std::as_const(lines)) {
+    for (const QString& line : settings.lines().mid(0, settings.linesRead)) {
         if (line.contains(QLatin1String("TXT_MyPlans")))
             LstCfgError.AddItem(platform::joinPath(here, QStringLiteral("TXT_MyPlans")));
         else if (line.contains(QLatin1String("BGL_Traffic")))

@@ -40,7 +40,6 @@ private slots:
     void askOverwriteAnswers_data();
     void askOverwriteAnswers();
     void askOverwriteDialogGoneIsNo();
-    void waitForAnswerOfAnyDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -55,11 +54,7 @@ void TestNotices::initTestCase()
 
 void TestNotices::init()
 {
-    MsgText.clear();
-    NoSimFlag.clear();
-    ConfirmAnswer = 0;
-    OverwriteAnswer = 0;
-    OverwriteMode.clear();
+    resetModuleVars();
 }
 
 void TestNotices::cleanup()
@@ -332,15 +327,6 @@ void TestNotices::askOverwriteDialogGoneIsNo()
     QCOMPARE(askOverwrite("Yes"), 2);
     QCOMPARE(OverwriteAnswer, 0);
     QVERIFY(OverwriteMode.isEmpty());
-}
-
-void TestNotices::waitForAnswerOfAnyDialog()
-{
-    int answer = 0;
-    QTimer::singleShot(0, [&] { answer = 1; });
-    QCOMPARE(waitForAnswer(answer), 1);
-    answer = 0;
-    QCOMPARE(waitForAnswer(answer, "FrmNotLoaded"), 2);
 }
 
 QTEST_MAIN(TestNotices)

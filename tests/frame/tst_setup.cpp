@@ -114,8 +114,7 @@ void TestSetup::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    MsgText.clear();
-    SetupSaved.clear();
+    resetModuleVars();
     ConfirmAnswer = 1;
     registerStub(QStringLiteral("frmSG"));
     registerStub(QStringLiteral("frmBrowser"));

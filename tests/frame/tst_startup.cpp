@@ -128,9 +128,7 @@ void TestStartup::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QDir::setCurrent(m_dir->path());
-    MsgText.clear();
-    NoSimFlag.clear();
-    ConfirmAnswer = 0;
+    resetModuleVars();
 }
 
 void TestStartup::cleanup()

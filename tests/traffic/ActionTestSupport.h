@@ -19,17 +19,7 @@ inline void resetProgramState()
     Forms::setOnLastFormGone([] {});
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MsgText.clear();
-    ConfirmAnswer = OverwriteAnswer = DlgAnswer = 0;
-    OverwriteMode.clear();
-    NoticeCode.clear();
-    PlanFiled = BGLCompiled = TextPlanDeleted = BGLDeleted = FiledPlanDeleted = false;
-    NewCompiledBGL.clear();
-    LastCompiledBGL.clear();
-    LatestPlanFile.clear();
-    NewPlanFile.clear();
-    EditorFile.clear();
-    NewestPlanStamp.clear();
+    resetModuleVars();
 }
 
 // Answers the dialog of that class with Yes (its Command1) or No (Command2) as soon as it shows;

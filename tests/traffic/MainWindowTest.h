@@ -16,22 +16,7 @@ namespace mainwindowtest {
 
 inline void resetShared()
 {
-    MsgText.clear();
-    NoSimFlag.clear();
-    ConfirmAnswer = OverwriteAnswer = DlgAnswer = OldFileAnswer = 0;
-    OverwriteMode.clear();
-    InputText.clear();
-    PlanFiled = GroupAdded = BGLCompiled = TextPlanDeleted = BGLDeleted = FiledPlanDeleted = false;
-    MergeResult.clear();
-    NoticeCode.clear();
-    SetupSaved.clear();
-    NewPlanFile.clear();
-    LatestPlanFile.clear();
-    GroupDeleted.clear();
-    XPMenus = 0;
-    NewCompiledBGL.clear();
-    LastCompiledBGL.clear();
-    DocsPage.clear();
+    resetModuleVars();
 }
 
 // Unloads every window and lets the deferred deletions run.

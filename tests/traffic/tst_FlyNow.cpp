@@ -1,8 +1,6 @@
 // Fly Now: the running-simulator check by process name, the missing executable, the start and
-// the windows it unloads.
+// the windows it unloads. The running processes are a test's own list.
 
-#include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -18,13 +16,7 @@
 using namespace mainwindowtest;
 
 namespace {
-
-bool processRunning(const QString& name)
-{
-    QStringList names;
-    return platform::runningProcessNames(names) && names.contains(name);
-}
-
+const QStringList kOtherProcesses { QStringLiteral("init"), QStringLiteral("Xvfb"), QStringLiteral("quenlo") };
 } // namespace
 
 class TestFlyNow : public QObject {
@@ -36,25 +28,19 @@ private slots:
 
     void refusedWhileSimulatorRuns();
     void capitalNameIsNotTheSimulator();
+    void unreadableProcessTable();
     void missingExecutable();
     void failedStart();
     void startUnloadsTheWindows();
 
 private:
-    // Starts the stand-in simulator under the given file name, in the program folder.
-    bool startStandIn(const QString& fileName);
-    // A simulator (or another test's stand-in) running on this machine would refuse the start.
-    static bool anotherSimulatorRuns();
-
-    QString m_standIn;
     std::unique_ptr<ProgramFolder> m_folder;
-    std::unique_ptr<QProcess> m_running;
+    // No simulator runs unless a test says so.
+    std::unique_ptr<platform::FakeProcessTable> m_processes;
 };
 
 void TestFlyNow::initTestCase()
 {
-    m_standIn = QStringLiteral(QUENLO_FIXTURES_DIR "/fs9.exe");
-    QVERIFY2(QFile::exists(m_standIn), qPrintable(m_standIn));
     Forms::registerForm(QStringLiteral("frmBrowser"), [] { return new Form(QStringLiteral("frmBrowser")); });
 }
 
@@ -63,40 +49,14 @@ void TestFlyNow::init()
     resetShared();
     m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(m_folder->isValid());
+    m_processes = std::make_unique<platform::FakeProcessTable>(kOtherProcesses);
 }
 
 void TestFlyNow::cleanup()
 {
-    if (m_running) {
-        m_running->kill();
-        m_running->waitForFinished(5000);
-        m_running.reset();
-    }
     unloadEverything();
+    m_processes.reset();
     m_folder.reset();
-}
-
-bool TestFlyNow::startStandIn(const QString& fileName)
-{
-    const QString copy = m_folder->path(fileName);
-    if (!QFile::copy(m_standIn, copy))
-        return false;
-    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
-    m_running = std::make_unique<QProcess>();
-    m_running->start(copy, { QStringLiteral("--seconds"), QStringLiteral("60") });
-    if (!m_running->waitForStarted(5000))
-        return false;
-    for (int tries = 0; tries < 100; ++tries) {
-        if (processRunning(fileName))
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
-}
-
-bool TestFlyNow::anotherSimulatorRuns()
-{
-    return processRunning(QStringLiteral("fs9.exe"));
 }
 
 void TestFlyNow::refusedWhileSimulatorRuns()
@@ -105,7 +65,7 @@ void TestFlyNow::refusedWhileSimulatorRuns()
     QStringList lines = m_folder->settingsLines();
     lines[2] = m_folder->path(QStringLiteral("nowhere/fs9.exe"));
     m_folder->writeSettings(lines);
-    QVERIFY(startStandIn(QStringLiteral("fs9.exe")));
+    m_processes->table.names << QStringLiteral("fs9.exe");
     platform::FakeLauncher launcher;
     frmSG* sg = Forms::ref<frmSG>();
     sg->dispatchCommand(QStringLiteral("FlyNow"));
@@ -124,9 +84,7 @@ void TestFlyNow::refusedWhileSimulatorRuns()
 
 void TestFlyNow::capitalNameIsNotTheSimulator()
 {
-    if (anotherSimulatorRuns())
-        QSKIP("an fs9.exe runs on this machine");
-    QVERIFY(startStandIn(QStringLiteral("FS9.EXE")));
+    m_processes->table.names << QStringLiteral("FS9.EXE");
     platform::FakeLauncher launcher;
     Forms::ref<frmSG>()->FlyNow();
     QCOMPARE(launcher.calls.size(), 1);
@@ -134,10 +92,20 @@ void TestFlyNow::capitalNameIsNotTheSimulator()
     QVERIFY(!Forms::get<frmSG>());
 }
 
+void TestFlyNow::unreadableProcessTable()
+{
+    // Without the list of running programs nothing is started and the windows stay.
+    m_processes->table.readable = false;
+    platform::FakeLauncher launcher;
+    frmSG* sg = Forms::ref<frmSG>();
+    sg->FlyNow();
+    QVERIFY(launcher.calls.isEmpty());
+    QCOMPARE(Forms::get<frmSG>(), sg);
+    QVERIFY(Forms::get<frmRefresh>()->LstFSRun.isEmpty());
+}
+
 void TestFlyNow::missingExecutable()
 {
-    if (anotherSimulatorRuns())
-        QSKIP("an fs9.exe runs on this machine");
     QFile::remove(m_folder->simExe());
     platform::FakeLauncher launcher;
     frmSG* sg = Forms::ref<frmSG>();
@@ -151,8 +119,6 @@ void TestFlyNow::missingExecutable()
 
 void TestFlyNow::failedStart()
 {
-    if (anotherSimulatorRuns())
-        QSKIP("an fs9.exe runs on this machine");
     platform::FakeLauncher launcher;
     launcher.failWith(13, QStringLiteral("Permission denied"));
     frmSG* sg = Forms::ref<frmSG>();
@@ -166,8 +132,6 @@ void TestFlyNow::failedStart()
 
 void TestFlyNow::startUnloadsTheWindows()
 {
-    if (anotherSimulatorRuns())
-        QSKIP("an fs9.exe runs on this machine");
     platform::FakeLauncher launcher;
     frmSG* sg = Forms::ref<frmSG>();
     Forms::ref<frmRefresh>()->LstTxtPlans.AddItem(QStringLiteral("KLAX.txt"));

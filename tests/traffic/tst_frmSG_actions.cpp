@@ -700,10 +700,9 @@ void TestMainActions::flyNowTakesTheExecutableLiterally()
     lines[2] = QFileInfo(lines[2]).path() + QStringLiteral("/fs?.exe");
     m_folder->writeSettings(lines);
     platform::FakeLauncher launcher;
+    platform::FakeProcessTable noSimulator;
     frmSG* sg = load();
     sg->FlyNow();
-    if (Forms::get<FrmMsgBox2>())
-        QSKIP("an fs9.exe runs on this machine");
     QVERIFY(launcher.calls.isEmpty());
     QCOMPARE(MsgText, QStringLiteral("Can't find Flight Sim. Use Setup again."));
     QCOMPARE(Forms::get<frmSG>(), sg);

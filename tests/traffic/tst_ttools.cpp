@@ -253,7 +253,7 @@ void TestTTools::completionSound()
     folder.write(QStringLiteral("complete.wav"), "RIFF");
     platform::FakeSound sound;
     sound.present = library;
-    playCompletionSound(settingsWith(folder, QStringLiteral("0"), soundLine));
+    playCompletionSound(SettingsRecord::fromLines(settingsWith(folder, QStringLiteral("0"), soundLine)));
     QCOMPARE(sound.plays.size(), plays ? 1 : 0);
     if (plays)
         QVERIFY(sound.plays.first().endsWith(QLatin1String("complete.wav")));

@@ -50,8 +50,23 @@ QString processNameOf(const QByteArray& cmdline, const QString& exeTarget, const
     return QString::fromLocal8Bit(comm).trimmed();
 }
 
+namespace {
+const ProcessTable* g_processTable = nullptr;
+} // namespace
+
+void setProcessTable(const ProcessTable* table)
+{
+    g_processTable = table;
+}
+
 bool runningProcessNames(QStringList& names)
 {
+    if (g_processTable) {
+        if (!g_processTable->readable)
+            return false;
+        names = g_processTable->names;
+        return true;
+    }
     QDir proc(QStringLiteral("/proc"));
     if (!proc.exists())
         return false;
