@@ -53,7 +53,7 @@ void openInternalEditor(frmSG& sg, const QString& path, bool closeDocs)
     EditorFile = path;
     Forms::show(QString::fromLatin1(WindowNames::frmEditor));
     if (closeDocs)
-        Forms::unload(QStringLiteral("frmBrowser"));
+        Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(&sg);
 }
 

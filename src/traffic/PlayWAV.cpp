@@ -22,7 +22,3 @@ void playCompletionSound(const SettingsRecord& settings)
         PlayWAV(QStringLiteral("complete.wav"), false);
 }
 
-void playCompletionSound(const QStringList& settingsLines)
-{
-    playCompletionSound(SettingsRecord::fromLines(settingsLines));
-}

@@ -14,5 +14,3 @@ bool PlayWAV(const QString& fileName, bool sync);
 // complete.wav, when the sound library is there and the sound of the settings is on (its
 // line, cut to its whole number, is 1).
 void playCompletionSound(const SettingsRecord& settings);
-// The same for the settings lines as a window holds them.
-void playCompletionSound(const QStringList& settingsLines);

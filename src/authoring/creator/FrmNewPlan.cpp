@@ -407,11 +407,12 @@ void FrmNewPlan::Timer1_Timer()
     CWaitCursor hourglass;
     hourglass.SetCursor(11);
 
-    if (!readSettingsLines(LstCfg) || LstCfg.size() < 4) {
+    if (const SettingsRead read = readSettings(settings);
+        (read != SettingsRead::Read && read != SettingsRead::TooShort) || settings.linesRead < 4) {
         stage1Failed();
         return;
     }
-    const QString plans = LstCfg.at(3);
+    const QString plans = settings.plansFolder;
     QStringList lines;
     if (!platform::readLines(platform::joinPath(plans, QStringLiteral("Aircraft.txt")), lines)) {
         stage1Failed();

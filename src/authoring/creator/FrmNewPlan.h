@@ -7,6 +7,7 @@
 // text into TxtResult; nothing is written to disk here.
 
 #include "CreatorLists.h"
+#include "frame/Settings.h"
 #include "LegModel.h"
 #include "PlanChecks.h"
 #include "PlanReader.h"
@@ -173,7 +174,7 @@ public:
     ControlArray<QLineEdit> TxtSrch2;
 
     // Hidden lists and boxes that hold data.
-    QStringList LstCfg;
+    SettingsRecord settings; // the settings file, read at load
     QStringList LstAircraft2; // whole aircraft lines, sorted
     QStringList LstAircraft3; // "<title> ,<key>", sorted
     QStringList LstICAO; // airport database lines, in file order

@@ -94,7 +94,7 @@ void FrmNewPlan::CmdMakeLeg_Click()
     Label65->hide();
     PlanDataChanged.clear();
     setForeColour(TxtResult, colours::Black);
-    playCompletionSound(LstCfg);
+    playCompletionSound(settings);
     CmdDummy->setFocus();
 }
 

@@ -47,10 +47,9 @@ void FrmAppend::Form_Load()
     CmdAppend->setEnabled(false);
     SetButtonForeColor(CmdAppend, colours::Grey);
     SetButtonForeColor(Command1, colours::DarkRed);
-    LstCfg.clear();
-    readSettingsLines(LstCfg);
-    if (LstCfg.size() >= 4)
-        File1.setPath(LstCfg.at(3));
+    readSettings(settings);
+    if (settings.linesRead >= 4)
+        File1.setPath(settings.plansFolder);
     Label3->setVisible(NoCommentsNote == QLatin1String("True"));
     List1->addItems(planFileCandidates(File1.items()));
 }
@@ -70,11 +69,11 @@ void FrmAppend::CmdAppend_Click()
         return;
     const QListWidgetItem* item = List1->currentItem();
     FrmNewPlan* creator = Forms::get<FrmNewPlan>();
-    if (!item || !creator || LstCfg.size() < 4)
+    if (!item || !creator || settings.linesRead < 4)
         return;
     const QString name = item->text();
     QString problem;
-    if (!appendPlanFile(LstCfg.at(3), name, creator->TxtResultA, &problem)) {
+    if (!appendPlanFile(settings.plansFolder, name, creator->TxtResultA, &problem)) {
         showMsgBox2(problem);
         return;
     }

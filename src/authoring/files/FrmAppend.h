@@ -5,6 +5,7 @@
 // gives a notice naming the file and the reason, keeps the dialog open and records nothing.
 
 #include "frame/Form.h"
+#include "frame/Settings.h"
 #include "frame/HiddenList.h"
 #include "frame/WindowNames.h"
 
@@ -31,7 +32,7 @@ public:
     QPushButton* CmdAppend = nullptr; // "Append"
     QPushButton* Command1 = nullptr; // "Cancel"
     QLabel* Label4 = nullptr; // "quenlo can't edit appended files"
-    QStringList LstCfg;
+    SettingsRecord settings; // the settings file, read at load
     HiddenFileList File1;
 
 private:

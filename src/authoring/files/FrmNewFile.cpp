@@ -44,8 +44,7 @@ void FrmNewFile::Form_Load()
     setRoundedOutline(vbColour(colours::Green));
     SetButtonForeColor(CmdSave, colours::Green);
     SetButtonForeColor(Command1, colours::DarkRed);
-    LstCfg.clear();
-    readSettingsLines(LstCfg);
+    readSettings(settings);
     TxtFileName->setText(SaveAsName.isEmpty() ? dateFileName(QDateTime::currentDateTime()) : SaveAsName);
     Label1->setVisible(NoCommentsNote == QLatin1String("True"));
 }
@@ -56,11 +55,11 @@ void FrmNewFile::CmdSave_Click()
         return;
     const bool fromEditor = FromEditorSave == QLatin1String("YES");
     FrmNewPlan* creator = fromEditor ? nullptr : Forms::get<FrmNewPlan>();
-    if (LstCfg.size() < 4) {
+    if (settings.linesRead < 4) {
         showMsgBox2(QStringLiteral("Unable to read ") + QString::fromLatin1(kSettingsFile));
         return;
     }
-    const QString folder = LstCfg.at(3);
+    const QString folder = settings.plansFolder;
     TxtFileName->setText(withTxtExtension(TxtFileName->text()));
     const QString name = TxtFileName->text();
     const bool aircraftList = isAircraftListName(name);

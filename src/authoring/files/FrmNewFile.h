@@ -22,6 +22,7 @@
 // (FrmOverwrite) and replaced through a temporary file and a rename.
 
 #include "frame/Form.h"
+#include "frame/Settings.h"
 #include "frame/WindowNames.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ public:
     QLabel* Label1 = nullptr; // the no-comments note
     QPushButton* CmdSave = nullptr; // "Save"
     QPushButton* Command1 = nullptr; // "Cancel"
-    QStringList LstCfg; // the settings lines
+    SettingsRecord settings; // the settings file, read at load
 
 private:
     void releaseButtonColours();

@@ -43,10 +43,9 @@ void FrmOldFile::Form_Load()
     CmdAppend->setEnabled(false);
     SetButtonForeColor(CmdAppend, colours::Grey);
     SetButtonForeColor(Command1, colours::DarkRed);
-    LstCfg.clear();
-    readSettingsLines(LstCfg);
-    if (LstCfg.size() >= 4)
-        File1.setPath(LstCfg.at(3));
+    readSettings(settings);
+    if (settings.linesRead >= 4)
+        File1.setPath(settings.plansFolder);
     List1->addItems(planFileCandidates(File1.items()));
 }
 
@@ -62,11 +61,11 @@ void FrmOldFile::List1_Click()
 void FrmOldFile::CmdAppend_Click()
 {
     const QListWidgetItem* item = List1->currentItem();
-    if (!item || LstCfg.size() < 4)
+    if (!item || settings.linesRead < 4)
         return;
     const QString name = item->text();
     QString text;
-    if (!platform::readText(platform::joinPath(LstCfg.at(3), name), text)) {
+    if (!platform::readText(platform::joinPath(settings.plansFolder, name), text)) {
         // Deleted or locked since the list was made: say so and let another file be picked.
         showMsgBox2(QStringLiteral("Unable to read ") + name);
         return;

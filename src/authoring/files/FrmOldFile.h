@@ -15,6 +15,7 @@
 // dialog stays open.
 
 #include "frame/Form.h"
+#include "frame/Settings.h"
 #include "frame/HiddenList.h"
 #include "frame/WindowNames.h"
 
@@ -44,7 +45,7 @@ public:
     QListWidget* List1 = nullptr; // the plans
     QPushButton* CmdAppend = nullptr; // "Load"
     QPushButton* Command1 = nullptr; // "Cancel"
-    QStringList LstCfg; // the settings lines
+    SettingsRecord settings; // the settings file, read at load
     HiddenFileList File1;
 
 private:

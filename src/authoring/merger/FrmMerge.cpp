@@ -96,10 +96,9 @@ void FrmMerge::Form_Load()
     SetButtonForeColor(Command1, colours::Blue);
     Text1->setText(proposedMergeName(QDateTime::currentDateTime()));
 
-    LstCfg.clear();
-    readSettingsLines(LstCfg);
-    if (LstCfg.size() >= 4)
-        File1.setPath(LstCfg.at(3));
+    readSettings(settings);
+    if (settings.linesRead >= 4)
+        File1.setPath(settings.plansFolder);
     // The file list is in the sorted list's order already: alphabetical, ignoring case.
     List1->addItems(mergeCandidates(File1.items()));
     Timer1.start();
@@ -120,7 +119,7 @@ void FrmMerge::Form_Unload()
 
 QString FrmMerge::plansFolder() const
 {
-    return LstCfg.size() >= 4 ? LstCfg.at(3) : QString();
+    return settings.linesRead >= 4 ? settings.plansFolder : QString();
 }
 
 void FrmMerge::showChosen()

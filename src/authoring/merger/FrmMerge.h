@@ -2,6 +2,7 @@
 // The plan merger: joins chosen text plans of the text plans folder into one new text plan.
 
 #include "frame/Form.h"
+#include "frame/Settings.h"
 #include "frame/HiddenList.h"
 #include "frame/WindowNames.h"
 
@@ -50,7 +51,7 @@ public:
     QTimer Timer1;
     QTimer Timer2;
 
-    QStringList LstCfg; // the settings lines
+    SettingsRecord settings; // the settings file, read at load
     HiddenFileList File1 { QStringLiteral("*.*") };
     HiddenList chosen { true }; // what List2 shows
 
