@@ -1,13 +1,13 @@
 #include "TrafficForms.h"
 
-#include "FrmDelBGL.h"
-#include "FrmDelPlan.h"
-#include "FrmDelText.h"
-#include "FrmNewInput.h"
-#include "FrmTTsnag.h"
-#include "frmInfoView.h"
-#include "frmRefresh.h"
-#include "frmSG.h"
+#include "traffic/dialogs/FrmDelBGL.h"
+#include "traffic/dialogs/FrmDelPlan.h"
+#include "traffic/dialogs/FrmDelText.h"
+#include "traffic/dialogs/FrmNewInput.h"
+#include "traffic/ttools/FrmTTsnag.h"
+#include "traffic/filing/frmInfoView.h"
+#include "traffic/window/frmRefresh.h"
+#include "traffic/window/frmSG.h"
 #include "frame/Form.h"
 
 namespace {

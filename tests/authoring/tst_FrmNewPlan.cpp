@@ -11,7 +11,7 @@
 #include "frame/button.h"
 #include "mapview/database/ZipArchive.h"
 #include "traffic/TrafficForms.h"
-#include "traffic/frmSG.h"
+#include "traffic/window/frmSG.h"
 
 #include "../traffic/ProgramFolder.h"
 

@@ -17,9 +17,9 @@
 #include "platform/FileList.h"
 #include "platform/TextFile.h"
 #include "traffic/ProgramFolder.h"
-#include "traffic/cPopMenu.h"
-#include "traffic/frmRefresh.h"
-#include "traffic/frmSG.h"
+#include "traffic/window/cPopMenu.h"
+#include "traffic/window/frmRefresh.h"
+#include "traffic/window/frmSG.h"
 
 #include "BenchSupport.h"
 

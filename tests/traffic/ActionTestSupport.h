@@ -10,8 +10,8 @@
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/ModuleVars.h"
-#include "traffic/frmRefresh.h"
-#include "traffic/frmSG.h"
+#include "traffic/window/frmRefresh.h"
+#include "traffic/window/frmSG.h"
 
 // Unloads every window (the state lists go with the reload window) and clears the outcomes.
 inline void resetProgramState()

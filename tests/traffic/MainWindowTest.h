@@ -8,9 +8,9 @@
 
 #include "frame/Form.h"
 #include "frame/ModuleVars.h"
-#include "traffic/CommandWord.h"
-#include "traffic/cPopMenu.h"
-#include "traffic/frmSG.h"
+#include "traffic/window/CommandWord.h"
+#include "traffic/window/cPopMenu.h"
+#include "traffic/window/frmSG.h"
 
 namespace mainwindowtest {
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "traffic/CommandWord.h"
+#include "traffic/window/CommandWord.h"
 
 class TestCommandWord : public QObject {
     Q_OBJECT

@@ -6,10 +6,10 @@
 #include "MainWindowTest.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
-#include "traffic/FrmDelBGL.h"
-#include "traffic/FrmDelPlan.h"
-#include "traffic/FrmDelText.h"
-#include "traffic/FrmNewInput.h"
+#include "traffic/dialogs/FrmDelBGL.h"
+#include "traffic/dialogs/FrmDelPlan.h"
+#include "traffic/dialogs/FrmDelText.h"
+#include "traffic/dialogs/FrmNewInput.h"
 
 using namespace mainwindowtest;
 

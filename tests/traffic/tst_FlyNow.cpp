@@ -11,7 +11,7 @@
 #include "frame/FrmMsgBox2.h"
 #include "platform/Fakes.h"
 #include "platform/Process.h"
-#include "traffic/frmRefresh.h"
+#include "traffic/window/frmRefresh.h"
 
 using namespace mainwindowtest;
 

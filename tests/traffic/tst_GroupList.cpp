@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "frame/HiddenList.h"
-#include "traffic/GroupList.h"
+#include "traffic/window/GroupList.h"
 
 class TestGroupList : public QObject {
     Q_OBJECT

@@ -5,9 +5,9 @@
 #include "ActionTestSupport.h"
 #include "ProgramFolder.h"
 
-#include "traffic/FrmDelBGL.h"
-#include "traffic/FrmDelText.h"
-#include "traffic/TrafficActions.h"
+#include "traffic/dialogs/FrmDelBGL.h"
+#include "traffic/dialogs/FrmDelText.h"
+#include "traffic/window/TrafficActions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "traffic/cPopMenu.h"
+#include "traffic/window/cPopMenu.h"
 
 class TestPopMenu : public QObject {
     Q_OBJECT
@@ -249,8 +249,9 @@ void TestPopMenu::deferredItemsKeepTheirIndexes()
 void TestPopMenu::deferredItemsMadeWhenShown()
 {
     const int group = m_menu->AddItem(QStringLiteral("group"), QString(), QString(), 0, 1, 0);
-    const int first = m_menu->AddDeferredItems(
-        group, 2, [](int k) { return cPopMenu::Leaf { QStringLiteral("leaf %1").arg(k), QString(), 1, true, false }; });
+    const int first = m_menu->AddDeferredItems(group, 2, [](int k) {
+        return cPopMenu::Leaf { QStringLiteral("leaf %1").arg(k), QString(), 1, true, false };
+    });
     m_menu->buildSubmenu(1);
     // The group opens a submenu although none of its children is made.
     QVERIFY(m_menu->menuOf(group));
@@ -269,12 +270,14 @@ void TestPopMenu::deferredItemsOnAShownMenu()
     const int leaf = m_menu->AddItem(QStringLiteral("leaf"), QString(), QString(), 0, 1, 0);
     m_menu->buildSubmenu(1);
     // A run under a shown menu is made at once; under a shown leaf it makes a submenu.
-    const int first = m_menu->AddDeferredItems(
-        1, 1, [](int) { return cPopMenu::Leaf { QStringLiteral("now"), QString(), 0, false, false }; });
+    const int first = m_menu->AddDeferredItems(1, 1, [](int) {
+        return cPopMenu::Leaf { QStringLiteral("now"), QString(), 0, false, false };
+    });
     QVERIFY(m_menu->actionOf(first));
     QCOMPARE(m_menu->menuOf(1)->actions().size(), 2);
-    const int child = m_menu->AddDeferredItems(
-        leaf, 1, [](int) { return cPopMenu::Leaf { QStringLiteral("child"), QString(), 0, false, false }; });
+    const int child = m_menu->AddDeferredItems(leaf, 1, [](int) {
+        return cPopMenu::Leaf { QStringLiteral("child"), QString(), 0, false, false };
+    });
     QVERIFY(m_menu->menuOf(leaf));
     QCOMPARE(m_menu->actionOf(leaf)->menu(), m_menu->menuOf(leaf));
     emit m_menu->menuOf(leaf)->aboutToShow();

@@ -7,8 +7,8 @@
 
 #include "frame/FrmMsgBox2.h"
 #include "platform/TextFile.h"
-#include "traffic/CommandWord.h"
-#include "traffic/FrmDelPlan.h"
+#include "traffic/window/CommandWord.h"
+#include "traffic/dialogs/FrmDelPlan.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "frame/ModuleVars.h"
 #include "frame/frmBrowser.h"
 #include "platform/Fakes.h"
-#include "traffic/FiledPlanInfo.h"
-#include "traffic/FrmDelPlan.h"
-#include "traffic/TrafficActions.h"
-#include "traffic/frmInfoView.h"
+#include "traffic/filing/FiledPlanInfo.h"
+#include "traffic/dialogs/FrmDelPlan.h"
+#include "traffic/window/TrafficActions.h"
+#include "traffic/filing/frmInfoView.h"
 #include "platform/TextFile.h"
 
 #include <sys/inotify.h>

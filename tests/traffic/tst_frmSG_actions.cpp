@@ -14,11 +14,11 @@
 #include "frame/FrmSetup.h"
 #include "frame/Wait.h"
 #include "platform/Fakes.h"
-#include "traffic/FrmDelPlan.h"
-#include "traffic/FrmNewInput.h"
-#include "traffic/FrmTTsnag.h"
-#include "traffic/TrafficActions.h"
-#include "traffic/frmRefresh.h"
+#include "traffic/dialogs/FrmDelPlan.h"
+#include "traffic/dialogs/FrmNewInput.h"
+#include "traffic/ttools/FrmTTsnag.h"
+#include "traffic/window/TrafficActions.h"
+#include "traffic/window/frmRefresh.h"
 
 using namespace mainwindowtest;
 

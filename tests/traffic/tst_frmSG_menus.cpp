@@ -16,7 +16,7 @@
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
 #include "platform/TextFile.h"
-#include "traffic/frmRefresh.h"
+#include "traffic/window/frmRefresh.h"
 
 using namespace mainwindowtest;
 
@@ -287,8 +287,7 @@ void TestMainMenus::everyCommandHasItsWord()
         QVERIFY2(!word.isEmpty(), qPrintable(item.command));
         // Leaves act; the items that only open a submenu carry words that do nothing.
         const QStringList submenuWords { "OpenArchive", "OpenBGLArch", "FiledGroup", "Group", "Plan", "TxtPlan" };
-        QVERIFY2(item.children.empty() != submenuWords.contains(word),
-            qPrintable(item.caption + " / " + item.command));
+        QVERIFY2(item.children.empty() != submenuWords.contains(word), qPrintable(item.caption + " / " + item.command));
     }
     const int exitDelete = itemAt(m, QStringLiteral("mnuGroups"), { p3("Exit"), "Delete existing plan from FS9" });
     QCOMPARE(commandWordOf(m.ItemCommand(exitDelete)), QStringLiteral("DelFS9"));

@@ -14,8 +14,8 @@
 #include "platform/Fakes.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-#include "traffic/TToolsRun.h"
-#include "traffic/TrafficActions.h"
+#include "traffic/ttools/TToolsRun.h"
+#include "traffic/window/TrafficActions.h"
 
 #include <QFontMetrics>
 

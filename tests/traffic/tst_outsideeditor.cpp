@@ -5,8 +5,8 @@
 #include "ProgramFolder.h"
 
 #include "platform/Fakes.h"
-#include "traffic/OutsideEditor.h"
-#include "traffic/TrafficActions.h"
+#include "traffic/window/OutsideEditor.h"
+#include "traffic/window/TrafficActions.h"
 
 namespace {
 

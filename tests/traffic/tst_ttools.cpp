@@ -8,12 +8,12 @@
 #include "frame/FrmOverwrite.h"
 #include "platform/Fakes.h"
 #include "platform/TextFile.h"
-#include "traffic/BaseName.h"
-#include "traffic/FrmTTsnag.h"
-#include "traffic/PlayWAV.h"
-#include "traffic/TToolsIni.h"
-#include "traffic/TToolsRun.h"
-#include "traffic/TrafficActions.h"
+#include "traffic/ttools/BaseName.h"
+#include "traffic/ttools/FrmTTsnag.h"
+#include "traffic/window/PlayWAV.h"
+#include "traffic/ttools/TToolsIni.h"
+#include "traffic/ttools/TToolsRun.h"
+#include "traffic/window/TrafficActions.h"
 
 namespace {
 

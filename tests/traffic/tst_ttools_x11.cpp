@@ -7,9 +7,9 @@
 
 #include "platform/Fakes.h"
 #include "platform/TextFile.h"
-#include "traffic/FrmTTsnag.h"
-#include "traffic/TToolsRun.h"
-#include "traffic/TrafficActions.h"
+#include "traffic/ttools/FrmTTsnag.h"
+#include "traffic/ttools/TToolsRun.h"
+#include "traffic/window/TrafficActions.h"
 
 #include <QProcessEnvironment>
 

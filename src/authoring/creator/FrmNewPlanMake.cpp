@@ -9,8 +9,8 @@
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
-#include "traffic/FiledPlanInfo.h"
-#include "traffic/PlayWAV.h"
+#include "traffic/filing/FiledPlanInfo.h"
+#include "traffic/window/PlayWAV.h"
 
 #include <QDateTime>
 

@@ -10,7 +10,7 @@
 #include "frame/VbColour.h"
 #include "frame/Wait.h"
 #include "frame/button.h"
-#include "traffic/frmRefresh.h"
+#include "traffic/window/frmRefresh.h"
 
 FrmAppend::FrmAppend()
     : Form(QString::fromLatin1(kName))

@@ -13,7 +13,7 @@
 #include "frame/Wait.h"
 #include "frame/button.h"
 #include "platform/Paths.h"
-#include "traffic/frmRefresh.h"
+#include "traffic/window/frmRefresh.h"
 
 #include <QDateTime>
 #include <QPointer>

@@ -14,7 +14,7 @@
 #include "frame/WindowNames.h"
 #include "frame/button.h"
 #include "platform/Paths.h"
-#include "traffic/frmRefresh.h"
+#include "traffic/window/frmRefresh.h"
 
 #include <QAction>
 #include <QDateTime>

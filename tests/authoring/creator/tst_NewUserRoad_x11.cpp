@@ -7,7 +7,7 @@
 #include "authoring/files/FrmOldFile.h"
 #include "frame/FrameForms.h"
 #include "platform/Fakes.h"
-#include "traffic/TrafficActions.h"
+#include "traffic/window/TrafficActions.h"
 #include "traffic/TrafficForms.h"
 
 #include "../../traffic/ActionTestSupport.h"

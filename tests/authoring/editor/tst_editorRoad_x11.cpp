@@ -13,8 +13,8 @@
 #include "frame/ModuleVars.h"
 #include "platform/TextFile.h"
 #include "traffic/TrafficForms.h"
-#include "traffic/frmRefresh.h"
-#include "traffic/frmSG.h"
+#include "traffic/window/frmRefresh.h"
+#include "traffic/window/frmSG.h"
 
 #include <QMenuBar>
 

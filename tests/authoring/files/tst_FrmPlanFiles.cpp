@@ -11,7 +11,7 @@
 #include "frame/FrameForms.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
-#include "traffic/frmRefresh.h"
+#include "traffic/window/frmRefresh.h"
 
 #include "../creator/CreatorFixture.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+// Asks before the main window's actions delete a text plan.
+
+#include "traffic/dialogs/DeleteConfirmation.h"
+#include "frame/WindowNames.h"
+
+class FrmDelText : public DeleteConfirmation {
+    Q_OBJECT
+public:
+    static constexpr const char* kName = WindowNames::FrmDelText;
+    FrmDelText();
+};

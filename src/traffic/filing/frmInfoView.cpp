@@ -1,0 +1,68 @@
+#include "traffic/filing/frmInfoView.h"
+
+#include "traffic/filing/FiledPlanInfo.h"
+
+#include "frame/Docs.h"
+#include "frame/ModuleVars.h"
+#include "frame/VbColour.h"
+
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+frmInfoView::frmInfoView()
+    : Form(QString::fromLatin1(kName))
+{
+    setWindowTitle(QStringLiteral("quenlo filed plan info"));
+    setSizeTwips(10230, 6915);
+    setFixedSize(size());
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, vbColour(0xF5D1B9));
+    setPalette(back);
+
+    menuBar = new QMenuBar(this);
+    mnuClose = menuBar->addAction(QStringLiteral("&Close"));
+    mnuClose->setObjectName(QStringLiteral("mnuClose"));
+    mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
+    mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
+
+    TxtData = new QPlainTextEdit(this);
+    TxtData->setFrameShape(QFrame::NoFrame);
+    TxtData->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TxtData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtData->setFont(QFont(QStringLiteral("Verdana"), 9));
+    QPalette box = TxtData->palette();
+    box.setColor(QPalette::Base, vbColour(0xD8FEFD));
+    TxtData->setPalette(box);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(TxtData);
+
+    connect(mnuClose, &QAction::triggered, this, &frmInfoView::mnuClose_Click);
+    connect(mnuDocs, &QAction::triggered, this, &frmInfoView::mnuDocs_Click);
+}
+
+void frmInfoView::Form_Load()
+{
+    centre();
+}
+
+void frmInfoView::setData(const QString& text)
+{
+    TxtData->setPlainText(withPlainLineEnds(text));
+}
+
+void frmInfoView::mnuClose_Click()
+{
+    Forms::unload(this);
+}
+
+void frmInfoView::mnuDocs_Click()
+{
+    openDocs(QString::fromLatin1(DocsPages::help));
+}

@@ -1,0 +1,313 @@
+// What the main window's menu items do: the dispatcher, the openers of other windows, the group
+// actions, Fly Now and Exit.
+
+#include "traffic/window/frmSG.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPointer>
+
+#include "traffic/window/CommandWord.h"
+#include "traffic/dialogs/FrmDelPlan.h"
+#include "traffic/dialogs/FrmNewInput.h"
+#include "traffic/window/GroupList.h"
+#include "traffic/window/TrafficActions.h"
+#include "traffic/window/frmRefresh.h"
+#include "traffic/window/frmSGShared.h"
+#include "frame/FileUtils.h"
+#include "frame/Docs.h"
+#include "frame/Simulator.h"
+#include "frame/FrmMsgBox.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/FrmSetup.h"
+#include "frame/ModuleVars.h"
+#include "frame/QuestionDialog.h"
+#include "frame/Wait.h"
+#include "platform/Paths.h"
+#include "platform/Process.h"
+#include "frame/WindowNames.h"
+
+using namespace mainwindow;
+
+// --- Dispatcher ------------------------------------------------------------------------------
+
+namespace {
+
+// The name a "<name> <Word><n>" command text acts on.
+QString commandNameOf(const QString& commandText, const QString& word)
+{
+    const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + word);
+    return at > 0 ? commandText.left(at) : QString();
+}
+
+// While the user works in an outside program (the outside editor, TTools run by hand) the
+// menus stay live. Refused meanwhile: what would start a second outside program (its wait could
+// end only after the first one's), what would act on the plan being edited, and the openers
+// that unload the main window. "" when the command may run.
+QString refusalDuringOutsideRun(const QString& word, const QString& commandText)
+{
+    if (outsideRun() == OutsideRun::None)
+        return QString();
+    static const QStringList clashing = { QStringLiteral("Open Text Editor"), QStringLiteral("EditPlan"),
+        QStringLiteral("TToolPlan"), QStringLiteral("Config"), QStringLiteral("FlyNow"), QStringLiteral("RunCreate"),
+        QStringLiteral("Finder"), QStringLiteral("Merge"), QStringLiteral("Visi") };
+    if (clashing.contains(word))
+        return outsideRunNotice();
+    static const QStringList onAPlan
+        = { QStringLiteral("TrashPlan"), QStringLiteral("ArchTextPlan"), QStringLiteral("UnArchText") };
+    const QString busy = outsideRunFile();
+    if (!busy.isEmpty() && onAPlan.contains(word)
+        && commandNameOf(commandText, word).compare(busy, Qt::CaseInsensitive) == 0)
+        return outsideRunNotice();
+    return QString();
+}
+
+// The group of a "<base> FilePlan <group> <n>" command text; "" for an empty group line.
+QString filePlanGroupOf(const QString& commandText)
+{
+    const QString rest = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
+    return rest.mid(rest.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
+} // namespace
+
+void frmSG::ctlPopMenu_Click(int index)
+{
+    dispatchCommand(ctlPopMenu.ItemCommand(index));
+}
+
+void frmSG::dispatchCommand(const QString& commandText)
+{
+    const QString word = commandWordOf(commandText);
+    if (word.isEmpty())
+        return;
+    // A command picked while this window waits for a dialog's answer would run inside that
+    // wait: hold it back, and say so.
+    if (waitOpen()) {
+        showMsgBox2(heldCommandNotice());
+        return;
+    }
+    const QString refusal = refusalDuringOutsideRun(word, commandText);
+    if (!refusal.isEmpty()) {
+        showMsgBox2(refusal);
+        return;
+    }
+
+    if (word == QLatin1String("NewGroup"))
+        AddNewGroup();
+    else if (word == QLatin1String("DelGroup"))
+        DeleteGroup(commandText);
+    else if (word == QLatin1String("TrashPlan"))
+        DeleteTextPlan(*this, commandText);
+    else if (word == QLatin1String("help2"))
+        openDocs(QString::fromLatin1(DocsPages::manedit));
+    else if (word == QLatin1String("help"))
+        openDocs(QString::fromLatin1(DocsPages::tour));
+    else if (word == QLatin1String("Config"))
+        openSetup();
+    else if (word == QLatin1String("FlyNow"))
+        FlyNow();
+    else if (word == QLatin1String("Exit"))
+        Exit();
+    else if (word == QLatin1String("Open Text Editor"))
+        StartNewTextPlan(*this);
+    else if (word == QLatin1String("TToolPlan"))
+        RunTTools(*this, commandText);
+    else if (word == QLatin1String("EditPlan"))
+        EditTextPlan(*this, commandText);
+    else if (word == QLatin1String("TrashBGL"))
+        DeleteBGL(*this, commandText);
+    else if (word == QLatin1String("FilePlan")) {
+        // An empty line of the group list gives a group without a name: nothing can be filed.
+        if (filePlanGroupOf(commandText).isEmpty())
+            showMsgBox2(QStringLiteral("This group has no name - file the plan for a named group"));
+        else
+            FilePlan(*this, commandText);
+    } else if (word == QLatin1String("DelFS9"))
+        DeleteFiledPlan(*this, commandText);
+    else if (word == QLatin1String("RunCreate"))
+        openInstead(WindowNames::FrmNewPlan, true);
+    else if (word == QLatin1String("Finder"))
+        openInstead(WindowNames::FrmFinder, false);
+    else if (word == QLatin1String("Merge"))
+        openInstead(WindowNames::FrmMerge, false);
+    else if (word == QLatin1String("ViewFS9"))
+        ShowFiledPlanInfo(*this, commandText);
+    else if (word == QLatin1String("ArchTextPlan"))
+        ArchiveTextPlan(*this, commandText);
+    else if (word == QLatin1String("UnArchText"))
+        UnarchiveTextPlan(*this, commandText);
+    else if (word == QLatin1String("UnArchBGL"))
+        UnarchiveBGL(*this, commandText);
+    else if (word == QLatin1String("ArchBGL"))
+        ArchiveBGL(*this, commandText);
+    else if (word == QLatin1String("DelBGLBak"))
+        DeleteArchivedBGL(*this, commandText);
+    else if (word == QLatin1String("DelTxtBak"))
+        DeleteArchivedTextPlan(*this, commandText);
+    else if (word == QLatin1String("Visi"))
+        openInstead(WindowNames::frmMap1, false);
+}
+
+void frmSG::openInstead(const char* window, bool planCreator)
+{
+    if (!Forms::isRegistered(QString::fromLatin1(window)))
+        return;
+    if (planCreator) {
+        ConfirmAnswer = 1;
+        MsgText = QStringLiteral("Loading Aircraft and Airports");
+    }
+    showByName(window);
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
+    Forms::unload(this);
+}
+
+void frmSG::openSetup()
+{
+    if (FrmSetup* setup = Forms::ref<FrmSetup>())
+        setup->Show();
+    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
+    Forms::unload(this);
+}
+
+// --- Groups ----------------------------------------------------------------------------------
+
+void frmSG::AddNewGroup()
+{
+    QPointer<frmSG> self(this);
+    // A dialog closed without an answer (the program shutting down) counts as Cancel.
+    const int answer = askAndWait<FrmNewInput>(DlgAnswer);
+    if (!self || self->isUnloading() || answer != kAnswerYes)
+        return;
+    const QString name = InputText;
+    // A list this load could not read would be replaced by the new name alone.
+    if (m_groupListUnread) {
+        showMsgBox2(QStringLiteral("Can't write the group list - group not added"));
+        return;
+    }
+
+    const QString refusal = newGroupRefusal(LstAirport, name);
+    if (!refusal.isEmpty()) {
+        showMsgBox2(refusal);
+        return;
+    }
+    const int at = LstAirport.AddItem(name);
+    QString error;
+    if (!writeGroupList(groupFile(), LstAirport.items(), &error)) {
+        LstAirport.RemoveItem(at);
+        showMsgBox2(QStringLiteral("Can't write the group list - group not added"));
+        return;
+    }
+    GroupAdded = true;
+    startReload();
+}
+
+void frmSG::DeleteGroup(const QString& commandText)
+{
+    // "DelGroup " + prefix + group: the group as listed, blanks and all.
+    QString group = commandText.mid(9);
+    if (group.startsWith(itemPrefix3()))
+        group = group.mid(itemPrefix3().size());
+    int at = int(LstAirport.items().indexOf(group));
+    if (at < 0)
+        at = LstAirport.findExact(group);
+    if (group.isEmpty() || at < 0) {
+        showMsgBox2(QStringLiteral("Group not found - group not deleted"));
+        return;
+    }
+    group = LstAirport.List(at);
+    const QString filedStem = platform::joinPath(sceneryFolderOf(TxtDest), QStringLiteral("Quenlo") + group);
+    const QString filedPlan = filedStem + QStringLiteral(".bgl");
+    const QString filedInfo = filedStem + QStringLiteral(".txt");
+
+    QPointer<frmSG> self(this);
+    const QString question = platform::pathExists(filedPlan)
+        ? QStringLiteral("This will delete the group and FS9 flight plan for it")
+        : QStringLiteral("This will delete the group");
+    const int answer = askAndWait<FrmDelPlan>(ConfirmAnswer,
+        { .afterwards = AnswerAfterwards::Keep,
+            .whenShown = [&question](Form* dialog) { static_cast<FrmDelPlan*>(dialog)->Label2->setText(question); } });
+    if (!self || self->isUnloading() || answer != kAnswerYes)
+        return;
+
+    // The filed plan's traffic file first: when it can't go, the group, its filed plan with its
+    // information, the list and the menus stay as they were.
+    QString error;
+    bool filedDeleted = false;
+    const QString plan = platform::nativePath(filedPlan);
+    if (platform::pathExists(plan)) {
+        if (!platform::removeFile(plan, &error) || platform::pathExists(plan)) {
+            showMsgBox2(QStringLiteral("Can't delete the filed plan - group not deleted"));
+            return;
+        }
+        filedDeleted = true;
+    }
+    // An information text left behind names no filed plan any more; the group goes all the same.
+    const QString info = platform::nativePath(filedInfo);
+    const bool infoStays = platform::isFile(info) && !platform::removeFile(info, &error);
+
+    at = int(LstAirport.items().indexOf(group));
+    QStringList names = LstAirport.items();
+    names.removeAt(at);
+    if (!writeGroupList(groupFile(), names, &error)) {
+        showMsgBox2(filedDeleted ? QStringLiteral("Filed plan deleted, but the group list can't be written")
+                                 : QStringLiteral("Can't write the group list - group not deleted"));
+        return;
+    }
+    LstAirport.RemoveItem(at);
+    GroupDeleted = filedDeleted ? QStringLiteral("Both") : QStringLiteral("Group");
+    Forms::ref<frmRefresh>()->LstAssociate.removeNaming(group, HiddenList::Naming::FilingGroup);
+    if (infoStays)
+        showMsgBox2(QStringLiteral("Group deleted, but the filed plan's info stays"));
+    startReload();
+}
+
+// --- Fly Now and Exit ------------------------------------------------------------------------
+
+void frmSG::FlyNow()
+{
+    frmRefresh* refresh = Forms::ref<frmRefresh>();
+    refresh->Hide();
+    refresh->LstFSRun.Clear();
+    QStringList names;
+    if (!platform::runningProcessNames(names))
+        return;
+    for (const QString& name : std::as_const(names))
+        refresh->LstFSRun.AddItem(name);
+
+    for (const QString& name : refresh->LstFSRun.items()) {
+        if (name == QLatin1String("fs9.exe")) {
+            showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
+            return;
+        }
+    }
+    // The path comes from the settings file: a "?" or "*" in it is part of the name.
+    if (!PathExistsExactly(TxtProg)) {
+        showMsgBox(QStringLiteral("Can't find Flight Sim. Use Setup again."));
+        return;
+    }
+    const platform::StartResult started = platform::launcher().startDetached(TxtProg, {}, QDir::currentPath());
+    if (!started.ok) {
+        // The windows stay, so the user can correct the path in set-up.
+        showMsgBox(QStringLiteral("Can't start Flight Sim. Use Setup again."));
+        return;
+    }
+    for (const char* name : { WindowNames::FrmSetup, WindowNames::frmRefresh, WindowNames::FrmVersion,
+             WindowNames::FrmOverwrite, WindowNames::FrmMsgBox, WindowNames::FrmSplash, WindowNames::frmBrowser })
+        Forms::unload(QString::fromLatin1(name));
+    Forms::unload(this);
+}
+
+void frmSG::Exit()
+{
+    TmrShutOff.start();
+}
+
+void frmSG::TmrShutOff_Timer()
+{
+    TmrShutOff.stop();
+    UnloadAllForms(this);
+    Forms::unload(QString::fromLatin1(WindowNames::frmRefresh));
+    Forms::unload(QString::fromLatin1(WindowNames::FrmNewPlan));
+    Forms::unload(this);
+}
