@@ -72,5 +72,7 @@ void showOneLineNotice(const QString& text)
     notice->LblVisi->show();
     notice->Label1->hide();
     notice->Label2->hide();
+    // The one line is the whole notice: an older message text must not show under it.
+    notice->Label3->hide();
     notice->Show();
 }

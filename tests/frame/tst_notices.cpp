@@ -196,6 +196,8 @@ void TestNotices::msgBox2ClosingKeys()
 
 void TestNotices::oneLineNotice()
 {
+    // A message text left by an earlier notice does not show under the one line.
+    MsgText = "Loading Aircraft and Airports";
     showOneLineNotice("Group added");
     FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
     QVERIFY(box);
@@ -204,7 +206,7 @@ void TestNotices::oneLineNotice()
     QCOMPARE(box->LblVisi->text(), QString("Group added"));
     QVERIFY(!box->Label1->isVisibleTo(box));
     QVERIFY(!box->Label2->isVisibleTo(box));
-    QVERIFY(box->Label3->text().isEmpty());
+    QVERIFY(!box->Label3->isVisibleTo(box));
     box->Timer2_Timer();
 
     // The next load starts from the design state again.

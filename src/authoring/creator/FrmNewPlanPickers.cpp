@@ -197,9 +197,10 @@ void FrmNewPlan::TxtSrch2_Change(int slot)
 
 bool FrmNewPlan::findBoxKey(QLineEdit* box, QListView* list, QKeyEvent* key, bool press)
 {
-    if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+    // Up and Down walk the list only without Shift, Ctrl or Alt; every other key, a capital
+    // letter typed with Shift included, goes on to the find rules below.
+    const bool modified = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) && !modified) {
         if (!press)
             return true;
         const QModelIndex current = list->currentIndex();

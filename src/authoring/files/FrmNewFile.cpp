@@ -46,6 +46,9 @@ void FrmNewFile::Form_Load()
     SetButtonForeColor(Command1, colours::DarkRed);
     readSettings(settings);
     TxtFileName->setText(SaveAsName.isEmpty() ? dateFileName(QDateTime::currentDateTime()) : SaveAsName);
+    // The offered name is chosen, so what the user types replaces it.
+    TxtFileName->selectAll();
+    TxtFileName->setFocus();
     Label1->setVisible(NoCommentsNote == QLatin1String("True"));
 }
 

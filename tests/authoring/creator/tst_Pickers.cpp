@@ -79,6 +79,16 @@ private slots:
         QCOMPARE(selected(w, w->LstDepart), QStringLiteral("KSEA"));
     }
 
+    void capitalsTypedWithShift()
+    {
+        // Airport codes are typed in capitals: Shift must not keep the find from working.
+        FrmNewPlan* w = openCreator();
+        QLineEdit* box = w->TxtSrch1;
+        QTest::keyClicks(box, QStringLiteral("LFP"), Qt::ShiftModifier);
+        QCOMPARE(box->text(), QStringLiteral("LFPB"));
+        QCOMPARE(selected(w, w->LstDepart), QStringLiteral("LFPB"));
+    }
+
     void arrowsAtTheEnds()
     {
         FrmNewPlan* w = openCreator();

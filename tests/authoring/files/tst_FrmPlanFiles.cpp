@@ -121,6 +121,8 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->TxtFileName->text().size(), 12); // MMDDhhmm.txt
         QVERIFY(!dialog->Label1->isVisibleTo(dialog));
+        // The offered name is chosen: what the user types replaces it rather than following it.
+        QCOMPARE(dialog->TxtFileName->selectedText(), dialog->TxtFileName->text());
         dialog->TxtFileName->setText(typed);
         if (noticeCode == QLatin1String("YESC"))
             answerOverwrite(this, true); // the aircraft list is there, as Aircraft.txt
