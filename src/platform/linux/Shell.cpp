@@ -23,10 +23,16 @@ public:
         const QString file = nativePath(path);
         if (!QFileInfo(file).isFile())
             return fail(error, QStringLiteral("Cannot open %1: it does not exist").arg(file));
-        QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        // Inside a desktop, xdg-open hands the file to the desktop's own opener. Outside one it
+        // tells the file's type by its content alone (a flight file reads as plain text) and
+        // misses the association of its extension, which gio finds in the shared MIME data.
+        const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        const bool desktop = !qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP");
+        QString program = xdgOpen;
         QStringList args { file };
-        if (program.isEmpty()) {
-            program = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        if (!gio.isEmpty() && (xdgOpen.isEmpty() || !desktop)) {
+            program = gio;
             args = QStringList { QStringLiteral("open"), file };
         }
         if (program.isEmpty())
