@@ -241,7 +241,14 @@ QStringList descriptionTitles(const QByteArray& bytes)
 QString relativeDescriptionPath(const QString& path, QChar separator)
 {
     const qsizetype at = path.indexOf(QStringLiteral("or 9") + separator);
-    return path.mid(at >= 0 ? at + 14 : 13);
+    if (at >= 0)
+        return path.mid(at + 14);
+    // A simulator folder of another name ("FS9", a copy): the part below its Aircraft folder,
+    // as the rule above gives for the simulator's own folder, rather than a cut-off path.
+    const QString aircraft = separator + QStringLiteral("Aircraft") + separator;
+    if (const qsizetype below = path.indexOf(aircraft, 0, Qt::CaseInsensitive); below >= 0)
+        return path.mid(below + aircraft.size());
+    return path.mid(13);
 }
 
 QSet<QString> repeatedTitles(const QStringList& titles)

@@ -95,6 +95,9 @@ void TestFinderScan::relativePath_data()
     QTest::newRow("lower-case aircraft folder") << "/w/drive_c/flight simulator 9/aircraft/c172/aircraft.cfg"
                                                 << "/"
                                                 << "c172/aircraft.cfg";
+    QTest::newRow("a simulator folder of another name") << "/home/u/demo/FS9/Aircraft/Quenlo_Amphibian/aircraft.cfg"
+                                                        << "/"
+                                                        << "Quenlo_Amphibian/aircraft.cfg";
     QTest::newRow("outside the simulator") << "/home/user/planes/b737/aircraft.cfg"
                                            << "/"
                                            << "anes/b737/aircraft.cfg";
