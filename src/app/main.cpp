@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "authoring/ProgramForms.h"
+#include "frame/Controls.h"
 #include "frame/Form.h"
 #include "frame/WindowNames.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastFormGone([] { QCoreApplication::quit(); });
 
+    addWindowsFonts();
     registerProgramForms();
 
     Forms::load(QString::fromLatin1(WindowNames::FrmStart));

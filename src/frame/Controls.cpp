@@ -1,5 +1,9 @@
 #include "Controls.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 
@@ -25,6 +29,30 @@ template <class T> T* made(T* control, QAnyStringView name, const Twips& place, 
 QRect Twips::pixels() const
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+QStringList addWindowsFonts(const QStringList& folders)
+{
+    QStringList added;
+    const QStringList present = QFontDatabase::families();
+    const struct {
+        const char* family;
+        const char* file;
+    } fonts[] = { { "Tahoma", "tahoma.ttf" }, { "Tahoma", "tahomabd.ttf" }, { "MS Sans Serif", "ms_sans_serif.ttf" } };
+    for (const auto& font : fonts) {
+        const QString family = QString::fromLatin1(font.family);
+        if (present.contains(family, Qt::CaseInsensitive))
+            continue;
+        for (const QString& folder : folders) {
+            const QString path = QDir(folder).filePath(QString::fromLatin1(font.file));
+            if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) {
+                if (!added.contains(family))
+                    added << family;
+                break;
+            }
+        }
+    }
+    return added;
 }
 
 QFont tahoma(double pointSize, bool bold, bool italic)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +43,11 @@ struct Twips {
 // The program's font: Tahoma at a size in points (8 the windows' own size, 8.25, 9.75, 12,
 // 14.25, 15.75 ... as designed), bold, italic.
 QFont tahoma(double pointSize = 8, bool bold = false, bool italic = false);
+// The windows are laid out for Tahoma and MS Sans Serif. Where the system has no such fonts,
+// the free look-alikes that wine ships (Debian's fonts-wine) are taken into the program, so
+// captions fit their controls as they were laid out; without them a wider font stands in.
+// Returns the families added.
+QStringList addWindowsFonts(const QStringList& folders = { QStringLiteral("/usr/share/wine/fonts") });
 
 // How a control looks beyond its place. Colours are colour numbers (VbColour.h); an unset colour
 // leaves the control's own. A label with no back colour is transparent, as labels are drawn.

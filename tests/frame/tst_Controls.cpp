@@ -11,6 +11,20 @@
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    void windowsFontsTakenWhereTheSystemLacksThem()
+    {
+        // A folder without the fonts adds nothing.
+        QTemporaryDir empty;
+        QVERIFY(addWindowsFonts({ empty.path() }).isEmpty());
+        const QString folder = QStringLiteral("/usr/share/wine/fonts");
+        if (!QFileInfo::exists(folder + QStringLiteral("/tahoma.ttf")))
+            QSKIP("wine's fonts (fonts-wine) are not installed here");
+        addWindowsFonts({ folder });
+        QCOMPARE(QFontInfo(tahoma(8)).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(tahoma(8, true)).bold(), true);
+        // A second call adds nothing: the families are there now.
+        QVERIFY(addWindowsFonts({ folder }).isEmpty());
+    }
     void colourNumbers_data()
     {
         QTest::addColumn<quint32>("number");
