@@ -102,6 +102,9 @@ void TestFlyNow::unreadableProcessTable()
     QVERIFY(launcher.calls.isEmpty());
     QCOMPARE(Forms::get<frmSG>(), sg);
     QVERIFY(Forms::get<frmRefresh>()->LstFSRun.isEmpty());
+    // ... and the user is told so, rather than nothing happening.
+    QCOMPARE(MsgText, QStringLiteral("Can't tell whether Flight Sim runs - not started"));
+    QVERIFY(Forms::get<FrmMsgBox>());
 }
 
 void TestFlyNow::missingExecutable()

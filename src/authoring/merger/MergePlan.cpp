@@ -1,5 +1,7 @@
 #include "MergePlan.h"
 
+#include "authoring/files/PlanFiles.h"
+
 #include "frame/HiddenList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -21,13 +23,7 @@ QString proposedMergeName(const QDateTime& now)
 
 QStringList mergeCandidates(const QStringList& files)
 {
-    QStringList offered;
-    for (const QString& file : files) {
-        const QString upper = file.toUpper();
-        if (upper != QLatin1String("AIRPORTS.TXT") && upper != QLatin1String("AIRCRAFT.TXT"))
-            offered.append(file);
-    }
-    return offered;
+    return planFileCandidates(files);
 }
 
 bool toggleChosen(HiddenList& chosen, const QString& name)

@@ -12,7 +12,8 @@ class HiddenList;
 // Month, day, hour and minute, two digits each, and ".txt" ("12211530.txt" at 15:30 on 21 December).
 QString proposedMergeName(const QDateTime& now);
 
-// The files of the text plans folder that may be merged: all but the airport and aircraft lists.
+// The files of the text plans folder that may be merged: those every plan file dialog offers,
+// all but the airport and aircraft lists.
 QStringList mergeCandidates(const QStringList& files);
 
 // A click on a file: removes it from the chosen files when it is there by its whole name

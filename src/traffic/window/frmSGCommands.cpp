@@ -270,8 +270,11 @@ void frmSG::FlyNow()
     refresh->Hide();
     refresh->LstFSRun.Clear();
     QStringList names;
-    if (!platform::runningProcessNames(names))
+    if (!platform::runningProcessNames(names)) {
+        // Whether the simulator runs already is not known: nothing is started.
+        showMsgBox(QStringLiteral("Can't tell whether Flight Sim runs - not started"));
         return;
+    }
     for (const QString& name : std::as_const(names))
         refresh->LstFSRun.AddItem(name);
 
