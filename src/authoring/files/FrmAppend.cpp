@@ -13,7 +13,7 @@
 #include "traffic/window/frmRefresh.h"
 
 FrmAppend::FrmAppend()
-    : Form(QString::fromLatin1(kName))
+    : PlanPickDialog(QString::fromLatin1(kName))
 {
     makeBorderless();
     setSizeTwips(2835, 3795);
@@ -31,36 +31,15 @@ FrmAppend::FrmAppend()
     Command1 = makeButton(this, "Command1", { 1560, 2820, 1035, 375 }, QStringLiteral("Cancel"));
     Label4 = makeLabel(this, "Label4", { 90, 3330, 2655, 210 }, QStringLiteral("quenlo can't edit appended files"),
         Look { .fore = 0xFF, .alignment = Qt::AlignCenter });
-    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    wirePickList();
     connect(CmdAppend, &QPushButton::clicked, this, &FrmAppend::CmdAppend_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmAppend::Command1_Click);
 }
 
 void FrmAppend::Form_Load()
 {
-    centre();
-    setRoundedOutline(vbColour(colours::Green));
-    CmdAppend->setEnabled(false);
-    SetButtonForeColor(CmdAppend, colours::Grey);
-    SetButtonForeColor(Command1, colours::DarkRed);
-    readSettings(settings);
-    if (settings.linesRead >= 4)
-        File1.setPath(settings.plansFolder);
+    loadPickList();
     Label3->setVisible(NoCommentsNote == QLatin1String("True"));
-    List1->addItems(planFileCandidates(File1.items()));
-}
-
-void FrmAppend::List1_Click()
-{
-    if (List1->currentRow() < 0)
-        return;
-    CmdAppend->setEnabled(true);
-    SetButtonForeColor(CmdAppend, colours::Green);
-    CmdAppend->setFocus();
 }
 
 void FrmAppend::CmdAppend_Click()
@@ -89,10 +68,4 @@ void FrmAppend::Command1_Click()
 {
     releaseButtonColours();
     Forms::unload(this);
-}
-
-void FrmAppend::releaseButtonColours()
-{
-    RemoveButtonColor(CmdAppend);
-    RemoveButtonColor(Command1);
 }

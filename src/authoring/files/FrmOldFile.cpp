@@ -13,7 +13,7 @@
 #include "platform/TextFile.h"
 
 FrmOldFile::FrmOldFile()
-    : Form(QString::fromLatin1(kName))
+    : PlanPickDialog(QString::fromLatin1(kName))
 {
     makeBorderless();
     setSizeTwips(2835, 3195);
@@ -27,35 +27,14 @@ FrmOldFile::FrmOldFile()
     List1 = makeList(this, "List1", { 90, 840, 2655, 1620 });
     CmdAppend = makeButton(this, "CmdAppend", { 240, 2640, 1035, 375 }, QStringLiteral("Load"));
     Command1 = makeButton(this, "Command1", { 1560, 2640, 1035, 375 }, QStringLiteral("Cancel"));
-    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List1_Click();
-    });
+    wirePickList();
     connect(CmdAppend, &QPushButton::clicked, this, &FrmOldFile::CmdAppend_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmOldFile::Command1_Click);
 }
 
 void FrmOldFile::Form_Load()
 {
-    centre();
-    setRoundedOutline(vbColour(colours::Green));
-    CmdAppend->setEnabled(false);
-    SetButtonForeColor(CmdAppend, colours::Grey);
-    SetButtonForeColor(Command1, colours::DarkRed);
-    readSettings(settings);
-    if (settings.linesRead >= 4)
-        File1.setPath(settings.plansFolder);
-    List1->addItems(planFileCandidates(File1.items()));
-}
-
-void FrmOldFile::List1_Click()
-{
-    if (List1->currentRow() < 0)
-        return;
-    CmdAppend->setEnabled(true);
-    SetButtonForeColor(CmdAppend, colours::Green);
-    CmdAppend->setFocus();
+    loadPickList();
 }
 
 void FrmOldFile::CmdAppend_Click()
@@ -82,12 +61,6 @@ void FrmOldFile::Command1_Click()
     OldFileAnswer = kAnswerNo;
     releaseButtonColours();
     Forms::unload(this);
-}
-
-void FrmOldFile::releaseButtonColours()
-{
-    RemoveButtonColor(CmdAppend);
-    RemoveButtonColor(Command1);
 }
 
 int askForPlan(QString* fileName, QString* text)

@@ -14,9 +14,8 @@
 // the file. A file that cannot be read when Load is pressed gives a notice naming it, and the
 // dialog stays open.
 
-#include "frame/Form.h"
-#include "frame/Settings.h"
-#include "frame/HiddenList.h"
+#include "PlanPickDialog.h"
+
 #include "frame/WindowNames.h"
 
 #include <QLabel>
@@ -26,14 +25,13 @@
 
 #include <functional>
 
-class FrmOldFile : public Form {
+class FrmOldFile : public PlanPickDialog {
     Q_OBJECT
 public:
     static constexpr const char* kName = WindowNames::FrmOldFile;
     FrmOldFile();
 
     void Form_Load() override;
-    void List1_Click();
     void CmdAppend_Click(); // "Load"
     void Command1_Click(); // "Cancel"
 
@@ -42,14 +40,6 @@ public:
 
     QLabel* Label2 = nullptr; // "select file "
     QLabel* Label1 = nullptr; // "to edit"
-    QListWidget* List1 = nullptr; // the plans
-    QPushButton* CmdAppend = nullptr; // "Load"
-    QPushButton* Command1 = nullptr; // "Cancel"
-    SettingsRecord settings; // the settings file, read at load
-    HiddenFileList File1;
-
-private:
-    void releaseButtonColours();
 };
 
 // Shows the open-plan dialog and waits for it: kAnswerYes (1) with *fileName and *text filled,
