@@ -77,6 +77,30 @@ bool frmMap1::scanStep(int scanned, double unitsPerRecord)
     return !m_stopScan && !isUnloading();
 }
 
+bool frmMap1::runScan(double unitsPerRecord, const std::function<LocationSearch::Outcome()>& scan)
+{
+    if (unitsPerRecord > 0) {
+        setProgress(0);
+        Picture2->show();
+        Picture2->repaint();
+    }
+    m_scanRunning = true;
+    m_stopScan = false;
+    const QPointer<frmMap1> self(this);
+    location->setYield([this, unitsPerRecord](int scanned) { return scanStep(scanned, unitsPerRecord); });
+    const LocationSearch::Outcome outcome = scan();
+    if (!self)
+        return false;
+    m_scanRunning = false;
+    m_stopScan = false;
+    Picture2->hide();
+    if (outcome == LocationSearch::Outcome::Stopped || isUnloading()) {
+        LblLoad->hide();
+        return false;
+    }
+    return true;
+}
+
 void frmMap1::LstCountry_Click()
 {
     const QString country = LstCountry->currentText();
@@ -98,22 +122,9 @@ void frmMap1::LstCountry_Click()
 
         const int records = std::max(1, database.recordCount());
         const double perRecord = kCountryStrip / records;
-        setProgress(0);
-        Picture2->show();
-        Picture2->repaint();
-        m_scanRunning = true;
-        m_stopScan = false;
-        const QPointer<frmMap1> self(this);
-        location->setYield([this, perRecord](int scanned) { return scanStep(scanned, perRecord); });
-        const LocationSearch::Outcome outcome = location->chooseCountry(country);
-        if (!self)
+        if (!runScan(perRecord, [&] { return location->chooseCountry(country); }))
             return;
-        m_scanRunning = false;
-        m_stopScan = false;
-        Picture2->hide();
         LblLoad->hide();
-        if (outcome == LocationSearch::Outcome::Stopped || isUnloading())
-            return;
         switch (location->next()) {
         case LocationSearch::Next::States:
             LstState->addItems(location->states());
@@ -155,24 +166,9 @@ void frmMap1::LstState_Click()
         // Only the United States' states show the strip.
         const bool strip = LstCountry->currentText() == kUnitedStates;
         const double perRecord = strip ? kStateStrip / std::max(1, database.recordCount()) : 0;
-        if (strip) {
-            setProgress(0);
-            Picture2->show();
-            Picture2->repaint();
-        }
-        m_scanRunning = true;
-        m_stopScan = false;
-        const QPointer<frmMap1> self(this);
-        location->setYield([this, perRecord](int scanned) { return scanStep(scanned, perRecord); });
-        const LocationSearch::Outcome outcome = location->chooseState(state);
-        if (!self)
+        if (!runScan(perRecord, [&] { return location->chooseState(state); }))
             return;
-        m_scanRunning = false;
-        m_stopScan = false;
-        Picture2->hide();
         LblLoad->hide();
-        if (outcome == LocationSearch::Outcome::Stopped || isUnloading())
-            return;
         LstCity->addItems(location->cities());
         LstCity->setCurrentIndex(-1);
         shown({ LblCity, LstCity }, true);
@@ -191,19 +187,8 @@ void frmMap1::LstCity_Click()
         LstName->clear();
         shown({ LstName, LblNameFlyNow, mLat12, mLong12, LblM32, LblM42 }, false);
 
-        m_scanRunning = true;
-        m_stopScan = false;
-        const QPointer<frmMap1> self(this);
-        location->setYield([this](int scanned) { return scanStep(scanned, 0); });
-        const LocationSearch::Outcome outcome = location->chooseCity(city);
-        if (!self)
+        if (!runScan(0, [&] { return location->chooseCity(city); }))
             return;
-        m_scanRunning = false;
-        m_stopScan = false;
-        if (outcome == LocationSearch::Outcome::Stopped || isUnloading()) {
-            LblLoad->hide();
-            return;
-        }
         LstName->addItems(location->results());
         shown({ LstName, LblNameFlyNow }, true);
         if (!location->lastAddedCode().isEmpty()) {
