@@ -239,6 +239,7 @@ private:
     // when the scan was stopped or the window went or is unloading; then the caller stops too.
     bool runScan(double unitsPerRecord, const std::function<search::LocationSearch::Outcome()>& scan);
     void setProgress(double twips);
+    static void setShown(std::initializer_list<QWidget*> widgets, bool shown);
     void holdBackCommands(bool held);
     void markLocationResult();
     void endGoThere();

@@ -18,12 +18,6 @@ constexpr double kCountryStrip = 4350; // twips the strip fills over a country s
 constexpr double kStateStrip = 7000; // ... and over a United States state scan
 constexpr int kYieldEveryMs = 15;
 
-void shown(std::initializer_list<QWidget*> widgets, bool show)
-{
-    for (QWidget* w : widgets)
-        w->setVisible(show);
-}
-
 } // namespace
 
 void frmMap1::runChoice(std::function<void()> choice)
@@ -110,13 +104,13 @@ void frmMap1::LstCountry_Click()
         LblLoad->setText(QStringLiteral("searching database"));
         LblLoad->show();
         Picture1->clear();
-        shown({ LblM31, LblM41 }, false);
+        setShown({ LblM31, LblM41 }, false);
         mLat11->clear();
         mLong11->clear();
         LstState->clear();
         LstCity->clear();
         LstName->clear();
-        shown({ LstState, LstCity, LstName, LblState, LblProvince, LblCity, LblNameFlyNow, mLat12, mLong12, LblM32,
+        setShown({ LstState, LstCity, LstName, LblState, LblProvince, LblCity, LblNameFlyNow, mLat12, mLong12, LblM32,
                   LblM42 },
             false);
 
@@ -129,17 +123,17 @@ void frmMap1::LstCountry_Click()
         case LocationSearch::Next::States:
             LstState->addItems(location->states());
             LstState->setCurrentIndex(-1);
-            shown({ LblState, LstState }, true);
+            setShown({ LblState, LstState }, true);
             break;
         case LocationSearch::Next::Provinces:
             LstState->addItems(location->states());
             LstState->setCurrentIndex(-1);
-            shown({ LblProvince, LstState }, true);
+            setShown({ LblProvince, LstState }, true);
             break;
         case LocationSearch::Next::Cities:
             LstCity->addItems(location->cities());
             LstCity->setCurrentIndex(-1);
-            shown({ LblCity, LstCity }, true);
+            setShown({ LblCity, LstCity }, true);
             break;
         case LocationSearch::Next::Nothing:
             break;
@@ -159,7 +153,7 @@ void frmMap1::LstState_Click()
         Picture1->clear();
         LstCity->clear();
         LstName->clear();
-        shown({ LstCity, LstName, LblNameFlyNow, LblCity, LblM31, LblM41, mLat12, mLong12, LblM32, LblM42 }, false);
+        setShown({ LstCity, LstName, LblNameFlyNow, LblCity, LblM31, LblM41, mLat12, mLong12, LblM32, LblM42 }, false);
         mLat11->clear();
         mLong11->clear();
 
@@ -171,7 +165,7 @@ void frmMap1::LstState_Click()
         LblLoad->hide();
         LstCity->addItems(location->cities());
         LstCity->setCurrentIndex(-1);
-        shown({ LblCity, LstCity }, true);
+        setShown({ LblCity, LstCity }, true);
     });
 }
 
@@ -185,12 +179,12 @@ void frmMap1::LstCity_Click()
         CmdDummy->setFocus();
         Picture1->clear();
         LstName->clear();
-        shown({ LstName, LblNameFlyNow, mLat12, mLong12, LblM32, LblM42 }, false);
+        setShown({ LstName, LblNameFlyNow, mLat12, mLong12, LblM32, LblM42 }, false);
 
         if (!runScan(0, [&] { return location->chooseCity(city); }))
             return;
         LstName->addItems(location->results());
-        shown({ LstName, LblNameFlyNow }, true);
+        setShown({ LstName, LblNameFlyNow }, true);
         if (!location->lastAddedCode().isEmpty()) {
             TxtDerivedICAO->setText(location->lastAddedCode());
             markLocationResult();
@@ -209,6 +203,6 @@ void frmMap1::markLocationResult()
     }
     mLat12->setText(mark.latitudeText);
     mLong12->setText(mark.longitudeText);
-    shown({ mLat12, mLong12, LblM32, LblM42 }, true);
+    setShown({ mLat12, mLong12, LblM32, LblM42 }, true);
     Picture1->drawMark(QPointF(mark.x, mark.y), 10, vbColour(colours::Red));
 }
