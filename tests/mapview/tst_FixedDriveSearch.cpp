@@ -75,8 +75,8 @@ private slots:
         QTemporaryDir top;
         for (const char* root : { "d1", "d2", "d3" })
             QVERIFY(QDir(top.path()).mkpath(root));
-        for (const QString& spec : files) {
-            const QStringList parts = spec.split(QLatin1Char(':'));
+        for (const QString& entry : files) {
+            const QStringList parts = entry.split(QLatin1Char(':'));
             makeFile(top.filePath(parts.at(0)), parts.at(1).toLongLong());
         }
         platform::FakeDriveRoots roots({ top.filePath("d1"), top.filePath("d2"), top.filePath("d3") });

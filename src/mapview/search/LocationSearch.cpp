@@ -36,16 +36,6 @@ QStringView firstField(QStringView line)
 
 } // namespace
 
-bool addOnce(QStringList& list, const QString& text)
-{
-    for (const QString& item : std::as_const(list)) {
-        if (item.compare(text, Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    list.append(text);
-    return true;
-}
-
 OnceList::OnceList(QStringList& list)
     : m_list(list)
 {

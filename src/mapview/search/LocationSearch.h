@@ -31,11 +31,9 @@ inline const QString kUsStatesCache = QStringLiteral("Visualizer\\USstates.txt")
 inline const QString kStateSeparator = QStringLiteral(" ...... ");
 inline const QString kPlaceSeparator = QStringLiteral(" ..... ");
 
-// Appends the text unless the list holds it already, letters compared ignoring case.
-bool addOnce(QStringList& list, const QString& text);
-
-// The same for a list filled by a scan: what it holds is kept in a set as well, so that a long
-// scan does not compare every text with the whole list.
+// Appends a text to a list unless the list holds it already, letters compared ignoring case.
+// What the list holds is kept in a set as well, so that a long scan does not compare every text
+// with the whole list.
 class OnceList {
 public:
     explicit OnceList(QStringList& list);

@@ -1,9 +1,8 @@
 #include "AirportLines.h"
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
 
+#include "frame/HiddenList.h"
 #include "platform/TextFile.h"
 
 bool AirportLines::read(const QString& path, QString* error)
@@ -30,22 +29,10 @@ void AirportLines::setLines(const QStringList& fileLines)
     }
     const auto before
         = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; };
-    // TTools writes its list in order already; only a list out of order is sorted, on keys
-    // folded once. Stable, so two lines that differ only in case keep the order of the file.
-    if (!std::is_sorted(kept.cbegin(), kept.cend(), before)) {
-        QStringList folded;
-        folded.reserve(kept.size());
-        for (const QString& line : kept)
-            folded.append(line.toCaseFolded());
-        std::vector<int> order(size_t(kept.size()));
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&folded](int a, int b) { return folded.at(a) < folded.at(b); });
-        QStringList sorted;
-        sorted.reserve(kept.size());
-        for (int i : order)
-            sorted.append(kept.at(i));
-        kept = std::move(sorted);
-    }
+    // TTools writes its list in order already; only a list out of order is sorted, as a sorted
+    // list orders its items: two lines that differ only in case keep the order of the file.
+    if (!std::is_sorted(kept.cbegin(), kept.cend(), before))
+        sortLikeList(kept);
     m_lines = std::move(kept);
     m_codes.reserve(m_lines.size());
     for (const QString& line : m_lines)

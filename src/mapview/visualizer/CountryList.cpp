@@ -2,15 +2,15 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QSet>
 
+#include "mapview/search/LocationSearch.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
 QStringList countriesFromRecords(const QStringList& records)
 {
     QStringList names;
-    QSet<QString> seen;
+    search::OnceList once(names);
     QStringView previous;
     for (const QString& record : records) {
         const qsizetype bar = record.indexOf(QLatin1Char('|'));
@@ -21,12 +21,7 @@ QStringList countriesFromRecords(const QStringList& records)
         if (view == previous)
             continue;
         previous = view;
-        const QString name = view.toString();
-        const QString key = name.toCaseFolded();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        names.append(name);
+        once.add(view.toString());
     }
     return names;
 }

@@ -37,12 +37,6 @@ Look textLook(double points = 8, bool italic = false, Qt::Alignment align = Qt::
     return { .font = tahoma(points, false, italic), .fore = kText, .alignment = align };
 }
 
-void setShown(std::initializer_list<QWidget*> widgets, bool shown)
-{
-    for (QWidget* w : widgets)
-        w->setVisible(shown);
-}
-
 void enableItem(QAction* item, bool enabled, bool checked)
 {
     item->setEnabled(enabled);
@@ -415,6 +409,12 @@ void frmMap1::buildEmptyCountryIndex()
         for (const QString& field : record.split(QLatin1Char('|')))
             m_emptyCountryLast.insert(field, i);
     }
+}
+
+void frmMap1::setShown(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        w->setVisible(shown);
 }
 
 int frmMap1::recordForCode(const QString& code) const

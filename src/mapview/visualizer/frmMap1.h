@@ -235,7 +235,11 @@ private:
     // The yield of a location scan: the progress strip, the event loop now and then; false
     // when the scan is to stop.
     bool scanStep(int scanned, double unitsPerRecord);
+    // One location scan, the strip filling unitsPerRecord twips a record (no strip at 0). False
+    // when the scan was stopped or the window went or is unloading; then the caller stops too.
+    bool runScan(double unitsPerRecord, const std::function<search::LocationSearch::Outcome()>& scan);
     void setProgress(double twips);
+    static void setShown(std::initializer_list<QWidget*> widgets, bool shown);
     void holdBackCommands(bool held);
     void markLocationResult();
     void endGoThere();

@@ -18,12 +18,6 @@ constexpr double kCountryStrip = 4350; // twips the strip fills over a country s
 constexpr double kStateStrip = 7000; // ... and over a United States state scan
 constexpr int kYieldEveryMs = 15;
 
-void shown(std::initializer_list<QWidget*> widgets, bool show)
-{
-    for (QWidget* w : widgets)
-        w->setVisible(show);
-}
-
 } // namespace
 
 void frmMap1::runChoice(std::function<void()> choice)
@@ -77,6 +71,30 @@ bool frmMap1::scanStep(int scanned, double unitsPerRecord)
     return !m_stopScan && !isUnloading();
 }
 
+bool frmMap1::runScan(double unitsPerRecord, const std::function<LocationSearch::Outcome()>& scan)
+{
+    if (unitsPerRecord > 0) {
+        setProgress(0);
+        Picture2->show();
+        Picture2->repaint();
+    }
+    m_scanRunning = true;
+    m_stopScan = false;
+    const QPointer<frmMap1> self(this);
+    location->setYield([this, unitsPerRecord](int scanned) { return scanStep(scanned, unitsPerRecord); });
+    const LocationSearch::Outcome outcome = scan();
+    if (!self)
+        return false;
+    m_scanRunning = false;
+    m_stopScan = false;
+    Picture2->hide();
+    if (outcome == LocationSearch::Outcome::Stopped || isUnloading()) {
+        LblLoad->hide();
+        return false;
+    }
+    return true;
+}
+
 void frmMap1::LstCountry_Click()
 {
     const QString country = LstCountry->currentText();
@@ -86,49 +104,36 @@ void frmMap1::LstCountry_Click()
         LblLoad->setText(QStringLiteral("searching database"));
         LblLoad->show();
         Picture1->clear();
-        shown({ LblM31, LblM41 }, false);
+        setShown({ LblM31, LblM41 }, false);
         mLat11->clear();
         mLong11->clear();
         LstState->clear();
         LstCity->clear();
         LstName->clear();
-        shown({ LstState, LstCity, LstName, LblState, LblProvince, LblCity, LblNameFlyNow, mLat12, mLong12, LblM32,
+        setShown({ LstState, LstCity, LstName, LblState, LblProvince, LblCity, LblNameFlyNow, mLat12, mLong12, LblM32,
                   LblM42 },
             false);
 
         const int records = std::max(1, database.recordCount());
         const double perRecord = kCountryStrip / records;
-        setProgress(0);
-        Picture2->show();
-        Picture2->repaint();
-        m_scanRunning = true;
-        m_stopScan = false;
-        const QPointer<frmMap1> self(this);
-        location->setYield([this, perRecord](int scanned) { return scanStep(scanned, perRecord); });
-        const LocationSearch::Outcome outcome = location->chooseCountry(country);
-        if (!self)
+        if (!runScan(perRecord, [&] { return location->chooseCountry(country); }))
             return;
-        m_scanRunning = false;
-        m_stopScan = false;
-        Picture2->hide();
         LblLoad->hide();
-        if (outcome == LocationSearch::Outcome::Stopped || isUnloading())
-            return;
         switch (location->next()) {
         case LocationSearch::Next::States:
             LstState->addItems(location->states());
             LstState->setCurrentIndex(-1);
-            shown({ LblState, LstState }, true);
+            setShown({ LblState, LstState }, true);
             break;
         case LocationSearch::Next::Provinces:
             LstState->addItems(location->states());
             LstState->setCurrentIndex(-1);
-            shown({ LblProvince, LstState }, true);
+            setShown({ LblProvince, LstState }, true);
             break;
         case LocationSearch::Next::Cities:
             LstCity->addItems(location->cities());
             LstCity->setCurrentIndex(-1);
-            shown({ LblCity, LstCity }, true);
+            setShown({ LblCity, LstCity }, true);
             break;
         case LocationSearch::Next::Nothing:
             break;
@@ -148,34 +153,19 @@ void frmMap1::LstState_Click()
         Picture1->clear();
         LstCity->clear();
         LstName->clear();
-        shown({ LstCity, LstName, LblNameFlyNow, LblCity, LblM31, LblM41, mLat12, mLong12, LblM32, LblM42 }, false);
+        setShown({ LstCity, LstName, LblNameFlyNow, LblCity, LblM31, LblM41, mLat12, mLong12, LblM32, LblM42 }, false);
         mLat11->clear();
         mLong11->clear();
 
         // Only the United States' states show the strip.
         const bool strip = LstCountry->currentText() == kUnitedStates;
         const double perRecord = strip ? kStateStrip / std::max(1, database.recordCount()) : 0;
-        if (strip) {
-            setProgress(0);
-            Picture2->show();
-            Picture2->repaint();
-        }
-        m_scanRunning = true;
-        m_stopScan = false;
-        const QPointer<frmMap1> self(this);
-        location->setYield([this, perRecord](int scanned) { return scanStep(scanned, perRecord); });
-        const LocationSearch::Outcome outcome = location->chooseState(state);
-        if (!self)
+        if (!runScan(perRecord, [&] { return location->chooseState(state); }))
             return;
-        m_scanRunning = false;
-        m_stopScan = false;
-        Picture2->hide();
         LblLoad->hide();
-        if (outcome == LocationSearch::Outcome::Stopped || isUnloading())
-            return;
         LstCity->addItems(location->cities());
         LstCity->setCurrentIndex(-1);
-        shown({ LblCity, LstCity }, true);
+        setShown({ LblCity, LstCity }, true);
     });
 }
 
@@ -189,23 +179,12 @@ void frmMap1::LstCity_Click()
         CmdDummy->setFocus();
         Picture1->clear();
         LstName->clear();
-        shown({ LstName, LblNameFlyNow, mLat12, mLong12, LblM32, LblM42 }, false);
+        setShown({ LstName, LblNameFlyNow, mLat12, mLong12, LblM32, LblM42 }, false);
 
-        m_scanRunning = true;
-        m_stopScan = false;
-        const QPointer<frmMap1> self(this);
-        location->setYield([this](int scanned) { return scanStep(scanned, 0); });
-        const LocationSearch::Outcome outcome = location->chooseCity(city);
-        if (!self)
+        if (!runScan(0, [&] { return location->chooseCity(city); }))
             return;
-        m_scanRunning = false;
-        m_stopScan = false;
-        if (outcome == LocationSearch::Outcome::Stopped || isUnloading()) {
-            LblLoad->hide();
-            return;
-        }
         LstName->addItems(location->results());
-        shown({ LstName, LblNameFlyNow }, true);
+        setShown({ LstName, LblNameFlyNow }, true);
         if (!location->lastAddedCode().isEmpty()) {
             TxtDerivedICAO->setText(location->lastAddedCode());
             markLocationResult();
@@ -224,6 +203,6 @@ void frmMap1::markLocationResult()
     }
     mLat12->setText(mark.latitudeText);
     mLong12->setText(mark.longitudeText);
-    shown({ mLat12, mLong12, LblM32, LblM42 }, true);
+    setShown({ mLat12, mLong12, LblM32, LblM42 }, true);
     Picture1->drawMark(QPointF(mark.x, mark.y), 10, vbColour(colours::Red));
 }

@@ -76,10 +76,7 @@ void frmMap1::Picture1_MouseMove(const QPointF& at, Qt::MouseButtons)
     mLong1->setText(GridCorner1.longitudeText);
     mLat2->setText(GridCorner2.latitudeText);
     mLong2->setText(GridCorner2.longitudeText);
-    for (QWidget* w : { static_cast<QWidget*>(LblGrid), static_cast<QWidget*>(LblM3), static_cast<QWidget*>(LblM4),
-             static_cast<QWidget*>(LblmTo1), static_cast<QWidget*>(LblmTo2), static_cast<QWidget*>(mLat1),
-             static_cast<QWidget*>(mLong1), static_cast<QWidget*>(mLat2), static_cast<QWidget*>(mLong2) })
-        w->show();
+    setShown({ LblGrid, LblM3, LblM4, LblmTo1, LblmTo2, mLat1, mLong1, mLat2, mLong2 }, true);
 }
 
 void frmMap1::Picture1_MouseUp(const QPointF&, Qt::MouseButton)

@@ -147,9 +147,7 @@ void frmMap1::LstDepart_Click()
     mLat11->setText(latitudeLabel(parts));
     mLong11->setText(longitudeLabel(parts));
     if (!FromResultList) {
-        for (QWidget* w : { static_cast<QWidget*>(LblM31), static_cast<QWidget*>(LblM41), static_cast<QWidget*>(mLat11),
-                 static_cast<QWidget*>(mLong11) })
-            w->show();
+        setShown({ LblM31, LblM41, mLat11, mLong11 }, true);
         Picture1->drawMark(mapscale::hubPoint(parts), kHubMark, markColour());
     }
 
@@ -173,11 +171,7 @@ void frmMap1::LstDepart_Click()
     }
 
     if (HasDatabase && !FromResultList) {
-        for (QWidget* w : { static_cast<QWidget*>(LblM31), static_cast<QWidget*>(LblM41), static_cast<QWidget*>(TxtA),
-                 static_cast<QWidget*>(TxtC), static_cast<QWidget*>(TxtD), static_cast<QWidget*>(Label10),
-                 static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label6), static_cast<QWidget*>(LstDepart),
-                 static_cast<QWidget*>(TxtSrch1) })
-            w->show();
+        setShown({ LblM31, LblM41, TxtA, TxtC, TxtD, Label10, Label4, Label6, LstDepart, TxtSrch1 }, true);
     } else if (!HasDatabase) {
         LstDepart->show();
         TxtSrch1->show();
@@ -236,13 +230,10 @@ void frmMap1::mnuPaint_Click()
     }
 
     Picture1->clear();
-    for (QWidget* w : { static_cast<QWidget*>(LstDepart), static_cast<QWidget*>(TxtSrch1),
-             static_cast<QWidget*>(Label7), static_cast<QWidget*>(LblICAO) })
-        w->hide();
+    setShown({ LstDepart, TxtSrch1, Label7, LblICAO }, false);
     hideInfoLabels();
     hideLocationControls();
-    for (QWidget* w : { LblGrid, LblM3, mLat1, LblmTo1, mLat2, LblM4, mLong1, LblmTo2, mLong2 })
-        w->hide();
+    setShown({ LblGrid, LblM3, mLat1, LblmTo1, mLat2, LblM4, mLong1, LblmTo2, mLong2 }, false);
 
     LblLoad->setText(QStringLiteral("Preparing to paint"));
     LblLoad->show();

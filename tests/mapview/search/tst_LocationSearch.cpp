@@ -239,12 +239,13 @@ private slots:
         QCOMPARE(later.usRun(), (RecordRun { 39989, 39999 }));
     }
 
-    void addOnceComparesWholeTexts()
+    void onceListComparesWholeTexts()
     {
         QStringList list;
-        QVERIFY(addOnce(list, "AB"));
-        QVERIFY(addOnce(list, "A"));
-        QVERIFY(!addOnce(list, "ab"));
+        OnceList once(list);
+        QVERIFY(once.add("AB"));
+        QVERIFY(once.add("A"));
+        QVERIFY(!once.add("ab"));
         QCOMPARE(list, QStringList({ "AB", "A" }));
     }
 
