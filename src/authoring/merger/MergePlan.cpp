@@ -1,30 +1,8 @@
 #include "MergePlan.h"
 
-#include "authoring/files/PlanFiles.h"
-
 #include "frame/HiddenList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
-
-namespace {
-QString twoDigits(int value)
-{
-    return QString::number(value).rightJustified(2, QLatin1Char('0'));
-}
-} // namespace
-
-QString proposedMergeName(const QDateTime& now)
-{
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return twoDigits(date.month()) + twoDigits(date.day()) + twoDigits(time.hour()) + twoDigits(time.minute())
-        + QStringLiteral(".txt");
-}
-
-QStringList mergeCandidates(const QStringList& files)
-{
-    return planFileCandidates(files);
-}
 
 bool toggleChosen(HiddenList& chosen, const QString& name)
 {
@@ -35,13 +13,6 @@ bool toggleChosen(HiddenList& chosen, const QString& name)
     }
     chosen.AddItem(name);
     return true;
-}
-
-QString mergeNameWithExtension(const QString& name)
-{
-    if (name.toUpper().contains(QLatin1String(".TXT")))
-        return name;
-    return name + QStringLiteral(".txt");
 }
 
 QString mergeNameProblem(const QString& name)
