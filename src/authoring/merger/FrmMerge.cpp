@@ -181,11 +181,7 @@ void FrmMerge::CmdAppend_Click()
         return;
     }
     // Recorded for the main window only now that the file is there.
-    NewPlanFile = name;
-    HiddenList& written = Forms::ref<frmRefresh>()->LstTxtPlans;
-    if (written.findExact(name) < 0)
-        written.AddItem(name);
-    LatestPlanFile = name;
+    recordWrittenPlan(Forms::ref<frmRefresh>()->LstTxtPlans, name, false);
     MergeResult = name;
     backToMainWindow();
 }
