@@ -281,7 +281,6 @@ FinderOutput finderOutput(
     }
 
     sortLikeList(entries);
-    out.entries = entries;
     out.aircraftLines.reserve(entries.size());
     const QString middle = QLatin1Char(',') + speed + QStringLiteral(",\"");
     qint64 number = start;

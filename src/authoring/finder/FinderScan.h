@@ -59,7 +59,6 @@ QSet<QString> repeatedTitles(const QStringList& titles);
 struct FinderOutput {
     QStringList aircraftLines; // NewPlanes.txt
     QStringList listLines; // NewPlanesList.txt
-    QStringList entries; // the titles as they are numbered, duplicates with their marker, sorted
     int titleCount = 0;
     bool duplicateFound = false;
 };
