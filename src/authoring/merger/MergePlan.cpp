@@ -1,5 +1,7 @@
 #include "MergePlan.h"
 
+#include "authoring/files/PlanFiles.h"
+
 #include "frame/HiddenList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
@@ -20,8 +22,10 @@ QString mergeNameProblem(const QString& name)
     if (name.isEmpty())
         return QStringLiteral("Please choose merged file name");
     if (name.contains(QLatin1Char(' ')))
-        return QStringLiteral("Please use _ instead of spaces in file name");
-    return QString();
+        return QString::fromLatin1(kBlankInName);
+    // What no plan file dialog takes either: a character the file system or the simulator
+    // cannot take, or one that would lead out of the plans folder.
+    return fileNameProblem(name);
 }
 
 QByteArray mergedContent(const QList<QByteArray>& contents)

@@ -13,7 +13,8 @@ class HiddenList;
 // (ignoring case), adds it otherwise. Returns true when it was added.
 bool toggleChosen(HiddenList& chosen, const QString& name);
 
-// The check of the name box before anything is written; empty when the name may be used.
+// The check of the name box before anything is written; empty when the name may be used. A
+// blank is refused in every name, and so is what the plan file dialogs refuse in a name.
 QString mergeNameProblem(const QString& name);
 
 // The merged file: each file's whole content followed by CR LF, and one more CR LF at the end.

@@ -93,6 +93,14 @@ void TestMergePlan::nameProblem_data()
                            << "Please choose merged file name";
     QTest::newRow("blank") << "my plan.txt"
                            << "Please use _ instead of spaces in file name";
+    QTest::newRow("blank in an aircraft list's name") << "my aircraft.txt"
+                                                      << "Please use _ instead of spaces in file name";
+    QTest::newRow("out of the folder") << "..\\merged.txt"
+                                       << "File name can't hold \\ / : * ? \" < > | or control characters";
+    QTest::newRow("into a folder") << "sub/merged.txt"
+                                   << "File name can't hold \\ / : * ? \" < > | or control characters";
+    QTest::newRow("drive") << "c:merged.txt"
+                           << "File name can't hold \\ / : * ? \" < > | or control characters";
     QTest::newRow("fine") << "my_plan.txt"
                           << "";
 }
