@@ -92,10 +92,9 @@ bool readAt(int folder, const char* name, QByteArray& bytes)
 // Folders are opened relative to their parent's handle, so no path is looked up twice.
 class Walk {
 public:
-    Walk(const QString& pattern, bool recurse, bool read, const std::function<bool(int)>& progress)
+    Walk(const QString& pattern, bool recurse, const std::function<bool(int)>& progress)
         : m_pattern(pattern)
         , m_recurse(recurse)
-        , m_read(read)
         , m_progress(progress)
     {
         m_clock.start();
@@ -148,7 +147,7 @@ public:
             if (!isFile || !platform::wildcardMatch(m_pattern, fileName))
                 continue;
             DescriptionFile file { base + fileName, {} };
-            if (m_read && readAt(fd, raw, bytes))
+            if (readAt(fd, raw, bytes))
                 file.titles = descriptionTitles(bytes);
             m_found.append(std::move(file));
         }
@@ -171,40 +170,24 @@ public:
 private:
     QString m_pattern;
     bool m_recurse;
-    bool m_read;
     const std::function<bool(int)>& m_progress;
     QSet<FolderId> m_visited;
     QElapsedTimer m_clock;
 };
 
-QList<DescriptionFile> walk(
-    const QString& folder, const QString& pattern, bool recurse, bool read, const std::function<bool(int)>& progress)
-{
-    if (folder.isEmpty())
-        return {};
-    Walk walk(pattern, recurse, read, progress);
-    QString start = folder;
-    while (start.size() > 1 && start.endsWith(QDir::separator()))
-        start.chop(1);
-    walk.folder(AT_FDCWD, QFile::encodeName(start), start);
-    return walk.m_found;
-}
-
 } // namespace
-
-QStringList SearchFolderTree(
-    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress)
-{
-    QStringList paths;
-    for (const DescriptionFile& file : walk(folder, pattern, recurse, false, progress))
-        paths.append(file.path);
-    return paths;
-}
 
 QList<DescriptionFile> scanDescriptionFiles(
     const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress)
 {
-    QList<DescriptionFile> files = walk(folder, pattern, recurse, true, progress);
+    if (folder.isEmpty())
+        return {};
+    Walk walk(pattern, recurse, progress);
+    QString start = folder;
+    while (start.size() > 1 && start.endsWith(QDir::separator()))
+        start.chop(1);
+    walk.folder(AT_FDCWD, QFile::encodeName(start), start);
+    QList<DescriptionFile> files = std::move(walk.m_found);
     std::stable_sort(files.begin(), files.end(), [](const DescriptionFile& a, const DescriptionFile& b) {
         return QString::compare(a.path, b.path, Qt::CaseInsensitive) < 0;
     });
@@ -298,7 +281,6 @@ FinderOutput finderOutput(
     }
 
     sortLikeList(entries);
-    out.entries = entries;
     out.aircraftLines.reserve(entries.size());
     const QString middle = QLatin1Char(',') + speed + QStringLiteral(",\"");
     qint64 number = start;

@@ -29,14 +29,6 @@ QString finderFolder(const QString& typed, const QString& prefix = winePrefix())
 // The folder with the native separator added unless it already ends in one.
 QString AddBackslash(const QString& path);
 
-// Folder walk: every file under the folder whose name matches the pattern (ignoring case), with
-// its full path. Folders whose names begin with "." are not entered; with recurse false only the
-// folder itself is searched. A folder reached again through a symbolic link is not entered a
-// second time, and folders that cannot be read are passed over. progress is called now and then
-// with the number found so far; when it returns false the walk stops.
-QStringList SearchFolderTree(
-    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress = {});
-
 // The titles of a description file (Windows-1252 bytes) in file order. Lines end at LF, CR or CR LF and only their
 // first 512 characters count; a title line begins with "title=" exactly, and its title is the
 // line with every "title=" taken out.
@@ -47,8 +39,12 @@ struct DescriptionFile {
     QStringList titles;
 };
 
-// The walk of SearchFolderTree that also reads the titles of every file found (none for a file
-// that cannot be read); the files in the sorted list's order of their paths.
+// Folder walk: every file under the folder whose name matches the pattern (ignoring case), with
+// its full path and the titles it holds (none for a file that cannot be read), in the sorted
+// list's order of their paths. Folders whose names begin with "." are not entered; with recurse
+// false only the folder itself is searched. A folder reached again through a symbolic link is
+// not entered a second time, and folders that cannot be read are passed over. progress is called
+// now and then with the number found so far; when it returns false the walk stops.
 QList<DescriptionFile> scanDescriptionFiles(
     const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress = {});
 
@@ -63,7 +59,6 @@ QSet<QString> repeatedTitles(const QStringList& titles);
 struct FinderOutput {
     QStringList aircraftLines; // NewPlanes.txt
     QStringList listLines; // NewPlanesList.txt
-    QStringList entries; // the titles as they are numbered, duplicates with their marker, sorted
     int titleCount = 0;
     bool duplicateFound = false;
 };

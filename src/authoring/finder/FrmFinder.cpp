@@ -194,8 +194,6 @@ void FrmFinder::Command1_Click()
     LstResult->Clear();
     LstResult2->Clear();
     List1->Clear();
-    LstAircraft.clear();
-    LstTemp1.clear();
     for (QWidget* w : std::initializer_list<QWidget*> { Label8, List1, LstResult, LstResult2 })
         w->hide();
     Timer1.stop();
@@ -205,7 +203,6 @@ void FrmFinder::Command1_Click()
     LblNoFiles->hide();
     LblReady->setText(QStringLiteral("Getting info"));
     LblReady->show();
-    Text3.clear();
     LblCount->clear();
     LblAircraft->clear();
     setProgressShown(true);
@@ -237,16 +234,13 @@ void FrmFinder::Command1_Click()
 
     QStringList found;
     found.reserve(files.size());
-    for (const DescriptionFile& file : files) {
+    for (const DescriptionFile& file : files)
         found.append(file.path);
-        LstTemp1 += file.titles;
-    }
     const FinderOutput out = finderOutput(files, start, step, speed, QDir::separator());
     DuplicateFound = out.duplicateFound;
     List1->setLines(found);
     LstResult2->setLines(out.listLines);
     LstResult->setLines(out.aircraftLines);
-    LstAircraft = out.entries;
     LblAircraft->setText(QString::number(out.titleCount));
 
     QString error;

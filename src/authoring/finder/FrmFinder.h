@@ -78,9 +78,6 @@ public:
     // Working storage.
     QString Text2 = QStringLiteral("aircraft.cfg"); // the file pattern
     bool Check1 = true; // search subfolders
-    QStringList LstTemp1; // every title in the order found
-    QStringList LstAircraft; // the entries of the aircraft lines, sorted
-    QString Text3;
 
     QString CruiseSpeed;
     bool DuplicateFound = false;

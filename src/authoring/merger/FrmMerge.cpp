@@ -1,6 +1,7 @@
 #include "FrmMerge.h"
 
 #include "MergePlan.h"
+#include "authoring/files/PlanFiles.h"
 
 #include "frame/Docs.h"
 #include "frame/Controls.h"
@@ -94,13 +95,13 @@ void FrmMerge::Form_Load()
     CmdAppend->setEnabled(false);
     SetButtonForeColor(CmdAppend, colours::Grey);
     SetButtonForeColor(Command1, colours::Blue);
-    Text1->setText(proposedMergeName(QDateTime::currentDateTime()));
+    Text1->setText(dateFileName(QDateTime::currentDateTime()));
 
     readSettings(settings);
     if (settings.linesRead >= 4)
         File1.setPath(settings.plansFolder);
     // The file list is in the sorted list's order already: alphabetical, ignoring case.
-    List1->addItems(mergeCandidates(File1.items()));
+    List1->addItems(planFileCandidates(File1.items()));
     Timer1.start();
     Timer2.start();
 }
@@ -155,7 +156,7 @@ void FrmMerge::CmdAppend_Click()
         showMsgBox2(mergeNameProblem(Text1->text()));
         return;
     }
-    Text1->setText(mergeNameWithExtension(Text1->text()));
+    Text1->setText(withTxtExtension(Text1->text()));
     const QString name = Text1->text();
     if (const QString problem = mergeNameProblem(name); !problem.isEmpty()) {
         showMsgBox2(problem);
@@ -180,11 +181,7 @@ void FrmMerge::CmdAppend_Click()
         return;
     }
     // Recorded for the main window only now that the file is there.
-    NewPlanFile = name;
-    HiddenList& written = Forms::ref<frmRefresh>()->LstTxtPlans;
-    if (written.findExact(name) < 0)
-        written.AddItem(name);
-    LatestPlanFile = name;
+    recordWrittenPlan(Forms::ref<frmRefresh>()->LstTxtPlans, name, false);
     MergeResult = name;
     backToMainWindow();
 }

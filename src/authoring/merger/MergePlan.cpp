@@ -6,26 +6,6 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-namespace {
-QString twoDigits(int value)
-{
-    return QString::number(value).rightJustified(2, QLatin1Char('0'));
-}
-} // namespace
-
-QString proposedMergeName(const QDateTime& now)
-{
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return twoDigits(date.month()) + twoDigits(date.day()) + twoDigits(time.hour()) + twoDigits(time.minute())
-        + QStringLiteral(".txt");
-}
-
-QStringList mergeCandidates(const QStringList& files)
-{
-    return planFileCandidates(files);
-}
-
 bool toggleChosen(HiddenList& chosen, const QString& name)
 {
     const int index = chosen.findExact(name);
@@ -37,20 +17,15 @@ bool toggleChosen(HiddenList& chosen, const QString& name)
     return true;
 }
 
-QString mergeNameWithExtension(const QString& name)
-{
-    if (name.toUpper().contains(QLatin1String(".TXT")))
-        return name;
-    return name + QStringLiteral(".txt");
-}
-
 QString mergeNameProblem(const QString& name)
 {
     if (name.isEmpty())
         return QStringLiteral("Please choose merged file name");
     if (name.contains(QLatin1Char(' ')))
-        return QStringLiteral("Please use _ instead of spaces in file name");
-    return QString();
+        return QString::fromLatin1(kBlankInName);
+    // What no plan file dialog takes either: a character the file system or the simulator
+    // cannot take, or one that would lead out of the plans folder.
+    return fileNameProblem(name);
 }
 
 QByteArray mergedContent(const QList<QByteArray>& contents)

@@ -17,6 +17,15 @@ bool write(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The paths the folder walk finds, without their titles.
+QStringList foundPaths(const QString& folder, const QString& pattern, bool recurse)
+{
+    QStringList paths;
+    for (const DescriptionFile& file : scanDescriptionFiles(folder, pattern, recurse))
+        paths << file.path;
+    return paths;
+}
+
 QStringList relativeTo(const QString& root, const QStringList& paths)
 {
     QStringList result;
@@ -222,10 +231,10 @@ void TestFinderScan::walkFindsDescriptionFiles()
     QVERIFY(write(root + "/b737/aircraft.cfg.bak", "title=X"));
     QVERIFY(write(root + "/b737/panel.cfg", "title=X"));
     QVERIFY(QDir(root).mkpath("folder.cfg/aircraft.cfg")); // a folder of that name is no file
-    QCOMPARE(relativeTo(root, SearchFolderTree(root, "aircraft.cfg", true)),
+    QCOMPARE(relativeTo(root, foundPaths(root, "aircraft.cfg", true)),
         QStringList({ "C172/AIRCRAFT.CFG", "aircraft.cfg", "b737/aircraft.cfg", "deep/a/b/c/aircraft.cfg" }));
-    QCOMPARE(relativeTo(root, SearchFolderTree(root + "/", "aircraft.cfg", false)), QStringList({ "aircraft.cfg" }));
-    QVERIFY(SearchFolderTree(root + "/missing", "aircraft.cfg", true).isEmpty());
+    QCOMPARE(relativeTo(root, foundPaths(root + "/", "aircraft.cfg", false)), QStringList({ "aircraft.cfg" }));
+    QVERIFY(foundPaths(root + "/missing", "aircraft.cfg", true).isEmpty());
 }
 
 void TestFinderScan::walkSurvivesLinkLoops()
@@ -237,7 +246,7 @@ void TestFinderScan::walkSurvivesLinkLoops()
     QVERIFY(QFile::link(root + "/a", root + "/a/self"));
     QVERIFY(QFile::link(root + "/nowhere", root + "/dangling"));
     QVERIFY(QFile::link(root + "/nowhere", root + "/a/AIRCRAFT.cfg"));
-    const QStringList found = SearchFolderTree(root, "aircraft.cfg", true);
+    const QStringList found = foundPaths(root, "aircraft.cfg", true);
     QCOMPARE(found.size(), 1);
 }
 
@@ -248,8 +257,7 @@ void TestFinderScan::walkReadsOnlyPlainFiles()
     QVERIFY(write(dir.path() + "/a/aircraft.cfg", "title=A"));
     QVERIFY(QDir(dir.path()).mkdir("b"));
     QCOMPARE(::mkfifo(QFile::encodeName(dir.path() + "/b/aircraft.cfg").constData(), 0644), 0);
-    QCOMPARE(
-        relativeTo(dir.path(), SearchFolderTree(dir.path(), "aircraft.cfg", true)), QStringList({ "a/aircraft.cfg" }));
+    QCOMPARE(relativeTo(dir.path(), foundPaths(dir.path(), "aircraft.cfg", true)), QStringList({ "a/aircraft.cfg" }));
 }
 
 void TestFinderScan::walkPassesOverUnreadableFolders()
@@ -262,7 +270,7 @@ void TestFinderScan::walkPassesOverUnreadableFolders()
     QVERIFY(write(root + "/locked/aircraft.cfg", "title=L"));
     QVERIFY(write(root + "/z/aircraft.cfg", "title=Z"));
     QFile::setPermissions(root + "/locked", QFileDevice::Permissions());
-    const QStringList found = relativeTo(root, SearchFolderTree(root, "aircraft.cfg", true));
+    const QStringList found = relativeTo(root, foundPaths(root, "aircraft.cfg", true));
     QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(found, QStringList({ "a/aircraft.cfg", "z/aircraft.cfg" }));
 }

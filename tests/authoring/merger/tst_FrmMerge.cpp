@@ -180,6 +180,9 @@ void TestFrmMerge::nameChecks_data()
     QTest::newRow("blank in the name") << "my plan"
                                        << "Please use _ instead of spaces in file name"
                                        << "my plan.txt";
+    QTest::newRow("out of the plans folder") << "..\\merged"
+                                             << "File name can't hold \\ / : * ? \" < > | or control characters"
+                                             << "..\\merged.txt";
 }
 
 void TestFrmMerge::nameChecks()

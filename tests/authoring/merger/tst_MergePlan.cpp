@@ -1,7 +1,8 @@
 // The merger's rules apart from its window: offered files, the chosen list, names and the
-// merged file.
+// merged file (the offered files and names through the plan file dialogs' rules).
 #include <QtTest>
 
+#include "authoring/files/PlanFiles.h"
 #include "authoring/merger/MergePlan.h"
 #include "frame/HiddenList.h"
 
@@ -36,14 +37,15 @@ void TestMergePlan::proposedName()
 {
     QFETCH(QDateTime, now);
     QFETCH(QString, name);
-    QCOMPARE(proposedMergeName(now), name);
+    QCOMPARE(dateFileName(now), name);
 }
 
 void TestMergePlan::candidates()
 {
     const QStringList files { "Aircraft.txt", "AIRPORTS.TXT", "airports.txt", "KJFK.txt", "MyAircraftPlans.txt",
         "Old.bak", "Airports.txt.bak" };
-    QCOMPARE(mergeCandidates(files), QStringList({ "KJFK.txt", "MyAircraftPlans.txt", "Old.bak", "Airports.txt.bak" }));
+    QCOMPARE(
+        planFileCandidates(files), QStringList({ "KJFK.txt", "MyAircraftPlans.txt", "Old.bak", "Airports.txt.bak" }));
 }
 
 void TestMergePlan::chosenByWholeName()
@@ -80,7 +82,7 @@ void TestMergePlan::nameWithExtension()
 {
     QFETCH(QString, typed);
     QFETCH(QString, taken);
-    QCOMPARE(mergeNameWithExtension(typed), taken);
+    QCOMPARE(withTxtExtension(typed), taken);
 }
 
 void TestMergePlan::nameProblem_data()
@@ -91,6 +93,14 @@ void TestMergePlan::nameProblem_data()
                            << "Please choose merged file name";
     QTest::newRow("blank") << "my plan.txt"
                            << "Please use _ instead of spaces in file name";
+    QTest::newRow("blank in an aircraft list's name") << "my aircraft.txt"
+                                                      << "Please use _ instead of spaces in file name";
+    QTest::newRow("out of the folder") << "..\\merged.txt"
+                                       << "File name can't hold \\ / : * ? \" < > | or control characters";
+    QTest::newRow("into a folder") << "sub/merged.txt"
+                                   << "File name can't hold \\ / : * ? \" < > | or control characters";
+    QTest::newRow("drive") << "c:merged.txt"
+                           << "File name can't hold \\ / : * ? \" < > | or control characters";
     QTest::newRow("fine") << "my_plan.txt"
                           << "";
 }
