@@ -478,14 +478,20 @@ void FrmSetup::selectFolder(QLabel* target)
     const QString highlighted = Dir1->List(Dir1->ListIndex());
     if (!highlighted.isEmpty() && highlighted != File1->Path() && !Dir1->setPath(highlighted))
         return; // it cannot be opened: keep the value the label had
-    const QString refusal = settingsValueRefusal(Dir1->Path(), SettingsValue::Folder);
+    if (acceptValue(target, Dir1->Path(), SettingsValue::Folder))
+        setFolderButtons(false);
+}
+
+bool FrmSetup::acceptValue(QLabel* target, const QString& value, SettingsValue kind)
+{
+    const QString refusal = settingsValueRefusal(value, kind);
     if (!refusal.isEmpty()) {
         ConfirmAnswer = 0;
         showMsgBox(refusal);
-        return;
+        return false;
     }
-    target->setText(Dir1->Path());
-    setFolderButtons(false);
+    target->setText(value);
+    return true;
 }
 
 void FrmSetup::CmdSimFolder_Click()
@@ -510,14 +516,7 @@ void FrmSetup::CmdEditor_Click()
     const QString name = File1->FileName();
     if (name.isEmpty())
         return;
-    const QString picked = pickedFilePath(File1->Path(), name);
-    const QString refusal = settingsValueRefusal(picked, SettingsValue::File);
-    if (!refusal.isEmpty()) {
-        ConfirmAnswer = 0;
-        showMsgBox(refusal);
-        return;
-    }
-    LblEditor->setText(picked);
+    acceptValue(LblEditor, pickedFilePath(File1->Path(), name), SettingsValue::File);
 }
 
 void FrmSetup::CmdExeLoc_Click()
@@ -526,14 +525,7 @@ void FrmSetup::CmdExeLoc_Click()
     setFileButtons(false, false);
     const QString name = File1->FileName();
     if (!name.isEmpty() && name.contains(QLatin1String(".exe"), Qt::CaseInsensitive)) {
-        const QString picked = pickedFilePath(File1->Path(), name);
-        const QString refusal = settingsValueRefusal(picked, SettingsValue::File);
-        if (!refusal.isEmpty()) {
-            ConfirmAnswer = 0;
-            showMsgBox(refusal);
-            return;
-        }
-        LblExeLoc->setText(picked);
+        acceptValue(LblExeLoc, pickedFilePath(File1->Path(), name), SettingsValue::File);
         return;
     }
     showMsgBox(QStringLiteral("The file chosen is not an executable file"));

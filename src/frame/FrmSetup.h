@@ -149,6 +149,8 @@ private:
     void setFolderButtons(bool enabled);
     void setFileButtons(bool enabledEditor, bool enabledExe);
     void selectFolder(QLabel* target);
+    // Puts a picked value into its label, or says why it cannot be stored and keeps the label.
+    bool acceptValue(QLabel* target, const QString& value, SettingsValue kind);
     void releaseButtonColours();
     QList<QPushButton*> buttons() const;
 

@@ -112,3 +112,12 @@ bool HiddenFileList::Refresh()
     m_items = platform::listFiles(platform::nativePath(Path), Pattern, &ok);
     return ok;
 }
+
+void HiddenFileList::take(const QString& path, const QStringList& names)
+{
+    Path = path;
+    m_items.clear();
+    for (const QString& name : names)
+        if (platform::wildcardMatch(Pattern, name))
+            m_items.append(name);
+}

@@ -78,6 +78,9 @@ public:
     // Sets the path and lists it; false when the folder cannot be listed (the list is then empty).
     bool setPath(const QString& path);
     bool Refresh();
+    // Takes the names of `names` (a listing of `path`, in its order) that match the pattern, so
+    // lists of one folder share a single listing.
+    void take(const QString& path, const QStringList& names);
     int ListCount() const { return int(m_items.size()); }
     const QString& List(int index) const { return m_items.at(index); }
     const QStringList& items() const { return m_items; }

@@ -13,6 +13,7 @@
 
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
+#include "frame/FrmMsgBox2.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
 #include "frame/QuestionDialog.h"
@@ -49,7 +50,12 @@ void FilePlan(frmSG& sg, const QString& commandText)
             break;
         }
     }
-    if (group.isEmpty() || base.isEmpty())
+    // An empty line of the group list gives a group without a name: nothing can be filed.
+    if (group.isEmpty()) {
+        showMsgBox2(QStringLiteral("This group has no name - file the plan for a named group"));
+        return;
+    }
+    if (base.isEmpty())
         return;
 
     const QString target = filedPath(sg, group, QStringLiteral(".bgl"));

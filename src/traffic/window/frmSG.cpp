@@ -43,28 +43,6 @@ QString filedPlanName(const QString& fileName)
 
 } // namespace
 
-bool FolderFileList::setPath(const QString& path)
-{
-    Path = path;
-    return Refresh();
-}
-
-bool FolderFileList::Refresh()
-{
-    bool ok = false;
-    m_items = platform::listFiles(platform::nativePath(Path), Pattern, &ok);
-    return ok;
-}
-
-void FolderFileList::take(const QString& path, const QStringList& names)
-{
-    Path = path;
-    m_items.clear();
-    for (const QString& name : names)
-        if (platform::wildcardMatch(Pattern, name))
-            m_items.append(name);
-}
-
 frmSG::frmSG()
     : Form(QString::fromLatin1(kName))
 {

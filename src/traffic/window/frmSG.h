@@ -19,32 +19,6 @@ class QMenu;
 class QMenuBar;
 class frmRefresh;
 
-// A file list control whose folder is listed once per load and shared by every list of that
-// folder (the plans and their archive, the traffic files and theirs). An action that needs the
-// folder as it is now lists it again with setPath or Refresh.
-class FolderFileList {
-public:
-    explicit FolderFileList(const QString& pattern)
-        : Pattern(pattern)
-    {
-    }
-
-    QString Path;
-    QString Pattern;
-
-    // Sets the path and lists it; false when the folder cannot be listed (the list is then empty).
-    bool setPath(const QString& path);
-    bool Refresh();
-    // Takes the names of `names` (a listing of `path`, in its order) that match the pattern.
-    void take(const QString& path, const QStringList& names);
-    int ListCount() const { return int(m_items.size()); }
-    const QString& List(int index) const { return m_items.at(index); }
-    const QStringList& items() const { return m_items; }
-
-private:
-    QStringList m_items;
-};
-
 class frmSG : public Form {
     Q_OBJECT
 public:
@@ -106,11 +80,13 @@ public:
     HiddenList LstAirportsOld { true };
     HiddenList LstPlans { true };
     HiddenList LstFileLoc;
-    FolderFileList FileLoc { QStringLiteral("*.bgl*") };
-    FolderFileList FileLoc2 { QStringLiteral("*.bak") };
-    FolderFileList FileTxtPlan { QStringLiteral("*.txt*") };
-    FolderFileList FileTxtPlan2 { QStringLiteral("*.bak") };
-    FolderFileList FileOld { QStringLiteral("*.bgl*") };
+    // A folder is listed once per load and shared by every list of it (the plans and their archive,
+    // the traffic files and theirs); an action that needs the folder as it is now lists it again.
+    HiddenFileList FileLoc { QStringLiteral("*.bgl*") };
+    HiddenFileList FileLoc2 { QStringLiteral("*.bak") };
+    HiddenFileList FileTxtPlan { QStringLiteral("*.txt*") };
+    HiddenFileList FileTxtPlan2 { QStringLiteral("*.bak") };
+    HiddenFileList FileOld { QStringLiteral("*.bgl*") };
     QString TxtFileLoc;
     QString TxtDest;
     QString TxtProg;

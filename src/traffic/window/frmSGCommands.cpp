@@ -62,13 +62,6 @@ QString refusalDuringOutsideRun(const QString& word, const QString& commandText)
     return QString();
 }
 
-// The group of a "<base> FilePlan <group> <n>" command text; "" for an empty group line.
-QString filePlanGroupOf(const QString& commandText)
-{
-    const QString rest = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
-    return rest.mid(rest.lastIndexOf(QLatin1Char(' ')) + 1);
-}
-
 } // namespace
 
 void frmSG::ctlPopMenu_Click(int index)
@@ -117,13 +110,9 @@ void frmSG::dispatchCommand(const QString& commandText)
         EditTextPlan(*this, commandText);
     else if (word == QLatin1String("TrashBGL"))
         DeleteBGL(*this, commandText);
-    else if (word == QLatin1String("FilePlan")) {
-        // An empty line of the group list gives a group without a name: nothing can be filed.
-        if (filePlanGroupOf(commandText).isEmpty())
-            showMsgBox2(QStringLiteral("This group has no name - file the plan for a named group"));
-        else
-            FilePlan(*this, commandText);
-    } else if (word == QLatin1String("DelFS9"))
+    else if (word == QLatin1String("FilePlan"))
+        FilePlan(*this, commandText);
+    else if (word == QLatin1String("DelFS9"))
         DeleteFiledPlan(*this, commandText);
     else if (word == QLatin1String("RunCreate"))
         openInstead(WindowNames::FrmNewPlan, true);
