@@ -3,6 +3,7 @@
 // through its file association while the window goes to the task bar. While the drive search
 // runs, the commands that would leave the window or start another search are held back.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QPointer>
 
@@ -79,6 +80,8 @@ void frmMap1::CmdFlyNow_Click()
     values.altitudeLine = FltAltitudeLine;
     values.icao = row >= 0 ? airports.codes().at(row) : QString();
     values.hour = simHourOfItem(CboTime->currentIndex());
+    // Day, year, minute and second are the clock's at the command, not after the drive search.
+    values.now = QDateTime::currentDateTime();
     if (values.icao.isEmpty() || values.latitudeLine.isEmpty()) {
         showOneLineNotice(QStringLiteral("Select an airport first"));
         endGoThere();

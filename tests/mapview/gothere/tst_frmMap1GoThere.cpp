@@ -44,6 +44,42 @@ QString oneLineNotice()
     return notice ? notice->LblVisi->text() : QString();
 }
 
+// The number after "key=" on the line that starts with it; -1 when no such line.
+int flightValue(const QStringList& lines, const QString& key)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1).toInt();
+    }
+    return -1;
+}
+
+// Day, Year, Minutes and Seconds of the flight name a moment of the clock between `before` and
+// `after`, and the season is that day's. The hour is the Sim Hour's, so the clock's hour is
+// taken from either end.
+void verifyClock(const QStringList& lines, const QDateTime& before, const QDateTime& after)
+{
+    const int day = flightValue(lines, "Day");
+    const int year = flightValue(lines, "Year");
+    const QTime time(0, flightValue(lines, "Minutes"), flightValue(lines, "Seconds"));
+    QVERIFY2(day >= 1 && year >= 1 && time.isValid(), qPrintable(lines.join(QLatin1Char('|'))));
+    const QDate date = QDate(year, 1, 1).addDays(day - 1);
+    const QDateTime from = before.addMSecs(-before.time().msec());
+    bool between = false;
+    for (const QDateTime& end : { before, after }) {
+        const QDateTime at(date, QTime(end.time().hour(), time.minute(), time.second()));
+        between = between || (at >= from && at <= after);
+    }
+    QVERIFY2(between,
+        qPrintable(QStringLiteral("Day=%1 Year=%2 %3 is not between %4 and %5")
+                       .arg(day)
+                       .arg(year)
+                       .arg(time.toString())
+                       .arg(before.toString(Qt::ISODate), after.toString(Qt::ISODate))));
+    const int dateLine = int(lines.indexOf(QStringLiteral("Day=%1").arg(day)));
+    QCOMPARE(lines.value(dateLine + 5), seasonLine(day));
+}
+
 // Chooses KSEA in the ICAO list and the hour " 1  PM".
 void chooseSeattle(frmMap1* w)
 {
@@ -81,7 +117,9 @@ private slots:
 
         frmMap1* w = folder.open();
         chooseSeattle(w);
+        const QDateTime before = QDateTime::currentDateTime();
         w->CmdFlyNow->click();
+        const QDateTime after = QDateTime::currentDateTime();
         QStringList stored;
         QVERIFY(platform::readLines(folder.file("Visualizer/Lastinfo.txt"), stored));
         QCOMPARE(stored, QStringList { saved });
@@ -90,7 +128,12 @@ private slots:
         QStringList lines;
         QVERIFY(platform::readLines(flyNow, lines));
         QCOMPARE(lines.at(1), QStringLiteral("Title= Airport KSEA"));
+        QCOMPARE(lines.at(5).left(4), QStringLiteral("Day="));
+        QCOMPARE(lines.at(6).left(5), QStringLiteral("Year="));
         QCOMPARE(lines.at(7), QStringLiteral("Hours=13"));
+        QCOMPARE(lines.at(8).left(8), QStringLiteral("Minutes="));
+        QCOMPARE(lines.at(9).left(8), QStringLiteral("Seconds="));
+        verifyClock(lines, before, after);
         QCOMPARE(lines.at(13), QStringLiteral("Latitude=N47%1 26.95'").arg(QChar(0xB0)));
         QVERIFY(w->isMinimized());
         QVERIFY(!w->CmdFlyNow->isEnabled());
