@@ -5,6 +5,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "CountryList.h"
 #include "SimHour.h"
 #include "frame/CWaitCursor.h"
@@ -258,8 +260,20 @@ void frmMap1::connectWidgets()
         }
         LstDepart_Click();
     });
-    connect(LstFMatch, &QListWidget::itemClicked, this, &frmMap1::LstFMatch_Click);
-    connect(LstName, &QListWidget::itemClicked, this, &frmMap1::LstName_Click);
+    // A result line is picked when the selection moves to it, by the mouse or the keys, and when
+    // the line already picked is clicked again; a press that moved the selection picks once.
+    for (const auto& [list, click] :
+        { std::pair { LstFMatch, &frmMap1::LstFMatch_Click }, std::pair { LstName, &frmMap1::LstName_Click } }) {
+        list->viewport()->installEventFilter(this);
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, click] {
+            m_resultPickedOnPress = true;
+            (this->*click)();
+        });
+        connect(list, &QListWidget::itemClicked, this, [this, click] {
+            if (!std::exchange(m_resultPickedOnPress, false))
+                (this->*click)();
+        });
+    }
     connectSearchWidgets();
 }
 

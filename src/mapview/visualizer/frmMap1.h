@@ -271,6 +271,7 @@ private:
     int m_lineRow = -1;
     bool m_typeAheadGuard = false;
     bool m_hubRanOnPress = false;
+    bool m_resultPickedOnPress = false; // the selection of a result list moved since the last press
     QString m_loadNotice;
     QString m_airportListError;
     QHash<QString, int> m_emptyCountryLast; // code -> last record holding it with no country

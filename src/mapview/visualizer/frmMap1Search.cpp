@@ -109,6 +109,9 @@ bool frmMap1::TxtSrch1_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 
 bool frmMap1::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == LstFMatch->viewport() || watched == LstName->viewport())
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+        m_resultPickedOnPress = false;
     if (watched == TxtSrch1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (TxtSrch1_KeyDown(key->key(), key->modifiers()))
@@ -180,15 +183,27 @@ void frmMap1::LstDepart_Click()
     FromResultList = false;
 }
 
+namespace {
+
+// The highlighted line of a result list: its selected item. The current row alone, which the
+// list sets when it takes the focus or Ctrl moves it, is no pick.
+QListWidgetItem* pickedItem(const QListWidget* list)
+{
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+} // namespace
+
 void frmMap1::LstFMatch_Click()
 {
-    if (QListWidgetItem* item = LstFMatch->currentItem())
+    if (QListWidgetItem* item = pickedItem(LstFMatch))
         resultListClick(item->text(), LblSrchCount);
 }
 
 void frmMap1::LstName_Click()
 {
-    if (QListWidgetItem* item = LstName->currentItem())
+    if (QListWidgetItem* item = pickedItem(LstName))
         resultListClick(item->text(), LblNameFlyNow);
 }
 

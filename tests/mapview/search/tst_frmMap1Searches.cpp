@@ -1,6 +1,6 @@
 // The visualizer's rectangle and location searches as a user drives them: a drag and Get Grid
-// Info, Paint All kept under the band, the country, province and city choices with the mark of
-// the last airport, and a choice made while a scan runs.
+// Info, a result line picked by the mouse or the keys, Paint All kept under the band, the country, province and city
+// choices with the mark of the last airport, and a choice made while a scan runs.
 #include <QTimer>
 
 #include "../support/VisualizerFolder.h"
@@ -64,6 +64,20 @@ void choose(QComboBox* box, const QString& text)
     QVERIFY2(i >= 0, qPrintable(text));
     box->setCurrentIndex(i);
     emit box->activated(i);
+}
+
+// The airport Go There! would fly to: the code of the ICAO list's line and its latitude line;
+// empty while Go There! is off.
+QString goThereAirport(frmMap1* w)
+{
+    if (!w->CmdFlyNow->isEnabled() || w->icaoRow() < 0)
+        return QString();
+    return w->airports.codes().at(w->icaoRow()) + QLatin1Char(' ') + w->FltLatitudeLine;
+}
+
+void clickRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 bool hasColour(const QImage& image, QRgb colour)
@@ -139,6 +153,56 @@ private slots:
         w->LstFMatch_Click();
         QVERIFY(w->CmdFlyNow->isEnabled());
         QCOMPARE(w->FltAltitudeLine, QStringLiteral("Altitude=+00433"));
+    }
+
+    void keysPickAResultLine_data()
+    {
+        QTest::addColumn<bool>("rectangle"); // else the location search
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString degree(QChar(0xB0));
+        const QString seattle = "KSEA Latitude=N47" + degree + " 26.95'";
+        const QString boeing = "KBFI Latitude=N47" + degree + " 31.80'";
+        QTest::newRow("rectangle results") << true << boeing << seattle;
+        QTest::newRow("location results") << false << seattle << boeing;
+    }
+    void keysPickAResultLine()
+    {
+        QFETCH(bool, rectangle);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        VisualizerFolder folder(kAirports, kRecords);
+        frmMap1* w = folder.open();
+        QListWidget* list = rectangle ? w->LstFMatch : w->LstName;
+        if (rectangle) {
+            w->mnuMouse->trigger();
+            drag(w, { 127, 93 }, { 131, 96 });
+            w->CmdConvert->click();
+        } else {
+            w->mnuName->trigger();
+            choose(w->LstCountry, "United States");
+            choose(w->LstState, "Washington");
+            choose(w->LstCity, "Seattle");
+        }
+        QCOMPARE(list->count(), 2);
+
+        // Taking the focus gives the list a current row, which nobody chose.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(list, &focusIn);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(goThereAirport(w), QString());
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(goThereAirport(w), first);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(goThereAirport(w), second);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(goThereAirport(w), first);
+        // The mouse picks as before, also the line the keys had picked.
+        clickRow(list, 1);
+        QCOMPARE(goThereAirport(w), second);
+        w->disableGoThere();
+        clickRow(list, 1);
+        QCOMPARE(goThereAirport(w), second);
     }
 
     void paintAllStaysUnderTheBand()
