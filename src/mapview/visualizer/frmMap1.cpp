@@ -199,6 +199,9 @@ void frmMap1::createWidgets()
     LblmTo2 = makeLabel(c, "LblmTo2", { 1770, 1770, 280, 255 }, QStringLiteral("to"), textLook());
     mLong2 = makeLabel(c, "mLong2", { 2055, 1785, 850, 255 }, QString(), textLook(8, false, {}));
     LstFMatch = makeList(c, "LstFMatch", { 3690, 765, 5445, 1230 }, { .fore = kText, .back = kBack });
+    // Thousands of lines after a search over the whole map: one line height for all, and the
+    // widest line's width set by the search, not every line laid out at its own size.
+    LstFMatch->setUniformItemSizes(true);
     LblSrchCount = makeLabel(c, "LblSrchCount", { 4260, 540, 4335, 255 }, QString(), textLook());
     LblmReady = makeLabel(
         c, "LblmReady", { 315, 435, 2000, 255 }, QStringLiteral("Ready for new search"), textLook(8, false, {}));

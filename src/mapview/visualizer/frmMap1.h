@@ -242,6 +242,8 @@ private:
     static void setShown(std::initializer_list<QWidget*> widgets, bool shown);
     void holdBackCommands(bool held);
     void markLocationResult();
+    // Fills the rectangle's result list with the sorted lines (Get Grid Info).
+    void fillGridList(const QStringList& lines);
     void endGoThere();
 
     bool m_scanRunning = false;

@@ -1,6 +1,7 @@
 // The visualizer's rectangle and location searches as a user drives them: a drag and Get Grid
 // Info, a result line picked by the mouse or the keys, Paint All kept under the band, the country, province and city
 // choices with the mark of the last airport, and a choice made while a scan runs.
+#include <QScrollBar>
 #include <QTimer>
 
 #include "../support/VisualizerFolder.h"
@@ -203,6 +204,28 @@ private slots:
         w->disableGoThere();
         clickRow(list, 1);
         QCOMPARE(goThereAirport(w), second);
+    }
+
+    void theRectangleResultsScrollToTheWidestLine()
+    {
+        // The widest line is neither the first nor the last.
+        const QStringList airports { "AAAA,N10*00.00',E010*00.00',00001", "BBBB,N10*00.00',E010*00.00',00001",
+            "CCCC,N10*00.00',E010*00.00',00001" };
+        const QString wideName = QStringLiteral("Aerodrome Of Many Words And A Very Long Name Indeed, West Wing");
+        const QStringList records { "Xland|North|Ax|A|AAAA|", "Xland|North|Bx|" + wideName + "|BBBB|",
+            "Xland|North|Cx|C|CCCC|" };
+        VisualizerFolder folder(airports, records);
+        frmMap1* w = folder.open();
+        w->mnuMouse->trigger();
+        drag(w, { 415, 170 }, { 430, 185 });
+        w->CmdConvert->click();
+        QCOMPARE(w->LstFMatch->count(), 3);
+        QCOMPARE(w->LstFMatch->item(1)->text(), "BBBB  is  " + wideName + "  at  Bx  North  Xland");
+        QCoreApplication::processEvents();
+        const int wide = QFontMetrics(w->LstFMatch->font()).horizontalAdvance(w->LstFMatch->item(1)->text());
+        QVERIFY(wide > w->LstFMatch->viewport()->width());
+        QVERIFY2(w->LstFMatch->horizontalScrollBar()->maximum() + w->LstFMatch->viewport()->width() >= wide,
+            qPrintable(QString::number(w->LstFMatch->horizontalScrollBar()->maximum())));
     }
 
     void paintAllStaysUnderTheBand()
