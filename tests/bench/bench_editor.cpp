@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
             editor = qobject_cast<frmEditor*>(Forms::show(QString::fromLatin1(frmEditor::kName)));
             QCoreApplication::processEvents();
         });
-        characters = editor->TxtTemp4.size();
+        characters = editor->TxtTemp4().size();
 
         QPlainTextEdit& box = editor->Text1[1];
         box.moveCursor(QTextCursor::End);

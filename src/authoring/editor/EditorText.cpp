@@ -25,37 +25,14 @@ QString editorTabCaption(const QString& path)
     return name;
 }
 
-QString editorTextOf(const QString& fileText)
-{
-    QString text;
-    text.reserve(fileText.size() + fileText.size() / 32 + 2);
-    const qsizetype n = fileText.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = fileText.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        text.append(QStringView(fileText).mid(start, i - start));
-        text.append(QLatin1String("\r\n"));
-        if (c == QLatin1Char('\r') && i + 1 < n && fileText.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n) {
-        text.append(QStringView(fileText).mid(start));
-        text.append(QLatin1String("\r\n"));
-    }
-    return text;
-}
-
 bool readEditorText(const QString& path, QString& text)
 {
-    QString fileText;
-    if (path.isEmpty() || !platform::readText(path, fileText)) {
+    if (path.isEmpty() || !platform::readText(path, text)) {
         text.clear();
         return false;
     }
-    text = editorTextOf(fileText);
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+        text.append(QLatin1Char('\n'));
     return true;
 }
 
@@ -64,33 +41,32 @@ QString saveNameForCaption(const QString& caption)
     return caption == QLatin1String(kNewFileCaption) ? QString() : caption;
 }
 
-QString withCrLf(const QString& plain)
+QLatin1StringView lineEndText(LineEnd end)
 {
-    QString text = plain;
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
-}
-
-QString withLf(const QString& crlf)
-{
-    QString text = crlf;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
-}
-
-QString crLfOfRawText(const QString& raw)
-{
-    QString text;
-    text.reserve(raw.size() + raw.size() / 32 + 2);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const char16_t c = raw.at(i).unicode();
-        if (c != QChar::ParagraphSeparator && c != QChar::LineSeparator && c != u'\n')
-            continue;
-        text.append(QStringView(raw).mid(start, i - start));
-        text.append(QLatin1String("\r\n"));
-        start = i + 1;
+    switch (end) {
+    case LineEnd::Lf:
+        return QLatin1StringView("\n");
+    case LineEnd::Cr:
+        return QLatin1StringView("\r");
+    case LineEnd::CrLf:
+        break;
     }
-    text.append(QStringView(raw).mid(start));
-    return text;
+    return QLatin1StringView("\r\n");
+}
+
+QList<LineEnd> lineEndsOf(QStringView text)
+{
+    QList<LineEnd> ends;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n')) {
+            ends.append(LineEnd::Lf);
+        } else if (c == QLatin1Char('\r')) {
+            const bool pair = i + 1 < n && text.at(i + 1) == QLatin1Char('\n');
+            ends.append(pair ? LineEnd::CrLf : LineEnd::Cr);
+            i += pair ? 1 : 0;
+        }
+    }
+    return ends;
 }

@@ -18,9 +18,7 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 namespace {
 
@@ -160,8 +158,7 @@ void frmEditor::connectWidgets()
     connect(QL1, &TabStrip::TabClick, this, &frmEditor::QL1_TabClick);
     connect(QL1, &TabStrip::DrawItem, this, &frmEditor::QL1_DrawItem);
     Text1.setOnLoaded([this](int index, QPlainTextEdit* text) {
-        connect(text->document(), &QTextDocument::contentsChange, this,
-            [this, index](int position, int removed, int added) { Text1_Change(index, position, removed, added); });
+        connect(text->document(), &QTextDocument::contentsChanged, this, [this, index] { Text1_Change(index); });
     });
 }
 
@@ -176,29 +173,40 @@ void frmEditor::Form_Load()
         QString text;
         if (!readEditorText(EditorFile, text))
             showMsgBox2(QStringLiteral("Can't read %1: the text is empty").arg(editorFileName(EditorFile)));
-        addText(caption, 0, caption, text, editorFileName(EditorFile));
+        addText(caption, 0, caption, text, editorFileName(EditorFile), false);
     } else {
         SaveAsName.clear();
-        addText(name(kNewFileCaption), 1, name(kNewFileCaption), QString(), QString());
+        addText(name(kNewFileCaption), 1, name(kNewFileCaption), QString(), QString(), false);
     }
     Form_Resize();
 }
 
 void frmEditor::addText(
-    const QString& key, int picture, const QString& caption, const QString& text, const QString& file)
+    const QString& key, int picture, const QString& caption, const QString& text, const QString& file, bool ownLineEnds)
 {
     const int index = NextTextIndex;
     QPlainTextEdit& box = *Text1.load(index);
     if (!file.isEmpty())
         m_fileOfText.insert(index, file);
-    // The text is known already: neither the change nor the tab's click reads it back.
-    m_filling = true;
-    box.setPlainText(withLf(text));
-    m_filling = false;
+    // The text box takes CR LF, a lone LF and a lone CR each as one line end.
+    box.setPlainText(text);
+    if (ownLineEnds) {
+        const QList<LineEnd> ends = lineEndsOf(text);
+        const LineEnd usual = ends.isEmpty() ? LineEnd::CrLf : ends.first();
+        m_usualLineEnd.insert(index, usual);
+        // Only a text of mixed line ends needs one noted per line.
+        if (std::any_of(ends.cbegin(), ends.cend(), [usual](LineEnd end) { return end != usual; })) {
+            QTextBlock block = box.document()->begin();
+            for (const LineEnd end : ends) {
+                if (end != usual)
+                    block.setUserState(int(end));
+                block = block.next();
+            }
+        }
+    }
     box.show();
     ++NextTextIndex;
-    m_tracked = index;
-    m_trackedText = text;
+    m_current = index;
     // The new tab becomes the current one; its click shows the text.
     QL1->addTab(key, picture, true, caption, index);
 }
@@ -206,13 +214,41 @@ void frmEditor::addText(
 QString frmEditor::textOf(int index) const
 {
     const QPlainTextEdit* box = Text1.find(index);
-    return box ? crLfOfRawText(box->document()->toRawText()) : QString();
+    if (!box)
+        return QString();
+    const QTextDocument* document = box->document();
+    const LineEnd usual = m_usualLineEnd.value(index, LineEnd::CrLf);
+    const QLatin1StringView usualEnd = lineEndText(usual);
+    QString text;
+    text.reserve(document->characterCount() + qsizetype(document->blockCount()) * usualEnd.size());
+    for (QTextBlock block = document->begin(); block.isValid();) {
+        const QString line = block.text();
+        // A line break typed inside a line (Shift+Return) is a line end of the file as well.
+        qsizetype start = 0;
+        for (qsizetype at = line.indexOf(QChar::LineSeparator); at >= 0;
+             at = line.indexOf(QChar::LineSeparator, start)) {
+            text.append(QStringView(line).mid(start, at - start));
+            text.append(usualEnd);
+            start = at + 1;
+        }
+        text.append(QStringView(line).mid(start));
+        const int state = block.userState();
+        block = block.next();
+        if (block.isValid())
+            text.append(state >= 0 && state <= int(LineEnd::Cr) ? lineEndText(LineEnd(state)) : usualEnd);
+    }
+    return text;
+}
+
+QString frmEditor::TxtTemp4() const
+{
+    return m_current >= 0 ? textOf(m_current) : QString();
 }
 
 void frmEditor::QL1_TabClick(int tab)
 {
     TxtTemp3.clear();
-    TxtTemp4.clear();
+    m_current = -1;
     const int k = QL1->itemData(tab);
     // Every text but the tab's is hidden, however many were opened.
     for (const auto& entry : Text1)
@@ -226,65 +262,15 @@ void frmEditor::QL1_TabClick(int tab)
     box->raise();
     box->setFocus();
     TxtTemp3 = QL1->caption(tab);
-    if (m_tracked != k) {
-        m_tracked = k;
-        m_trackedText = textOf(k);
-    }
-    TxtTemp4 = m_trackedText;
-    handOnCurrentText();
+    m_current = k;
 }
 
-void frmEditor::handOnCurrentText()
+void frmEditor::Text1_Change(int index)
 {
-    // The save dialog is not modal: it writes the text as it is when Save is pressed.
-    if (FromEditorSave == QLatin1String("YES"))
-        if (auto* dialog = Forms::get<FrmNewFile>())
-            dialog->editorText = TxtTemp4;
-}
-
-void frmEditor::Text1_Change(int index, int position, int removed, int added)
-{
-    if (m_filling)
-        return;
     // Only the current tab's text is the one Save writes.
     const int current = QL1->itemData(QL1->selectedTab());
-    if (current >= 0 && current != index)
-        return;
-    if (m_tracked != index) {
-        m_tracked = index;
-        m_trackedText = textOf(index);
-    } else {
-        followChange(Text1[index].document(), position, removed, added);
-    }
-    TxtTemp4 = m_trackedText;
-    handOnCurrentText();
-}
-
-// Mends the CR LF copy of the current text where the document changed, instead of copying the
-// whole text again on every key: a plan of several megabytes stays quick to type in.
-void frmEditor::followChange(const QTextDocument* document, int position, int removed, int added)
-{
-    const QTextBlock block = document->findBlock(position);
-    if (!block.isValid()) {
-        m_trackedText = crLfOfRawText(document->toRawText());
-        return;
-    }
-    // Every line end before the position is two characters in the copy and one in the document.
-    qsizetype start = qsizetype(position) + block.blockNumber();
-    start = std::min(start, m_trackedText.size());
-    qsizetype end = start;
-    for (int left = removed; left > 0 && end < m_trackedText.size(); --left) {
-        if (m_trackedText.at(end) == QLatin1Char('\r') && end + 1 < m_trackedText.size()
-            && m_trackedText.at(end + 1) == QLatin1Char('\n'))
-            ++end;
-        ++end;
-    }
-    // The document's last character is the closing paragraph mark, which the text leaves out.
-    const int last = document->characterCount() - 1;
-    QTextCursor cursor(const_cast<QTextDocument*>(document));
-    cursor.setPosition(std::min(position, last));
-    cursor.setPosition(std::min(position + added, last), QTextCursor::KeepAnchor);
-    m_trackedText.replace(start, end - start, crLfOfRawText(cursor.selection().toRawText()));
+    if (current < 0 || current == index)
+        m_current = index;
 }
 
 bool frmEditor::heldBack()
@@ -299,7 +285,7 @@ void frmEditor::mnuNew_Click()
 {
     if (heldBack())
         return;
-    addText(name(kNewFileCaption), -1, name(kNewFileCaption), QString(), QString());
+    addText(name(kNewFileCaption), -1, name(kNewFileCaption), QString(), QString(), false);
     mnuClose->setEnabled(true);
 }
 
@@ -323,7 +309,7 @@ void frmEditor::mnuOpen_Click()
         if (open > 0)
             QL1->selectTab(open); // a plan open already: its tab, with the text as typed there
         else
-            addText(file, 0, file, editorTextOf(TxtTemp1), file);
+            addText(file, 0, file, TxtTemp1, file, true); // saved back as it was read
         TxtTemp1.clear();
         TxtTemp2.clear();
     }
@@ -356,8 +342,9 @@ void frmEditor::mnuSave_Click()
     NoCommentsNote.clear();
     FromEditorSave = QStringLiteral("YES");
     SaveAsName = saveNameForCaption(TxtTemp3);
+    // The dialog is not modal: it writes the current tab's text as it is when Save is pressed.
     if (auto* dialog = qobject_cast<FrmNewFile*>(Forms::show(name(WindowNames::FrmNewFile))))
-        dialog->editorText = TxtTemp4;
+        dialog->editorText = [editor = QPointer<frmEditor>(this)] { return editor ? editor->TxtTemp4() : QString(); };
 }
 
 void frmEditor::mnuRefDocs_Click()

@@ -2,6 +2,7 @@
 // The text editor: several text plans at once, one a tab of the tab strip below the text. It keeps
 // no file open: a text is read whole when its tab is made, and written only by the save dialog.
 
+#include "EditorText.h"
 #include "TabStrip.h"
 
 #include "frame/ControlArray.h"
@@ -37,8 +38,8 @@ public:
 
     void QL1_TabClick(int tab);
     void QL1_DrawItem() { }
-    // A change of the text of element `index`, as its document reports it.
-    void Text1_Change(int index, int position, int removed, int added);
+    // A change of the text of element `index`.
+    void Text1_Change(int index);
     void mnuNew_Click();
     void mnuOpen_Click();
     void mnuClose_Click();
@@ -47,8 +48,12 @@ public:
     void mnuDocs_Click();
     void mnuReturn_Click();
 
-    // The text of element `index` as the save dialog writes it: CR LF line ends.
+    // The text of element `index` as the save dialog writes it: each line with the line end it
+    // was read with, a new line with the text's usual one (CR LF for the first tab's plan).
     QString textOf(int index) const;
+    // The text of the current tab, the one the save dialog writes; made from its text box when
+    // asked for, so typing costs nothing in proportion to the plan.
+    QString TxtTemp4() const;
 
     QMenuBar* menuBar = nullptr;
     QList<QAction*> spacers; // disabled, blank
@@ -71,7 +76,6 @@ public:
     QString TxtTemp1; // text of the plan the open-plan dialog loaded
     QString TxtTemp2; // its file name
     QString TxtTemp3; // caption of the current tab
-    QString TxtTemp4; // text of the current tab; the save dialog writes it
 
     int NextTextIndex = 1;
     int LastTab = 0;
@@ -83,17 +87,16 @@ private:
     void createWidgets();
     void connectWidgets();
     bool heldBack();
-    // TxtTemp4 handed on to a save dialog open for the editor.
-    void handOnCurrentText();
-    void followChange(const QTextDocument* document, int position, int removed, int added);
-    // Loads the next text with `text`, then its tab, which becomes the current one.
-    void addText(const QString& key, int picture, const QString& caption, const QString& text, const QString& file);
+    // Loads the next text with `text`, then its tab, which becomes the current one. With
+    // `ownLineEnds` the text keeps the line ends it holds; else every line end is CR LF.
+    void addText(const QString& key, int picture, const QString& caption, const QString& text, const QString& file,
+        bool ownLineEnds);
 
     // The file each text was read from (its name), so a plan open already is not opened twice.
     QHash<int, QString> m_fileOfText;
-    // The element whose text m_trackedText holds, with CR LF line ends, kept up to date as it
-    // is typed in.
-    int m_tracked = -1;
-    QString m_trackedText;
-    bool m_filling = false;
+    // The usual line end of each text, the one a new line is saved with. A line read with
+    // another one carries it as its block's user state (the LineEnd's value; -1 the usual).
+    QHash<int, LineEnd> m_usualLineEnd;
+    // The element whose text TxtTemp4 is; -1 none.
+    int m_current = -1;
 };

@@ -46,7 +46,7 @@ void FrmAppend::CmdAppend_Click()
 {
     if (waitOpen())
         return;
-    const QListWidgetItem* item = List1->currentItem();
+    const QListWidgetItem* item = pickedItem();
     FrmNewPlan* creator = Forms::get<FrmNewPlan>();
     if (!item || !creator || settings.linesRead < 4)
         return;

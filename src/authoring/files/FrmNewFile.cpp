@@ -84,7 +84,7 @@ void FrmNewFile::CmdSave_Click()
         Forms::unload(this);
         return;
     }
-    const QString text = fromEditor ? editorText : creator->resultText();
+    const QString text = fromEditor ? (editorText ? editorText() : QString()) : creator->resultText();
     QString problem;
     if (!writePlanFile(folder, name, text, &problem)) {
         showMsgBox2(problem);

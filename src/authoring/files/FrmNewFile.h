@@ -8,9 +8,9 @@
 // What a caller sets before it shows the dialog (Forms::show(WindowNames::FrmNewFile)):
 //   - the plan creator: nothing (FromEditorSave empty). Save writes the creator's result box.
 //   - the text editor: FromEditorSave = "YES" and SaveAsName = the name to propose (or "" for a
-//     name made from the date); right after the show it puts the text to write into the
-//     dialog's editorText (its current tab's text). Save writes editorText, unloads frmEditor
-//     and shows frmSG; FromEditorSave and SaveAsName are "" afterwards.
+//     name made from the date); right after the show it gives the dialog's editorText, which
+//     makes the text to write (its current tab's text as it is then). Save writes that text,
+//     unloads frmEditor and shows frmSG; FromEditorSave and SaveAsName are "" afterwards.
 // What a caller reads afterwards: nothing; the main window reads NewPlanFile, LatestPlanFile
 // and NoticeCode, and frmRefresh's LstTxtPlans holds the written name. Nothing is recorded
 // unless the file was written.
@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <functional>
+
 class FrmNewFile : public Form {
     Q_OBJECT
 public:
@@ -40,8 +42,8 @@ public:
     void CmdSave_Click();
     void Command1_Click(); // "Cancel"
 
-    // The text the editor's save writes (FromEditorSave "YES").
-    QString editorText;
+    // Makes the text the editor's save writes (FromEditorSave "YES"), when Save is pressed.
+    std::function<QString()> editorText;
 
     QLabel* Label2 = nullptr; // "choose file name "
     QLineEdit* TxtFileName = nullptr;

@@ -39,7 +39,7 @@ void FrmOldFile::Form_Load()
 
 void FrmOldFile::CmdAppend_Click()
 {
-    const QListWidgetItem* item = List1->currentItem();
+    const QListWidgetItem* item = pickedItem();
     if (!item || settings.linesRead < 4)
         return;
     const QString name = item->text();

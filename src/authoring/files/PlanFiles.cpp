@@ -69,6 +69,8 @@ QString fileNameProblem(const QString& name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("\\/:*?\"<>|").contains(c))
             return QString::fromLatin1(kBadCharInName);
     }
+    if (name.startsWith(QLatin1Char('.')))
+        return QString::fromLatin1(kDotFirstInName);
     return QString();
 }
 

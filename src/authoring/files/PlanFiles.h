@@ -27,9 +27,11 @@ bool isAircraftListName(const QString& name);
 inline constexpr const char* kBlankInName = "Please use _ instead of spaces in file name";
 inline constexpr const char* kNoFileName = "Please choose file name";
 inline constexpr const char* kBadCharInName = "File name can't hold \\ / : * ? \" < > | or control characters";
+inline constexpr const char* kDotFirstInName = "File name can't begin with .";
 // Why Save refuses the name (taken with its extension); empty when it may be used. A blank is
 // allowed in the aircraft list's name only; a character that the file system or the simulator
-// cannot take, or one that would lead out of the folder, is refused in every name.
+// cannot take, or one that would lead out of the folder, is refused in every name, and so is a
+// "." in front, which hides the file: no list of the program would show the plan.
 QString fileNameProblem(const QString& name);
 
 // What an append adds behind a file's old text: CR LF, the entry, CR LF.

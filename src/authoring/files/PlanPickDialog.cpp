@@ -7,19 +7,32 @@
 
 void PlanPickDialog::List1_Click()
 {
-    if (List1->currentRow() < 0)
+    if (!pickedItem())
         return;
     CmdAppend->setEnabled(true);
     SetButtonForeColor(CmdAppend, colours::Green);
     CmdAppend->setFocus();
 }
 
+QListWidgetItem* PlanPickDialog::pickedItem() const
+{
+    const QList<QListWidgetItem*> picked = List1->selectedItems();
+    return picked.isEmpty() ? nullptr : picked.first();
+}
+
 void PlanPickDialog::wirePickList()
 {
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A pick is a selection, by a click or moved by the keys. The current row alone is none:
+    // the list gives itself one when it gets the focus, and nothing was chosen then.
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (pickedItem()) {
             List1_Click();
+        } else {
+            CmdAppend->setEnabled(false);
+            SetButtonForeColor(CmdAppend, colours::Grey);
+        }
     });
 }
 

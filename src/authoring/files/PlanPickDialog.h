@@ -23,8 +23,10 @@ public:
 
 protected:
     using Form::Form;
-    // Once List1 is made: a click or a move of the current row picks.
+    // Once List1 is made: a click, or a selection moved by the keys, picks a file.
     void wirePickList();
+    // The file picked in List1; none until one is selected.
+    QListWidgetItem* pickedItem() const;
     // At load: centred, the outline, the pick off until a file is chosen, and the folder's plans.
     void loadPickList();
     void releaseButtonColours();

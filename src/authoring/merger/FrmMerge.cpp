@@ -82,7 +82,19 @@ void FrmMerge::createWidgets()
 void FrmMerge::connectWidgets()
 {
     connect(mnuDocs, &QAction::triggered, this, &FrmMerge::mnuDocs_Click);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+    // A pick is one file's selection toggled, by a click or by Space. The current row moving
+    // with the arrows toggles nothing; any other change (Ctrl+A) is undone, so that the
+    // highlighted files are always the chosen ones.
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            if (m_showingChosen)
+                return;
+            const QModelIndexList toggled = selected.indexes() + deselected.indexes();
+            if (toggled.size() == 1)
+                List1_Click(toggled.first().row());
+            else
+                highlightChosen();
+        });
     connect(CmdAppend, &QPushButton::clicked, this, &FrmMerge::CmdAppend_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmMerge::Command1_Click);
     connect(&Timer1, &QTimer::timeout, this, &FrmMerge::Timer1_Timer);
@@ -138,14 +150,25 @@ void FrmMerge::List1_Click(int index)
         return;
     QListWidgetItem* item = List1->item(index);
     const QString name = item->text();
-    if (waitOpen()) {
-        // Held back while the overwrite question waits: the item keeps the state it had.
-        item->setSelected(chosen.findExact(name) >= 0);
-        return;
+    const bool held = waitOpen(); // while the overwrite question waits the item keeps its state
+    const bool isChosen = held ? chosen.findExact(name) >= 0 : toggleChosen(chosen, name);
+    m_showingChosen = true;
+    item->setSelected(isChosen);
+    m_showingChosen = false;
+    if (!held)
+        showChosen();
+}
+
+void FrmMerge::highlightChosen()
+{
+    m_showingChosen = true;
+    for (int row = 0; row < List1->count(); ++row) {
+        QListWidgetItem* item = List1->item(row);
+        const bool isChosen = chosen.findExact(item->text()) >= 0;
+        if (item->isSelected() != isChosen)
+            item->setSelected(isChosen);
     }
-    const bool added = toggleChosen(chosen, name);
-    item->setSelected(added);
-    showChosen();
+    m_showingChosen = false;
 }
 
 void FrmMerge::CmdAppend_Click()

@@ -59,7 +59,11 @@ private:
     void createWidgets();
     void connectWidgets();
     void showChosen();
+    // List1 highlights the chosen files, and only those.
+    void highlightChosen();
     void releaseButtonColours();
     void backToMainWindow();
     QString plansFolder() const;
+
+    bool m_showingChosen = false;
 };

@@ -15,7 +15,8 @@ private slots:
     void unreadableFileGivesEmptyText();
     void saveName_data();
     void saveName();
-    void lineEndsBetweenTextAreaAndFile();
+    void lineEndsOfAText_data();
+    void lineEndsOfAText();
 };
 
 void TestEditorText::tabCaption_data()
@@ -54,15 +55,18 @@ void TestEditorText::tabCaption()
 
 void TestEditorText::textOfFile_data()
 {
+    // The first tab's text box is given the file as it is; only a last line without a line end
+    // gets one (its save writes every line end as CR LF).
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("CR LF ends kept") << QByteArray("a\r\nb\r\n") << "a\r\nb\r\n";
-    QTest::newRow("no final line end gets one") << QByteArray("a\r\nb") << "a\r\nb\r\n";
-    QTest::newRow("LF only") << QByteArray("a\nb\n") << "a\r\nb\r\n";
-    QTest::newRow("CR only") << QByteArray("a\rb") << "a\r\nb\r\n";
+    QTest::newRow("no final line end gets one") << QByteArray("a\r\nb") << "a\r\nb\n";
+    QTest::newRow("LF only") << QByteArray("a\nb\n") << "a\nb\n";
+    QTest::newRow("CR only, the last line given an end") << QByteArray("a\rb") << "a\rb\n";
+    QTest::newRow("ending in a lone CR") << QByteArray("a\r") << "a\r";
     QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb\r\n") << "a\r\n\r\nb\r\n";
     QTest::newRow("empty file") << QByteArray() << "";
-    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x95") << QString::fromUtf8("café •\r\n");
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x95") << QString::fromUtf8("café •\n");
 }
 
 void TestEditorText::textOfFile()
@@ -112,11 +116,30 @@ void TestEditorText::saveName()
     QCOMPARE(saveNameForCaption(caption), proposed);
 }
 
-void TestEditorText::lineEndsBetweenTextAreaAndFile()
+void TestEditorText::lineEndsOfAText_data()
 {
-    const QString file = QStringLiteral("a\r\nb\r\n\r\n");
-    QCOMPARE(withLf(file), QStringLiteral("a\nb\n\n"));
-    QCOMPARE(withCrLf(withLf(file)), file);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("ends"); // one letter a line end: w CR LF, n LF, r CR
+    QTest::newRow("none") << "one line"
+                          << "";
+    QTest::newRow("CR LF") << "a\r\nb\r\n"
+                           << "ww";
+    QTest::newRow("LF, no end on the last line") << "a\nb\nc"
+                                                 << "nn";
+    QTest::newRow("mixed, LF CR read as two") << "a\r\nb\nc\rd\n\re"
+                                              << "wnrnr";
+    QTest::newRow("a CR at the very end") << "a\r"
+                                          << "r";
+}
+
+void TestEditorText::lineEndsOfAText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, ends);
+    QString found;
+    for (const LineEnd end : lineEndsOf(text))
+        found += end == LineEnd::CrLf ? QLatin1Char('w') : end == LineEnd::Lf ? QLatin1Char('n') : QLatin1Char('r');
+    QCOMPARE(found, ends);
 }
 
 QTEST_GUILESS_MAIN(TestEditorText)

@@ -109,6 +109,8 @@ private slots:
     void editsKeepTheTextToSaveExact();
     void tabClickShowsItsText();
     void openExisting();
+    void openedPlanKeepsItsLineEnds_data();
+    void openedPlanKeepsItsLineEnds();
     void openingAnOpenPlanSelectsItsTab();
     void closeFile_data();
     void closeFile();
@@ -214,6 +216,9 @@ void TestFrmEditor::opensEditorFile_data()
     QTest::newRow("blank left out of the caption, final CR LF added") << "my plan.txt"
                                                                       << "myplan.txt"
                                                                       << "mine\r\nno end\r\n";
+    QTest::newRow("LF and CR line ends become CR LF") << "ends.txt"
+                                                      << "ends.txt"
+                                                      << "a\r\nb\r\nc\r\n";
 }
 
 void TestFrmEditor::opensEditorFile()
@@ -221,13 +226,14 @@ void TestFrmEditor::opensEditorFile()
     QFETCH(QString, caption);
     QFETCH(QString, text);
     QFETCH(QString, file);
+    QVERIFY(m_folder->addPlan(QStringLiteral("ends.txt"), "a\nb\rc"));
     frmEditor* editor = openEditor(file);
     QCOMPARE(captions(*editor), QStringList { caption });
     QCOMPARE(editor->QL1->key(1), caption);
     QCOMPARE(editor->QL1->itemData(1), 1);
     QCOMPARE(editor->TxtTemp3, caption);
     QCOMPARE(SaveAsName, caption);
-    QCOMPARE(editor->TxtTemp4, text);
+    QCOMPARE(editor->TxtTemp4(), text);
     QCOMPARE(editor->textOf(1), text);
     QCOMPARE(shownTexts(*editor), QList<int> { 1 });
     QCOMPARE(editor->NextTextIndex, 2);
@@ -236,7 +242,7 @@ void TestFrmEditor::opensEditorFile()
     // Save proposes the caption and writes the text with its final CR LF.
     editor->mnuSave->trigger();
     QCOMPARE(SaveAsName, caption);
-    QCOMPARE(editor->TxtTemp4, text);
+    QCOMPARE(editor->TxtTemp4(), text);
 }
 
 void TestFrmEditor::newTextWhenNoFile()
@@ -246,7 +252,7 @@ void TestFrmEditor::newTextWhenNoFile()
     QCOMPARE(captions(*editor), QStringList { "New File" });
     QCOMPARE(editor->QL1->key(1), QStringLiteral("New File"));
     QCOMPARE(SaveAsName, QString());
-    QCOMPARE(editor->TxtTemp4, QString());
+    QCOMPARE(editor->TxtTemp4(), QString());
     QCOMPARE(shownTexts(*editor), QList<int> { 1 });
 }
 
@@ -257,7 +263,7 @@ void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText()
     QVERIFY(errorNotice().contains(QStringLiteral("gone.txt")));
     QCOMPARE(captions(*editor), QStringList { "gone.txt" });
     QCOMPARE(editor->textOf(1), QString());
-    QCOMPARE(editor->TxtTemp4, QString());
+    QCOMPARE(editor->TxtTemp4(), QString());
 }
 
 void TestFrmEditor::typingFollowsCurrentTab()
@@ -267,7 +273,7 @@ void TestFrmEditor::typingFollowsCurrentTab()
     text.moveCursor(QTextCursor::End);
     QTest::keyClicks(&text, "line 3");
     QTest::keyClick(&text, Qt::Key_Return);
-    QCOMPARE(editor->TxtTemp4, QStringLiteral("KLAX line 1\r\nKLAX line 2\r\nline 3\r\n"));
+    QCOMPARE(editor->TxtTemp4(), QStringLiteral("KLAX line 1\r\nKLAX line 2\r\nline 3\r\n"));
 }
 
 void TestFrmEditor::editsKeepTheTextToSaveExact_data()
@@ -341,10 +347,10 @@ void TestFrmEditor::editsKeepTheTextToSaveExact()
             text.selectAll();
         else
             QTest::keyClicks(&text, QString(key));
-        QCOMPARE(editor->TxtTemp4, editor->textOf(1));
+        QCOMPARE(editor->TxtTemp4(), editor->textOf(1));
     }
-    QCOMPARE(editor->TxtTemp4, editor->textOf(1));
-    QCOMPARE(editor->TxtTemp4, text.document()->toRawText().replace(QChar::ParagraphSeparator, "\r\n"));
+    QCOMPARE(editor->TxtTemp4(), editor->textOf(1));
+    QCOMPARE(editor->TxtTemp4(), text.document()->toRawText().replace(QChar::ParagraphSeparator, "\r\n"));
 }
 
 void TestFrmEditor::tabClickShowsItsText()
@@ -361,12 +367,12 @@ void TestFrmEditor::tabClickShowsItsText()
     QCOMPARE(editor->LastTab, 1);
     QCOMPARE(shownTexts(*editor), QList<int> { 1 });
     QCOMPARE(editor->TxtTemp3, QStringLiteral("KLAX.txt"));
-    QCOMPARE(editor->TxtTemp4, QStringLiteral("KLAX line 1\r\nKLAX line 2\r\n"));
+    QCOMPARE(editor->TxtTemp4(), QStringLiteral("KLAX line 1\r\nKLAX line 2\r\n"));
     clickTab(*editor, 2);
     QCOMPARE(editor->LastTab, 2);
     QCOMPARE(shownTexts(*editor), QList<int> { 2 });
     QCOMPARE(editor->TxtTemp3, QStringLiteral("New File"));
-    QCOMPARE(editor->TxtTemp4, QString());
+    QCOMPARE(editor->TxtTemp4(), QString());
     // Clicking the tab shown again gives its text the focus.
     clickTab(*editor, 2);
     QCOMPARE(editor->LastTab, 2);
@@ -381,9 +387,9 @@ void TestFrmEditor::openExisting()
     QCOMPARE(captions(*editor), QStringList({ "New File", "b.txt" }));
     QCOMPARE(editor->QL1->key(2), QStringLiteral("b.txt"));
     QCOMPARE(editor->QL1->itemData(2), 2);
-    QCOMPARE(editor->textOf(2), QStringLiteral("b\r\n"));
+    QCOMPARE(editor->textOf(2), QStringLiteral("b"));
     QCOMPARE(editor->TxtTemp3, QStringLiteral("b.txt"));
-    QCOMPARE(editor->TxtTemp4, QStringLiteral("b\r\n"));
+    QCOMPARE(editor->TxtTemp4(), QStringLiteral("b"));
     QCOMPARE(shownTexts(*editor), QList<int> { 2 });
     QCOMPARE(editor->TxtTemp1, QString());
     QCOMPARE(editor->TxtTemp2, QString());
@@ -396,6 +402,55 @@ void TestFrmEditor::openExisting()
     editor->mnuOpen->trigger();
     QCOMPARE(editor->QL1->count(), 2);
     QCOMPARE(editor->NextTextIndex, 3);
+}
+
+void TestFrmEditor::openedPlanKeepsItsLineEnds_data()
+{
+    // A plan opened through the open-plan dialog, saved: untouched, or with "3" typed at the end
+    // of its third line (after a click on the other tab and back).
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray lf("l1\nl2\nl3\nl4\n");
+    QTest::newRow("LF, unchanged") << lf << false << lf;
+    QTest::newRow("LF, line 3 edited") << lf << true << QByteArray("l1\nl2\nl33\nl4\n");
+    QTest::newRow("CR LF without a final line end")
+        << QByteArray("l1\r\nl2\r\nl3") << false << QByteArray("l1\r\nl2\r\nl3");
+    QTest::newRow("CR only, edited") << QByteArray("l1\rl2\rl3\r") << true << QByteArray("l1\rl2\rl33\r");
+    const QByteArray mixed("l1\r\nl2\nl3\rl4\n\rl6");
+    QTest::newRow("mixed, unchanged") << mixed << false << mixed;
+    QTest::newRow("mixed, edited") << mixed << true << QByteArray("l1\r\nl2\nl33\rl4\n\rl6");
+}
+
+void TestFrmEditor::openedPlanKeepsItsLineEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, edit);
+    QVERIFY(m_folder->addPlan(QStringLiteral("own.txt"), bytes));
+    DialogAnswerer<FrmOverwrite> yes(true);
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    nextOpen = { true, QStringLiteral("own.txt") };
+    editor->mnuOpen->trigger();
+    QCOMPARE(editor->TxtTemp3, QStringLiteral("own.txt"));
+    if (edit) {
+        clickTab(*editor, 1);
+        clickTab(*editor, 2);
+        QPlainTextEdit& text = editor->Text1[2];
+        QTextCursor cursor(text.document()->findBlockByNumber(2));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        text.setTextCursor(cursor);
+        QTest::keyClicks(&text, "3");
+        clickTab(*editor, 1);
+        clickTab(*editor, 2);
+    }
+    editor->mnuSave->trigger();
+    auto* dialog = Forms::get<FrmNewFile>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->TxtFileName->text(), QStringLiteral("own.txt"));
+    dialog->CmdSave->click();
+    QTRY_VERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmEditor)));
+    QFETCH(QByteArray, saved);
+    QCOMPARE(m_folder->read(QStringLiteral("TXT_MyPlans/own.txt")), saved);
 }
 
 void TestFrmEditor::openingAnOpenPlanSelectsItsTab()
@@ -413,7 +468,7 @@ void TestFrmEditor::openingAnOpenPlanSelectsItsTab()
     QCOMPARE(captions(*editor), QStringList({ "myplan.txt", "New File" }));
     QCOMPARE(editor->LastTab, 1);
     QCOMPARE(shownTexts(*editor), QList<int> { 1 });
-    QVERIFY(editor->TxtTemp4.startsWith(QStringLiteral("changed mine")));
+    QVERIFY(editor->TxtTemp4().startsWith(QStringLiteral("changed mine")));
 
     nextOpen = { true, QStringLiteral("KLAX.txt") };
     editor->mnuOpen->trigger();
@@ -469,7 +524,7 @@ void TestFrmEditor::closeFile()
     QFETCH(int, shown);
     QCOMPARE(shownTexts(*editor), QList<int> { shown });
     QCOMPARE(editor->QL1->itemData(editor->LastTab), shown);
-    QCOMPARE(editor->TxtTemp4, editor->textOf(shown));
+    QCOMPARE(editor->TxtTemp4(), editor->textOf(shown));
     QFETCH(bool, closeEnabled);
     QCOMPARE(editor->mnuClose->isEnabled(), closeEnabled);
 }
@@ -521,12 +576,12 @@ void TestFrmEditor::save()
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{8}\\.txt$")).match(dialog->TxtFileName->text()).hasMatch());
     else
         QCOMPARE(dialog->TxtFileName->text(), proposed);
-    QCOMPARE(dialog->editorText, editor->TxtTemp4);
+    QCOMPARE(dialog->editorText(), editor->TxtTemp4());
     if (newTab)
-        QCOMPARE(editor->TxtTemp4, QStringLiteral("typed"));
+        QCOMPARE(editor->TxtTemp4(), QStringLiteral("typed"));
     // Typing on while the dialog is open: Save writes the text as it is then.
     QTest::keyClicks(&editor->Text1[editor->QL1->itemData(editor->LastTab)], "x");
-    QCOMPARE(dialog->editorText, editor->TxtTemp4);
+    QCOMPARE(dialog->editorText(), editor->TxtTemp4());
     // Leaving the editor with the dialog open takes the dialog along.
     editor->mnuReturn->trigger();
     QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::FrmNewFile)));

@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "frame/FrameForms.h"
 #include "frame/FrmOverwrite.h"
+#include "frame/button.h"
 #include "frame/ModuleVars.h"
 #include "traffic/window/frmRefresh.h"
 
@@ -146,6 +147,7 @@ private slots:
         QTest::newRow("blank") << "my plan" << kBlankInName;
         QTest::newRow("out of the folder") << "..\\plan" << kBadCharInName;
         QTest::newRow("slash") << "sub/plan" << kBadCharInName;
+        QTest::newRow("a hidden file") << ".plan" << kDotFirstInName;
     }
     void refusedThenCorrected()
     {
@@ -159,7 +161,7 @@ private slots:
         QVERIFY(Forms::isLoaded(QStringLiteral("FrmNewFile")));
         QVERIFY(Forms::isLoaded(QStringLiteral("FrmNewPlan")));
         QCOMPARE(NewPlanFile, QString());
-        QCOMPARE(QDir(m_folder->plans()).entryList(QDir::Files).size(), 2);
+        QCOMPARE(QDir(m_folder->plans()).entryList(QDir::Files | QDir::Hidden).size(), 2);
         QCOMPARE(QDir(m_folder->root()).entryList({ "plan*" }, QDir::Files).size(), 0);
         dialog->TxtFileName->setText(QStringLiteral("my_plan"));
         dialog->CmdSave_Click();
@@ -242,6 +244,67 @@ private slots:
         QVERIFY(Forms::isLoaded(QStringLiteral("frmSG")));
     }
 
+    // The list's focus gives it a current row but picks nothing: the pick button stays grey and
+    // Space does not append to, or load, the first file. A click or a selection moved by the
+    // keys picks, and the button acts on the file picked.
+    void pickButtonWaitsForAPick_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("append, picked by Down") << true << true;
+        QTest::newRow("append, picked by a click") << true << false;
+        QTest::newRow("open, picked by Down") << false << true;
+        QTest::newRow("open, picked by a click") << false << false;
+    }
+    void pickButtonWaitsForAPick()
+    {
+        QFETCH(bool, append);
+        QFETCH(bool, byKeys);
+        m_folder->write(QStringLiteral("TXT_MyPlans/a.txt"), "A");
+        m_folder->write(QStringLiteral("TXT_MyPlans/b.txt"), "B");
+        PlanPickDialog* dialog = nullptr;
+        QString loaded;
+        if (append) {
+            madePlan()->CmdAppend_Click();
+            dialog = Forms::get<FrmAppend>();
+        } else {
+            auto* open = qobject_cast<FrmOldFile*>(Forms::show(QString::fromLatin1(FrmOldFile::kName)));
+            if (open)
+                open->onLoad = [&loaded](const QString& name, const QString&) { loaded = name; };
+            dialog = open;
+        }
+        QVERIFY(dialog);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QListWidget* list = dialog->List1;
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(!dialog->CmdAppend->isEnabled());
+        QCOMPARE(ShownCaptionColour(dialog->CmdAppend), std::optional<quint32>(0xC0C0C0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(fileBytes(plan(QStringLiteral("a.txt"))), QByteArray("A"));
+        QVERIFY(Forms::isLoaded(QString::fromLatin1(append ? FrmAppend::kName : FrmOldFile::kName)));
+        QCOMPARE(loaded, QString());
+
+        list->setFocus(Qt::TabFocusReason);
+        list->clearSelection();
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QVERIFY(!dialog->CmdAppend->isEnabled());
+        if (byKeys)
+            QTest::keyClick(list, Qt::Key_Down);
+        else
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QVERIFY(dialog->CmdAppend->isEnabled());
+        QCOMPARE(ShownCaptionColour(dialog->CmdAppend), std::optional<quint32>(0x8000));
+        QCOMPARE(QApplication::focusWidget(), dialog->CmdAppend);
+        QTest::keyClick(dialog->CmdAppend, Qt::Key_Space);
+        QCOMPARE(fileBytes(plan(QStringLiteral("a.txt"))), QByteArray("A"));
+        if (append)
+            QVERIFY(fileBytes(plan(QStringLiteral("b.txt"))).startsWith("B\r\n"));
+        else
+            QCOMPARE(loaded, QStringLiteral("b.txt"));
+    }
+
     // An edit after Make marks the result stale at the next tick; the save then asks first.
     void staleResultAsks_data()
     {
@@ -305,7 +368,7 @@ private slots:
         auto* dialog = qobject_cast<FrmNewFile*>(Forms::show(QString::fromLatin1(WindowNames::FrmNewFile)));
         QVERIFY(dialog);
         QCOMPARE(dialog->TxtFileName->text(), QStringLiteral("edited.txt"));
-        dialog->editorText = QStringLiteral("line\r\n");
+        dialog->editorText = [] { return QStringLiteral("line\r\n"); };
         answerOverwrite(this, true);
         dialog->CmdSave_Click();
         QCOMPARE(fileBytes(plan(QStringLiteral("edited.txt"))), QByteArray("line\r\n"));

@@ -51,6 +51,11 @@ private slots:
                                << "a\"b.txt" << kBadCharInName << false;
         QTest::newRow("pipe in aircraft name") << "aircraft|x"
                                                << "aircraft|x.txt" << kBadCharInName << true;
+        QTest::newRow("leading dot hides the file") << ".merged"
+                                                    << ".merged.txt" << kDotFirstInName << false;
+        QTest::newRow("dot inside kept") << "my.plan"
+                                         << "my.plan.txt"
+                                         << "" << false;
         QTest::newRow("tab") << "a\tb"
                              << "a\tb.txt" << kBadCharInName << false;
     }

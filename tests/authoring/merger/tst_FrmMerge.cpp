@@ -38,6 +38,7 @@ private slots:
     void loadOffersPlans();
     void mergesInAlphabeticalOrder();
     void clickByMouseChoosesAndRemoves();
+    void keysPickOnlyBySpace();
     void clickMatchesTheWholeName();
     void nameChecks_data();
     void nameChecks();
@@ -159,6 +160,40 @@ void TestFrmMerge::clickByMouseChoosesAndRemoves()
     QVERIFY(!merger->CmdAppend->isEnabled());
 }
 
+void TestFrmMerge::keysPickOnlyBySpace()
+{
+    FrmMerge* merger = openMerger();
+    QListWidget* list = merger->List1;
+    merger->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(merger));
+    list->setFocus(Qt::TabFocusReason);
+    const auto highlighted = [list] {
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->isSelected())
+                names << list->item(row)->text();
+        return names;
+    };
+    // The arrows move the current row only; Space toggles the file there.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(texts(merger->List2), QStringList());
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(texts(merger->List2), QStringList({ "b.txt", "c.txt" }));
+    QCOMPARE(highlighted(), texts(merger->List2));
+    QVERIFY(merger->CmdAppend->isEnabled());
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(texts(merger->List2), QStringList({ "c.txt" }));
+    QCOMPARE(highlighted(), texts(merger->List2));
+    QVERIFY(!merger->CmdAppend->isEnabled());
+    // Selecting all at once is no pick: the highlight stays on the chosen files.
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(texts(merger->List2), QStringList({ "c.txt" }));
+    QCOMPARE(highlighted(), texts(merger->List2));
+}
+
 void TestFrmMerge::clickMatchesTheWholeName()
 {
     QVERIFY(m_folder->addPlan("a.txt.txt", "longer"));
@@ -183,6 +218,9 @@ void TestFrmMerge::nameChecks_data()
     QTest::newRow("out of the plans folder") << "..\\merged"
                                              << "File name can't hold \\ / : * ? \" < > | or control characters"
                                              << "..\\merged.txt";
+    QTest::newRow("a hidden file") << ".merged"
+                                   << "File name can't begin with ."
+                                   << ".merged.txt";
 }
 
 void TestFrmMerge::nameChecks()
@@ -198,7 +236,7 @@ void TestFrmMerge::nameChecks()
     QCOMPARE(merger->Text1->text(), boxAfter);
     QCOMPARE(Forms::get<FrmMerge>(), merger);
     QCOMPARE(texts(merger->List2), QStringList({ "a.txt", "b.txt" }));
-    QCOMPARE(QDir(m_folder->plans()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(m_folder->plans()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     QVERIFY(NewPlanFile.isEmpty() && MergeResult.isEmpty());
 }
 
