@@ -1,12 +1,18 @@
 // The airport database as its readers see it: the field rule, the lookup by code against a
 // plain scan, the record order and the archive it is loaded from.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+#include <zip.h>
+
 #include "mapview/database/AirportDatabase.h"
 #include "mapview/database/ZipArchive.h"
+#include "platform/System.h"
 
 namespace {
 
@@ -164,6 +170,64 @@ private slots:
         QVERIFY(ZipArchiver::write(program.filePath(QStringLiteral("QL.ql")), empty));
         QVERIFY(!db.loadFromProgramFolder(program.path(), &error));
         QCOMPARE(db.recordCount(), 0);
+    }
+
+    void anOversizedMemberIsRefusedWithoutScratch()
+    {
+        QTemporaryDir program;
+        const QString scratch = platform::tempFolder();
+        const QString source = program.filePath(QStringLiteral("index"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(kLargestMemberBytes + 1, '\n')) == kLargestMemberBytes + 1);
+        file.close();
+        // Written with libzip as an outside tool would; our own archiver refuses such a source.
+        int code = 0;
+        zip_t* archive
+            = zip_open(QFile::encodeName(program.filePath(QStringLiteral("QL.ql"))).constData(), ZIP_CREATE, &code);
+        QVERIFY(archive);
+        QVERIFY(zip_file_add(archive, "o.oco", zip_source_file(archive, QFile::encodeName(source).constData(), 0, 0), 0)
+            >= 0);
+        QCOMPARE(zip_close(archive), 0);
+
+        AirportDatabase db;
+        QString error;
+        QVERIFY(!db.loadFromProgramFolder(program.path(), &error));
+        QVERIFY(error.contains(QStringLiteral("too large")));
+        QCOMPARE(db.recordCount(), 0);
+        const QString ours = ".airports-" + QString::number(QCoreApplication::applicationPid()) + "-*";
+        QVERIFY(QDir(scratch).entryList({ ours }, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    void scratchLeftoversAreRemoved()
+    {
+        QTemporaryDir temp, elsewhere;
+        QDir folder(temp.path());
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        QVERIFY(ended.waitForFinished());
+        const QString dead = QString::number(ended.processId());
+        const QString own = QString::number(QCoreApplication::applicationPid());
+        const QString other = QString::number(::getppid()); // runs as long as this test does
+        const QStringList leftovers { ".airports-" + dead + "-a1B2c3", ".airports-x1Y2z3",
+            ".airports-" + own + "-d4E5f6" };
+        const QStringList kept { ".airports-" + other + "-g7H8i9", "unrelated" };
+        for (const QString& name : leftovers + kept) {
+            QVERIFY(folder.mkpath(name + "/sub"));
+            QFile member(folder.filePath(name + "/o.oco"));
+            QVERIFY(member.open(QIODevice::WriteOnly));
+        }
+        // A link of that name is passed over, and what it leads to stays.
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("kept")));
+        QVERIFY(QFile::link(elsewhere.path(), folder.filePath(QStringLiteral(".airports-link"))));
+
+        AirportDatabase::removeScratchLeftovers(temp.path());
+        QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        left.sort();
+        QStringList expected = kept + QStringList { QStringLiteral(".airports-link") };
+        expected.sort();
+        QCOMPARE(left, expected);
+        QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("kept"))));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "AirportDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,39 @@
 #include "ZipArchive.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
+
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+constexpr const char* kScratchPrefix = "/.airports-";
+
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+} // namespace
+
+void AirportDatabase::removeScratchLeftovers(const QString& tempFolder)
+{
+    const QDir folder(tempFolder.isEmpty() ? platform::tempFolder() : tempFolder);
+    const QString prefix = QString::fromLatin1(kScratchPrefix + 1);
+    const QFileInfoList found = folder.entryInfoList(
+        { prefix + QLatin1Char('*') }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const qint64 self = QCoreApplication::applicationPid();
+    for (const QFileInfo& entry : found) {
+        // .airports-<pid>-XXXXXX; a name without a process (an older build's) is a leftover too.
+        const QString rest = entry.fileName().mid(prefix.size());
+        bool numbered = false;
+        const qint64 pid = rest.left(rest.indexOf(QLatin1Char('-'))).toLongLong(&numbered);
+        // This process loads one database at a time, so a folder of its own is no longer in use.
+        if (numbered && pid != self && processRuns(pid))
+            continue;
+        QDir(entry.absoluteFilePath()).removeRecursively();
+    }
+}
 
 bool AirportDatabase::loadFromProgramFolder(const QString& programFolder, QString* error)
 {
@@ -23,8 +57,11 @@ bool AirportDatabase::loadArchive(const QString& archivePath, QString* error)
             *error = QStringLiteral("%1 is missing").arg(archivePath);
         return false;
     }
-    // A folder of its own for each load, so that no other reader's o.oco is taken or removed.
-    QTemporaryDir scratch(platform::tempFolder() + QStringLiteral("/.airports-XXXXXX"));
+    removeScratchLeftovers();
+    // A folder of its own for each load, so that no other reader's o.oco is taken or removed;
+    // its name carries the process, so that a leftover is known for one.
+    QTemporaryDir scratch(platform::tempFolder() + QLatin1String(kScratchPrefix)
+        + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX"));
     if (!scratch.isValid()) {
         if (error)
             *error = QStringLiteral("No scratch folder for the airport database");

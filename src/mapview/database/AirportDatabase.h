@@ -33,6 +33,10 @@ public:
     bool loadFromProgramFolder(const QString& programFolder = QString(), QString* error = nullptr);
     // The same from any archive.
     bool loadArchive(const QString& archivePath, QString* error = nullptr);
+    // Removes the scratch folders that a load ended by a crash left in `tempFolder` (the
+    // program's temp folder when empty): every one but those of another running copy. The temp
+    // folder is often a small RAM disk. Each load does it first; the program does it at start.
+    static void removeScratchLeftovers(const QString& tempFolder = QString());
     // Records from the bytes of o.oco (Windows-1252; lines end in CR LF, CR or LF).
     void loadBytes(const QByteArray& bytes);
     void clear();
