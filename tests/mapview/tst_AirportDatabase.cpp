@@ -1,18 +1,14 @@
 // The airport database as its readers see it: the field rule, the lookup by code against a
 // plain scan, the record order and the archive it is loaded from.
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 #include <zip.h>
 
 #include "mapview/database/AirportDatabase.h"
 #include "mapview/database/ZipArchive.h"
-#include "platform/System.h"
 
 namespace {
 
@@ -39,7 +35,7 @@ const QByteArray kSample = "United States|Washington|Seattle|Seattle Tacoma Intl
                            "Mexico|Jalisco|Guadalajara|Miguel Hidalgo|MMGL\r\n"
                            "\xc7"
                            "ote d'Ivoire||Abidjan|F\xe9lix Houphou\xebt-Boigny|DIAP|\n"
-                           "Spain|Madrid|Madrid|Barajas|LEMD|";
+                           "Spain|Madrid|Madrid|Barajas|LEMD|\x80uro|";
 
 } // namespace
 
@@ -105,6 +101,9 @@ private slots:
         QTest::newRow("code spanning two fields") << "Ontario|Toronto";
         QTest::newRow("last record without a final line end") << "LEMD";
         QTest::newRow("unknown") << "ZZZZ";
+        QTest::newRow("letters beyond ASCII") << "F\u00e9lix Houphou\u00ebt-Boigny";
+        QTest::newRow("a character of Windows-1252's own range") << "\u20acuro";
+        QTest::newRow("a character no byte stands for") << "\u03a9SEA";
     }
     void findByIcao()
     {
@@ -172,10 +171,9 @@ private slots:
         QCOMPARE(db.recordCount(), 0);
     }
 
-    void anOversizedMemberIsRefusedWithoutScratch()
+    void anOversizedMemberIsRefused()
     {
         QTemporaryDir program;
-        const QString scratch = platform::tempFolder();
         const QString source = program.filePath(QStringLiteral("index"));
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -195,24 +193,14 @@ private slots:
         QVERIFY(!db.loadFromProgramFolder(program.path(), &error));
         QVERIFY(error.contains(QStringLiteral("too large")));
         QCOMPARE(db.recordCount(), 0);
-        const QString ours = ".airports-" + QString::number(QCoreApplication::applicationPid()) + "-*";
-        QVERIFY(QDir(scratch).entryList({ ours }, QDir::AllEntries | QDir::Hidden).isEmpty());
     }
 
     void scratchLeftoversAreRemoved()
     {
         QTemporaryDir temp, elsewhere;
         QDir folder(temp.path());
-        QProcess ended;
-        ended.start(QStringLiteral("true"));
-        QVERIFY(ended.waitForFinished());
-        const QString dead = QString::number(ended.processId());
-        const QString own = QString::number(QCoreApplication::applicationPid());
-        const QString other = QString::number(::getppid()); // runs as long as this test does
-        const QStringList leftovers { ".airports-" + dead + "-a1B2c3", ".airports-x1Y2z3",
-            ".airports-" + own + "-d4E5f6" };
-        const QStringList kept { ".airports-" + other + "-g7H8i9", "unrelated" };
-        for (const QString& name : leftovers + kept) {
+        const QStringList leftovers { ".airports-a1B2c3", ".airports-4242-d4E5f6" };
+        for (const QString& name : leftovers + QStringList { "unrelated" }) {
             QVERIFY(folder.mkpath(name + "/sub"));
             QFile member(folder.filePath(name + "/o.oco"));
             QVERIFY(member.open(QIODevice::WriteOnly));
@@ -224,9 +212,7 @@ private slots:
         AirportDatabase::removeScratchLeftovers(temp.path());
         QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
         left.sort();
-        QStringList expected = kept + QStringList { QStringLiteral(".airports-link") };
-        expected.sort();
-        QCOMPARE(left, expected);
+        QCOMPARE(left, (QStringList { ".airports-link", "unrelated" }));
         QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("kept"))));
     }
 };

@@ -184,11 +184,8 @@ bool ZipArchiver::write(
     return true;
 }
 
-bool ZipExtractor::extract(
-    const QString& archivePath, const QString& targetFolder, const QString& memberName, QString* error)
+bool ZipExtractor::read(const QString& archivePath, const QString& memberName, QByteArray& bytes, QString* error)
 {
-    if (!QFileInfo(targetFolder).isDir())
-        return fail(error, QStringLiteral("%1 is not a folder").arg(targetFolder));
     Reader reader;
     if (!openForReading(archivePath, reader, error))
         return false;
@@ -207,8 +204,16 @@ bool ZipExtractor::extract(
     }
     if (wanted < 0)
         return fail(error, QStringLiteral("%1 holds no %2").arg(archivePath, memberName));
+    return readMember(reader.archive, zip_uint64_t(wanted), bytes, error);
+}
+
+bool ZipExtractor::extract(
+    const QString& archivePath, const QString& targetFolder, const QString& memberName, QString* error)
+{
+    if (!QFileInfo(targetFolder).isDir())
+        return fail(error, QStringLiteral("%1 is not a folder").arg(targetFolder));
     QByteArray bytes;
-    if (!readMember(reader.archive, zip_uint64_t(wanted), bytes, error))
+    if (!read(archivePath, memberName, bytes, error))
         return false;
 
     const QString target = QDir(targetFolder).absoluteFilePath(memberName);

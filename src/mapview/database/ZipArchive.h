@@ -4,6 +4,7 @@
 // <folder>/<member>. Both report a failure with false and a reason; neither leaves a
 // half-written file under the name it was asked to write.
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,4 +33,7 @@ public:
     // size and checksum, an archive without that member.
     static bool extract(const QString& archivePath, const QString& targetFolder,
         const QString& memberName = QStringLiteral("o.oco"), QString* error = nullptr);
+    // The same checks, with the member's bytes handed back instead of written to a folder.
+    static bool read(
+        const QString& archivePath, const QString& memberName, QByteArray& bytes, QString* error = nullptr);
 };
