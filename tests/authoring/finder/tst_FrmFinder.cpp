@@ -36,6 +36,7 @@ private slots:
     void noFilesLeavesOlderFilesAlone();
     void unwritableFileIsNoSuccess_data();
     void unwritableFileIsNoSuccess();
+    void cutShortBySystemIsSaid_data();
     void cutShortBySystemIsSaid();
     void startAndSpeedAsTyped();
     void defaultFolderUnderWine();
@@ -218,19 +219,34 @@ void TestFrmFinder::unwritableFileIsNoSuccess()
     QCOMPARE(finder->LblReady->text(), QStringLiteral("Ready"));
 }
 
+void TestFrmFinder::cutShortBySystemIsSaid_data()
+{
+    QTest::addColumn<int>("spare"); // files that may still be opened during the run
+    QTest::addColumn<bool>("found");
+    QTest::newRow("before the first folder") << 0 << false;
+    // The top folder and its listing open; the first file no longer does.
+    QTest::newRow("after files were found") << 2 << true;
+}
+
 void TestFrmFinder::cutShortBySystemIsSaid()
 {
+    QFETCH(int, spare);
+    QFETCH(bool, found);
     QVERIFY(m_folder->write("NewPlanes.txt", "older"));
     FrmFinder* finder = openFinder();
+    finder->Text1->setText(m_folder->path(kAircraft + "/b737"));
     {
-        FileLimit limit(FileLimit::noneFree());
+        FileLimit limit(FileLimit::noneFree() + rlim_t(spare));
         QVERIFY(limit.ok());
         finder->Command1->click();
     }
     FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
     QVERIFY(notice);
     QCOMPARE(notice->Label3->text(), QStringLiteral("Folder search cut short by the system ... no files made"));
-    QVERIFY(finder->LblNoFiles->isVisible());
+    // What was found is shown, but no files are made from a walk that missed some.
+    QCOMPARE(finder->LblNoFiles->isVisible(), !found);
+    QCOMPARE(finder->List1->isVisible(), found);
+    QVERIFY(!finder->LblSuccess->isVisible() && !finder->LblReady->isVisible());
     QCOMPARE(m_folder->read("NewPlanes.txt"), QByteArray("older"));
     QVERIFY(!m_folder->exists("NewPlanesList.txt"));
 }
