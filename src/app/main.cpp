@@ -4,6 +4,7 @@
 #include "frame/Controls.h"
 #include "frame/Form.h"
 #include "frame/WindowNames.h"
+#include "mapview/database/AirportDatabase.h"
 
 int main(int argc, char* argv[])
 {
@@ -19,5 +20,6 @@ int main(int argc, char* argv[])
     Forms::load(QString::fromLatin1(WindowNames::FrmStart));
     if (Forms::all().isEmpty())
         return 0;
+    AirportDatabase::removeScratchLeftovers();
     return app.exec();
 }

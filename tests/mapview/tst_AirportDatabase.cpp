@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <zip.h>
+
 #include "mapview/database/AirportDatabase.h"
 #include "mapview/database/ZipArchive.h"
 
@@ -33,7 +35,7 @@ const QByteArray kSample = "United States|Washington|Seattle|Seattle Tacoma Intl
                            "Mexico|Jalisco|Guadalajara|Miguel Hidalgo|MMGL\r\n"
                            "\xc7"
                            "ote d'Ivoire||Abidjan|F\xe9lix Houphou\xebt-Boigny|DIAP|\n"
-                           "Spain|Madrid|Madrid|Barajas|LEMD|";
+                           "Spain|Madrid|Madrid|Barajas|LEMD|\x80uro|";
 
 } // namespace
 
@@ -99,6 +101,9 @@ private slots:
         QTest::newRow("code spanning two fields") << "Ontario|Toronto";
         QTest::newRow("last record without a final line end") << "LEMD";
         QTest::newRow("unknown") << "ZZZZ";
+        QTest::newRow("letters beyond ASCII") << "F\u00e9lix Houphou\u00ebt-Boigny";
+        QTest::newRow("a character of Windows-1252's own range") << "\u20acuro";
+        QTest::newRow("a character no byte stands for") << "\u03a9SEA";
     }
     void findByIcao()
     {
@@ -164,6 +169,51 @@ private slots:
         QVERIFY(ZipArchiver::write(program.filePath(QStringLiteral("QL.ql")), empty));
         QVERIFY(!db.loadFromProgramFolder(program.path(), &error));
         QCOMPARE(db.recordCount(), 0);
+    }
+
+    void anOversizedMemberIsRefused()
+    {
+        QTemporaryDir program;
+        const QString source = program.filePath(QStringLiteral("index"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(kLargestMemberBytes + 1, '\n')) == kLargestMemberBytes + 1);
+        file.close();
+        // Written with libzip as an outside tool would; our own archiver refuses such a source.
+        int code = 0;
+        zip_t* archive
+            = zip_open(QFile::encodeName(program.filePath(QStringLiteral("QL.ql"))).constData(), ZIP_CREATE, &code);
+        QVERIFY(archive);
+        QVERIFY(zip_file_add(archive, "o.oco", zip_source_file(archive, QFile::encodeName(source).constData(), 0, 0), 0)
+            >= 0);
+        QCOMPARE(zip_close(archive), 0);
+
+        AirportDatabase db;
+        QString error;
+        QVERIFY(!db.loadFromProgramFolder(program.path(), &error));
+        QVERIFY(error.contains(QStringLiteral("too large")));
+        QCOMPARE(db.recordCount(), 0);
+    }
+
+    void scratchLeftoversAreRemoved()
+    {
+        QTemporaryDir temp, elsewhere;
+        QDir folder(temp.path());
+        const QStringList leftovers { ".airports-a1B2c3", ".airports-4242-d4E5f6" };
+        for (const QString& name : leftovers + QStringList { "unrelated" }) {
+            QVERIFY(folder.mkpath(name + "/sub"));
+            QFile member(folder.filePath(name + "/o.oco"));
+            QVERIFY(member.open(QIODevice::WriteOnly));
+        }
+        // A link of that name is passed over, and what it leads to stays.
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("kept")));
+        QVERIFY(QFile::link(elsewhere.path(), folder.filePath(QStringLiteral(".airports-link"))));
+
+        AirportDatabase::removeScratchLeftovers(temp.path());
+        QStringList left = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        left.sort();
+        QCOMPARE(left, (QStringList { ".airports-link", "unrelated" }));
+        QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("kept"))));
     }
 };
 

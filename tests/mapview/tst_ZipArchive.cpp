@@ -2,6 +2,7 @@
 // and the archives it refuses.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +109,7 @@ private slots:
         QTest::newRow("drive member") << "C:\\o.oco";
         QTest::newRow("no o.oco") << "other.txt";
         QTest::newRow("missing archive") << "missing";
+        QTest::newRow("member unpacking past the cap") << "bomb";
     }
     void refusals()
     {
@@ -133,6 +135,10 @@ private slots:
                 zipped[61] = char(zipped.at(61) ^ 0x5a);
             }
             writeFile(archive, zipped);
+        } else if (kind == QLatin1String("bomb")) {
+            // Zeros pack into a small archive that unpacks to more than any airport index.
+            makeZip(archive, { { "o.oco", QByteArray(kLargestMemberBytes + 1, '\0') } });
+            QVERIFY(QFileInfo(archive).size() < 1024 * 1024);
         } else if (kind != QLatin1String("missing")) {
             makeZip(archive, { { "o.oco", "fine" }, { kind.toUtf8(), "escaped" } });
             if (kind == QLatin1String("other.txt"))
@@ -162,6 +168,7 @@ private slots:
         QTest::newRow("source missing") << "source";
         QTest::newRow("folder not writable") << "folder";
         QTest::newRow("member name with a folder") << "name";
+        QTest::newRow("source larger than a reader takes") << "large";
     }
     void aFailedWriteKeepsTheOldArchive()
     {
@@ -180,6 +187,11 @@ private slots:
             from = program.filePath(QStringLiteral("gone"));
         if (failure == QLatin1String("name"))
             member = QStringLiteral("../o.oco");
+        if (failure == QLatin1String("large")) {
+            QFile large(source);
+            QVERIFY(large.open(QIODevice::ReadWrite));
+            QVERIFY(large.resize(kLargestMemberBytes + 1)); // sparse: nothing is written
+        }
         if (failure == QLatin1String("folder")) {
             if (::geteuid() == 0)
                 QSKIP("the super-user writes into any folder");

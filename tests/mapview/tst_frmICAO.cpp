@@ -214,16 +214,25 @@ private slots:
     void failures_data()
     {
         QTest::addColumn<QString>("blocked"); // a folder in the way of this file of the program folder
+        QTest::addColumn<qint64>("indexSize"); // a sparse index of this size; 0 for a real one
         QTest::addColumn<bool>("notice");
-        QTest::newRow("the copy cannot be written") << "o.oco" << true;
-        QTest::newRow("the archive cannot be written") << "QL.ql" << false;
+        QTest::newRow("the copy cannot be written") << "o.oco" << qint64(0) << true;
+        QTest::newRow("the archive cannot be written") << "QL.ql" << qint64(0) << false;
+        QTest::newRow("an index just past what the readers take") << "" << kLargestMemberBytes + 1 << true;
     }
     void failures()
     {
         QFETCH(QString, blocked);
+        QFETCH(qint64, indexSize);
         QFETCH(bool, notice);
-        writeBytes(drive("c") + QStringLiteral("/AirportIndex"), bigIndex());
-        writeBytes(blocked + QStringLiteral("/keep"), "in the way");
+        const QString index = drive("c") + QStringLiteral("/AirportIndex");
+        writeBytes(index, indexSize ? QByteArray() : bigIndex());
+        if (indexSize) {
+            QFile sparse(index);
+            QVERIFY(sparse.open(QIODevice::ReadWrite) && sparse.resize(indexSize));
+        }
+        if (!blocked.isEmpty())
+            writeBytes(blocked + QStringLiteral("/keep"), "in the way");
         FrmSetup* setup = openSetup();
         const bool enabled = setup->CmdICAO->isEnabled();
         setup->CmdICAO_Click();
@@ -233,8 +242,8 @@ private slots:
         QCOMPARE(Forms::isLoaded(QStringLiteral("FrmMsgBox")), notice);
         QCOMPARE(setup->CmdICAO->isEnabled(), enabled);
         // Nothing but what was there: no archive, no copy, no scratch file.
-        QCOMPARE(
-            QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { blocked });
+        const QStringList before = blocked.isEmpty() ? QStringList() : QStringList { blocked };
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 
     void setupLeftDuringTheSearch()

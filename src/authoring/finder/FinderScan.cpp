@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <cerrno>
 #include <cstring>
 
 #include <dirent.h>
@@ -89,7 +90,19 @@ bool readAt(int folder, const char* name, QByteArray& bytes)
     return ok;
 }
 
-// Folders are opened relative to their parent's handle, so no path is looked up twice.
+// An open that failed for want of the system's means (handles, memory) rather than because of
+// the folder or file itself.
+bool systemShort(int error)
+{
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS;
+}
+
+// The walk goes depth first without recursion and keeps one folder open at a time, however deep
+// the tree: the stack of a folder tree thousands deep would overflow the program's, and a handle
+// per level would run out of the system's. A folder is opened relative to its parent's handle
+// (so no path is ever longer than one name), read whole and left for the next one; going back
+// up reopens the parent through "..", or from the top when ".." leads elsewhere (the folder was
+// reached through a link).
 class Walk {
 public:
     Walk(const QString& pattern, bool recurse, const std::function<bool(int)>& progress)
@@ -99,32 +112,157 @@ public:
     {
         m_clock.start();
     }
+    ~Walk() { closeCurrent(); }
 
-    // False when the walk was stopped.
-    bool folder(int parent, const QByteArray& name, const QString& path)
+    void run(const QByteArray& start, const QString& path)
+    {
+        m_path = path;
+        if (!enter(AT_FDCWD, start))
+            return;
+        while (!m_stack.empty() && !m_stopped) {
+            Frame& top = m_stack.back();
+            if (top.next < top.subfolders.size()) {
+                const Sub sub = top.subfolders.at(top.next++);
+                // The path of the top frame is m_path; a subfolder's is the same and its name.
+                // Grown in place: a copy per level would cost the square of the depth.
+                const qsizetype length = m_path.size();
+                if (!m_path.endsWith(QDir::separator()))
+                    m_path += QDir::separator();
+                m_path += sub.name;
+                if (!enter(m_fd, sub.encoded))
+                    m_path.truncate(length);
+                continue;
+            }
+            m_stack.pop_back();
+            // Back to the parent; one that cannot be reached again is left with what it gave.
+            while (!m_stack.empty() && !reopenTop() && !m_stopped)
+                m_stack.pop_back();
+            if (!m_stack.empty())
+                m_path.truncate(m_stack.back().pathLength);
+        }
+    }
+
+    QList<DescriptionFile> m_found;
+    bool m_cutShort = false;
+
+private:
+    struct Sub {
+        QString name;
+        QByteArray encoded;
+    };
+    struct Frame {
+        FolderId id;
+        QByteArray encoded; // its name in its parent (the start path for the first)
+        qsizetype pathLength = 0; // of m_path while it is the current folder
+        QList<Sub> subfolders;
+        qsizetype next = 0;
+    };
+
+    void closeCurrent()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    void noteFailure(int error)
+    {
+        if (systemShort(error)) {
+            m_cutShort = true;
+            m_stopped = true;
+        }
+    }
+
+    // Opens the folder `name` under `parent`, reads it and makes it the current one, its path
+    // being m_path. False when it cannot be opened or was seen before; the current folder then
+    // stays as it was.
+    bool enter(int parent, const QByteArray& name)
     {
         const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return true; // cannot be read: passed over
+        if (fd < 0) {
+            noteFailure(errno); // otherwise it cannot be read: passed over
+            return false;
+        }
         struct stat self { };
         if (::fstat(fd, &self) != 0 || m_visited.contains({ self.st_dev, self.st_ino })) {
             ::close(fd); // reached again through a link: entering it would never end
-            return true;
+            return false;
         }
         m_visited.insert({ self.st_dev, self.st_ino });
-        DIR* dir = ::fdopendir(fd);
-        if (!dir) {
+        closeCurrent();
+        m_fd = fd;
+        Frame frame { { self.st_dev, self.st_ino }, name, m_path.size(), {}, 0 };
+        read(frame);
+        m_stack.push_back(std::move(frame));
+        return true;
+    }
+
+    // Makes the folder of the top frame the current one again.
+    bool reopenTop()
+    {
+        const Frame& top = m_stack.back();
+        int fd = ::openat(m_fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0 && !isFolder(fd, top.id)) {
             ::close(fd);
-            return true;
+            fd = -1;
         }
-        struct Sub {
-            QString name;
-            QByteArray encoded;
-        };
-        QList<Sub> subfolders;
-        const QString base = AddBackslash(path);
+        // Reached through a link, or moved meanwhile: down again from the top, name by name.
+        if (fd < 0)
+            fd = openFromTop();
+        closeCurrent();
+        m_fd = fd;
+        return fd >= 0;
+    }
+
+    // The handle of the top frame's folder, opened level by level from the start; -1 when a
+    // level is gone or is no longer the folder it was.
+    int openFromTop()
+    {
+        int fd = AT_FDCWD;
+        for (const Frame& frame : m_stack) {
+            const int next = ::openat(fd, frame.encoded.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const int error = errno;
+            if (fd != AT_FDCWD)
+                ::close(fd);
+            if (next < 0) {
+                noteFailure(error);
+                return -1;
+            }
+            if (!isFolder(next, frame.id)) {
+                ::close(next);
+                return -1;
+            }
+            fd = next;
+        }
+        return fd == AT_FDCWD ? -1 : fd;
+    }
+
+    static bool isFolder(int fd, const FolderId& id)
+    {
+        struct stat info { };
+        return ::fstat(fd, &info) == 0 && FolderId { info.st_dev, info.st_ino } == id;
+    }
+
+    // Lists the current folder: its matching files are read at once, its subfolders noted.
+    void read(Frame& frame)
+    {
+        // fdopendir takes the handle; a duplicate keeps ours for the walk.
+        const int listing = ::dup(m_fd);
+        DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+        if (!dir) {
+            noteFailure(errno);
+            if (listing >= 0)
+                ::close(listing);
+            return;
+        }
         QByteArray bytes;
-        while (const dirent* entry = ::readdir(dir)) {
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (!entry) {
+                noteFailure(errno);
+                break;
+            }
             const char* raw = entry->d_name;
             if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
                 continue;
@@ -132,61 +270,65 @@ public:
             bool isFile = entry->d_type == DT_REG;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
                 struct stat target { };
-                if (::fstatat(fd, raw, &target, 0) != 0)
+                if (::fstatat(m_fd, raw, &target, 0) != 0)
                     continue; // a dangling link
                 isFolder = S_ISDIR(target.st_mode);
                 isFile = S_ISREG(target.st_mode);
             }
             if (isFolder) {
                 if (m_recurse && raw[0] != '.')
-                    subfolders.append({ QFile::decodeName(raw), QByteArray(raw) });
+                    frame.subfolders.append({ QFile::decodeName(raw), QByteArray(raw) });
                 continue;
             }
             // Only plain files: reading a pipe or a device of that name would never end.
             const QString fileName = QFile::decodeName(raw);
             if (!isFile || !platform::wildcardMatch(m_pattern, fileName))
                 continue;
-            DescriptionFile file { base + fileName, {} };
-            if (readAt(fd, raw, bytes))
+            DescriptionFile file { AddBackslash(m_path) + fileName, {} };
+            errno = 0;
+            if (readAt(m_fd, raw, bytes))
                 file.titles = descriptionTitles(bytes);
+            else
+                noteFailure(errno);
             m_found.append(std::move(file));
         }
-        bool going = true;
+        ::closedir(dir);
         if (m_progress && m_clock.elapsed() >= 100) {
             m_clock.restart();
-            going = m_progress(int(m_found.size()));
+            if (!m_progress(int(m_found.size())))
+                m_stopped = true;
         }
-        std::sort(subfolders.begin(), subfolders.end(),
+        std::sort(frame.subfolders.begin(), frame.subfolders.end(),
             [](const Sub& a, const Sub& b) { return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0; });
-        for (const Sub& sub : std::as_const(subfolders))
-            if (!going || !(going = folder(fd, sub.encoded, base + sub.name)))
-                break;
-        ::closedir(dir); // closes fd as well
-        return going;
     }
 
-    QList<DescriptionFile> m_found;
-
-private:
     QString m_pattern;
     bool m_recurse;
     const std::function<bool(int)>& m_progress;
     QSet<FolderId> m_visited;
     QElapsedTimer m_clock;
+    QString m_path; // of the current folder
+    std::vector<Frame> m_stack;
+    int m_fd = -1;
+    bool m_stopped = false;
 };
 
 } // namespace
 
-QList<DescriptionFile> scanDescriptionFiles(
-    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress)
+QList<DescriptionFile> scanDescriptionFiles(const QString& folder, const QString& pattern, bool recurse,
+    const std::function<bool(int)>& progress, bool* cutShort)
 {
+    if (cutShort)
+        *cutShort = false;
     if (folder.isEmpty())
         return {};
     Walk walk(pattern, recurse, progress);
     QString start = folder;
     while (start.size() > 1 && start.endsWith(QDir::separator()))
         start.chop(1);
-    walk.folder(AT_FDCWD, QFile::encodeName(start), start);
+    walk.run(QFile::encodeName(start), start);
+    if (cutShort)
+        *cutShort = walk.m_cutShort;
     QList<DescriptionFile> files = std::move(walk.m_found);
     std::stable_sort(files.begin(), files.end(), [](const DescriptionFile& a, const DescriptionFile& b) {
         return QString::compare(a.path, b.path, Qt::CaseInsensitive) < 0;

@@ -44,9 +44,11 @@ struct DescriptionFile {
 // list's order of their paths. Folders whose names begin with "." are not entered; with recurse
 // false only the folder itself is searched. A folder reached again through a symbolic link is
 // not entered a second time, and folders that cannot be read are passed over. progress is called
-// now and then with the number found so far; when it returns false the walk stops.
-QList<DescriptionFile> scanDescriptionFiles(
-    const QString& folder, const QString& pattern, bool recurse, const std::function<bool(int)>& progress = {});
+// now and then with the number found so far; when it returns false the walk stops. The walk holds
+// one folder open at a time and needs no stack per level, so any depth is walked; when the system
+// runs short of handles or memory the walk ends there, with *cutShort set.
+QList<DescriptionFile> scanDescriptionFiles(const QString& folder, const QString& pattern, bool recurse,
+    const std::function<bool(int)>& progress = {}, bool* cutShort = nullptr);
 
 // The part of a description file's path shown in the list of titles: below the simulator's
 // aircraft folder (from the 14th character after "or 9" and a separator), else the path from its

@@ -212,15 +212,23 @@ void FrmFinder::Command1_Click()
         return;
 
     // Each file is read once, as it is found; its titles serve both passes.
-    const QList<DescriptionFile> files = scanDescriptionFiles(folder, Text2, Check1, [&](int count) {
-        LblCount->setText(QString::number(count));
-        return pump(true);
-    });
+    bool cutShort = false;
+    const QList<DescriptionFile> files = scanDescriptionFiles(
+        folder, Text2, Check1,
+        [&](int count) {
+            LblCount->setText(QString::number(count));
+            return pump(true);
+        },
+        &cutShort);
     if (!alive())
         return;
     LblCount->setText(QString::number(files.size()));
+    // A walk the system ended early has missed files: said so, and no files are made from it.
+    const QString cutShortText = QStringLiteral("Folder search cut short by the system ... no files made");
 
     if (files.isEmpty()) {
+        if (cutShort)
+            showMsgBox2(cutShortText);
         setProgressShown(false);
         LblNoFiles->show();
         LblReady->hide();
@@ -244,7 +252,8 @@ void FrmFinder::Command1_Click()
     LblAircraft->setText(QString::number(out.titleCount));
 
     QString error;
-    const bool planesWritten = platform::writeLines(QString::fromLatin1(kNewPlanesFile), out.aircraftLines, &error);
+    const bool planesWritten
+        = !cutShort && platform::writeLines(QString::fromLatin1(kNewPlanesFile), out.aircraftLines, &error);
     const bool listWritten
         = planesWritten && platform::writeLines(QString::fromLatin1(kNewPlanesListFile), out.listLines, &error);
 
@@ -259,11 +268,13 @@ void FrmFinder::Command1_Click()
         LblSuccess->show();
         Timer1.start();
     } else {
-        // Nothing claims the files were made; the lines are still there to be copied.
-        showMsgBox2(QStringLiteral("Unable to write ")
-            + QString::fromLatin1(planesWritten ? kNewPlanesListFile : kNewPlanesFile));
+        // Nothing claims the files were made; the lines are still there to be copied. The
+        // results take the middle of the window, where the status labels stand, so "Ready"
+        // stays hidden as it does once a successful run shows its results.
+        showMsgBox2(cutShort ? cutShortText
+                             : QStringLiteral("Unable to write ")
+                    + QString::fromLatin1(planesWritten ? kNewPlanesListFile : kNewPlanesFile));
         LblReady->setText(QStringLiteral("Ready"));
-        LblReady->show();
         showResults();
     }
 

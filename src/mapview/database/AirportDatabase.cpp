@@ -3,11 +3,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QHashFunctions>
 
 #include "ZipArchive.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+void AirportDatabase::removeScratchLeftovers(const QString& tempFolder)
+{
+    const QDir folder(tempFolder.isEmpty() ? platform::tempFolder() : tempFolder);
+    const QFileInfoList found = folder.entryInfoList(
+        { QStringLiteral(".airports-*") }, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& entry : found)
+        QDir(entry.absoluteFilePath()).removeRecursively();
+}
 
 bool AirportDatabase::loadFromProgramFolder(const QString& programFolder, QString* error)
 {
@@ -23,69 +35,140 @@ bool AirportDatabase::loadArchive(const QString& archivePath, QString* error)
             *error = QStringLiteral("%1 is missing").arg(archivePath);
         return false;
     }
-    // A folder of its own for each load, so that no other reader's o.oco is taken or removed.
-    QTemporaryDir scratch(platform::tempFolder() + QStringLiteral("/.airports-XXXXXX"));
-    if (!scratch.isValid()) {
-        if (error)
-            *error = QStringLiteral("No scratch folder for the airport database");
-        return false;
-    }
-    if (!ZipExtractor::extract(archivePath, scratch.path(), QString::fromLatin1(kMemberName), error))
-        return false;
+    // Unpacked into memory: a scratch copy in the temp folder would only be written, read back
+    // and removed again, and a load that ends badly would leave it behind.
     QByteArray bytes;
-    if (!platform::readBytes(scratch.filePath(QString::fromLatin1(kMemberName)), bytes) || bytes.isEmpty()) {
+    if (!ZipExtractor::read(archivePath, QString::fromLatin1(kMemberName), bytes, error))
+        return false;
+    if (bytes.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The airport database is empty or unreadable");
+            *error = QStringLiteral("The airport database is empty");
         return false;
     }
     loadBytes(bytes);
     return true;
 }
 
+namespace {
+
+bool hasHighByte(const char* data, qsizetype length)
+{
+    for (qsizetype i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return true;
+    return false;
+}
+
+// One line of Windows-1252 text: the plain ASCII lines, nearly all of them, the short way.
+QString decodeLine(const char* data, qsizetype length)
+{
+    if (!hasHighByte(data, length))
+        return QString::fromLatin1(data, length);
+    return platform::fromAnsi(QByteArray::fromRawData(data, length));
+}
+
+quint32 hashOf(const char* data, qsizetype length)
+{
+    return quint32(qHashBits(data, size_t(length), 0));
+}
+
+std::size_t tableSizeFor(qsizetype fields)
+{
+    std::size_t size = 16;
+    while (size < std::size_t(fields) + std::size_t(fields) / 2)
+        size *= 2;
+    return size;
+}
+
+} // namespace
+
 void AirportDatabase::loadBytes(const QByteArray& bytes)
 {
     clear();
-    const QString text = platform::fromAnsi(bytes);
+    m_bytes = bytes;
+    const char* data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    const qsizetype lineEnds = std::count(data, data + size, '\n') + 1;
+    m_lines.reserve(lineEnds);
+    m_spans.reserve(std::size_t(lineEnds));
     qsizetype start = 0;
-    const qsizetype size = text.size();
     while (start < size) {
-        qsizetype end = start;
-        while (end < size && text.at(end) != QLatin1Char('\r') && text.at(end) != QLatin1Char('\n'))
-            ++end;
-        if (end > start)
-            m_lines.append(text.mid(start, end - start));
-        if (end < size && text.at(end) == QLatin1Char('\r') && end + 1 < size && text.at(end + 1) == QLatin1Char('\n'))
-            ++end;
+        // A line ends at CR LF, CR or LF.
+        const void* lf = std::memchr(data + start, '\n', std::size_t(size - start));
+        qsizetype end = lf ? static_cast<const char*>(lf) - data : size;
+        if (const void* cr = std::memchr(data + start, '\r', std::size_t(end - start)))
+            end = static_cast<const char*>(cr) - data;
+        if (end > start) {
+            m_spans.emplace_back(qint32(start), qint32(end - start));
+            m_lines.append(decodeLine(data + start, end - start));
+        }
         start = end + 1;
+        if (end < size && data[end] == '\r' && start < size && data[start] == '\n')
+            ++start;
     }
-    buildIndex();
+}
+
+void AirportDatabase::buildIndex() const
+{
+    const char* data = m_bytes.constData();
+    // Room for every field of every line; most values repeat and take no slot of their own.
+    const qsizetype bars = std::count(data, data + m_bytes.size(), '|');
+    m_slots.assign(tableSizeFor(bars + qsizetype(m_spans.size())), Slot());
+    m_previous.clear();
+    for (std::size_t i = 0; i < m_spans.size(); ++i)
+        index(m_spans[i].first, m_spans[i].first + m_spans[i].second, int(i));
+    m_previous = {};
+    m_current = {};
 }
 
 void AirportDatabase::clear()
 {
-    m_index.clear();
     m_lines.clear();
+    m_bytes.clear();
+    m_spans.clear();
+    m_slots.clear();
+    m_previous.clear();
+    m_current.clear();
 }
 
-void AirportDatabase::buildIndex()
+void AirportDatabase::index(qsizetype start, qsizetype end, int record) const
 {
-    m_index.reserve(m_lines.size() * 3);
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const QStringView line = m_lines.at(i);
-        const qsizetype firstBar = line.indexOf(QLatin1Char('|'));
-        if (firstBar <= 0)
-            continue; // no country: a lookup passes over it
-        qsizetype start = 0;
-        while (true) {
-            const qsizetype end = line.indexOf(QLatin1Char('|'), start);
-            const QStringView field = line.mid(start, (end < 0 ? line.size() : end) - start);
-            if (!m_index.contains(field))
-                m_index.insert(field, i);
-            if (end < 0)
-                break;
-            start = end + 1;
+    const char* data = m_bytes.constData();
+    const char* line = data + start;
+    const qsizetype length = end - start;
+    const void* firstBar = std::memchr(line, '|', std::size_t(length));
+    if (!firstBar || firstBar == line)
+        return; // no country: a lookup passes over it
+    const std::size_t mask = m_slots.size() - 1;
+    m_current.clear();
+    qsizetype from = start;
+    for (std::size_t n = 0;; ++n) {
+        const void* bar = std::memchr(data + from, '|', std::size_t(end - from));
+        const qsizetype to = bar ? static_cast<const char*>(bar) - data : end;
+        const qint32 fieldLength = qint32(to - from);
+        m_current.emplace_back(qint32(from), fieldLength);
+        // The same value as this field of the record before is in the index already, for that
+        // record or an earlier one: the runs of a country, a state, a type cost nothing.
+        const bool repeated = n < m_previous.size() && m_previous[n].second == fieldLength
+            && std::memcmp(data + m_previous[n].first, data + from, std::size_t(fieldLength)) == 0;
+        if (!repeated) {
+            const quint32 hash = hashOf(data + from, fieldLength);
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                Slot& slot = m_slots[i];
+                if (slot.record < 0) {
+                    slot = { hash, record, qint32(from), fieldLength };
+                    break;
+                }
+                if (slot.hash == hash && slot.length == fieldLength
+                    && std::memcmp(data + slot.offset, data + from, std::size_t(fieldLength)) == 0)
+                    break; // an earlier record holds it
+            }
         }
+        if (!bar)
+            break;
+        from = to + 1;
     }
+    std::swap(m_previous, m_current);
 }
 
 int AirportDatabase::findByIcao(QStringView code) const
@@ -93,8 +176,27 @@ int AirportDatabase::findByIcao(QStringView code) const
     // A code with a "|" in it would span two fields: the index knows single fields only.
     if (code.contains(QLatin1Char('|')))
         return scanFor(code);
-    const auto it = m_index.constFind(code);
-    return it == m_index.constEnd() ? -1 : it.value();
+    if (m_lines.isEmpty())
+        return -1;
+    if (m_slots.empty())
+        buildIndex();
+    // The lines came from these bytes one for one; a code with a character that no byte
+    // stands for is in no line.
+    const QString text = code.toString();
+    const QByteArray key = platform::toAnsi(text);
+    if (platform::fromAnsi(key) != text)
+        return -1;
+    const char* data = m_bytes.constData();
+    const quint32 hash = hashOf(key.constData(), key.size());
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = m_slots[i];
+        if (slot.record < 0)
+            return -1;
+        if (slot.hash == hash && slot.length == key.size()
+            && std::memcmp(data + slot.offset, key.constData(), std::size_t(key.size())) == 0)
+            return slot.record;
+    }
 }
 
 int AirportDatabase::scanFor(QStringView code) const

@@ -14,25 +14,30 @@
 //     }
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include "AirportRecord.h"
 
+#include <utility>
+#include <vector>
+
 class AirportDatabase {
 public:
     static constexpr const char* kArchiveName = "QL.ql";
     static constexpr const char* kMemberName = "o.oco";
 
-    // Unpacks QL.ql of the program folder (the current directory when `programFolder` is empty)
-    // into a private scratch folder under the user's temp folder, reads o.oco there and removes
-    // it again. false (and no records) when the archive is missing, cannot be unpacked or its
-    // member is empty or unreadable; *error says why.
+    // Reads QL.ql of the program folder (the current directory when `programFolder` is empty)
+    // and unpacks its member o.oco in memory. false (and no records) when the archive is missing,
+    // cannot be unpacked or its member is empty or unreadable; *error says why.
     bool loadFromProgramFolder(const QString& programFolder = QString(), QString* error = nullptr);
     // The same from any archive.
     bool loadArchive(const QString& archivePath, QString* error = nullptr);
+    // Removes the scratch folders ".airports-*" that loads of earlier builds unpacked o.oco into
+    // and left in `tempFolder` (the program's temp folder when empty) when they crashed; the temp
+    // folder is often a small RAM disk. The program does it at start.
+    static void removeScratchLeftovers(const QString& tempFolder = QString());
     // Records from the bytes of o.oco (Windows-1252; lines end in CR LF, CR or LF).
     void loadBytes(const QByteArray& bytes);
     void clear();
@@ -48,15 +53,32 @@ public:
     // The index of the first record, in file order, that holds the code in a whole field
     // (airportLineHoldsCode) and whose country is not empty; -1 when there is none. Letters
     // are compared as they stand. The same answer as a scan of every record, from an index
-    // built once per load.
+    // built once per load, at its first lookup.
     int findByIcao(QStringView code) const;
 
 private:
-    void buildIndex();
     int scanFor(QStringView code) const;
+    void buildIndex() const;
+    void index(qsizetype start, qsizetype end, int record) const;
+
+    // One field value of the index: where it stands in m_bytes and its first record.
+    struct Slot {
+        quint32 hash = 0;
+        qint32 record = -1; // -1: a free slot
+        qint32 offset = 0;
+        qint32 length = 0;
+    };
 
     QStringList m_lines;
-    // Every field of every record with a country, to the first such record holding it. The
-    // views point into m_lines, which does not change between loads.
-    QHash<QStringView, int> m_index;
+    // The bytes of o.oco and where each line stands in them (offset, length), kept for the
+    // index: every field of every record with a country, to the first such record holding it,
+    // in an open-addressed table. The fields are hashed and compared as bytes, which stand one
+    // for one for the characters of the lines. Built at the first lookup, not by the load: a
+    // window that opens with the database waits for its lines only.
+    QByteArray m_bytes;
+    std::vector<std::pair<qint32, qint32>> m_spans;
+    mutable std::vector<Slot> m_slots;
+    // The fields of the record before, whose values are in the index already.
+    mutable std::vector<std::pair<qint32, qint32>> m_previous;
+    mutable std::vector<std::pair<qint32, qint32>> m_current;
 };

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "AirportDatabase.h"
 #include "ZipArchive.h"
@@ -22,6 +23,14 @@ AirportIndexImport importAirportIndex(const QString& indexPath, const QString& p
             QFile::remove(scratch);
     };
 
+    // An index larger than the readers take would only make an archive they refuse, or fill
+    // the disk with one: refused before a byte is copied.
+    if (QFileInfo(indexPath).size() > kLargestMemberBytes) {
+        if (error)
+            *error = QStringLiteral("%1 is larger than any airport index").arg(indexPath);
+        removeScratch();
+        return AirportIndexImport::CopyFailed;
+    }
     QByteArray bytes;
     if (!platform::readBytes(indexPath, bytes)) {
         if (error)

@@ -15,7 +15,8 @@ bool isAirportIndexHit(const QString& path, qint64 size);
 
 enum class AirportIndexImport {
     Done,
-    CopyFailed, // the index could not be read or the scratch copy not written
+    CopyFailed, // the index could not be read, is larger than kLargestMemberBytes, or the scratch
+                // copy could not be written
     ArchiveFailed, // the archive could not be written
 };
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Far above any airport index, far below what would fill the disk from a small archive.
-constexpr zip_uint64_t kLargestMember = 1024ull * 1024 * 1024;
-
 bool fail(QString* error, const QString& text)
 {
     if (error)
@@ -84,7 +81,7 @@ bool readMember(zip_t* archive, zip_uint64_t index, QByteArray& bytes, QString* 
     zip_stat_init(&st);
     if (zip_stat_index(archive, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
         return fail(error, QStringLiteral("The archive's member cannot be read: %1").arg(archiveError(archive)));
-    if (st.size > kLargestMember)
+    if (st.size > zip_uint64_t(kLargestMemberBytes))
         return fail(error, QStringLiteral("The archive's member is too large"));
     zip_file_t* file = zip_fopen_index(archive, index, 0);
     if (!file)
@@ -127,7 +124,12 @@ bool ZipArchiver::write(
     QFile source(memberSource);
     if (!source.open(QIODevice::ReadOnly))
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(memberSource, source.errorString()));
-    const QByteArray bytes = source.readAll();
+    if (source.size() > kLargestMemberBytes)
+        return fail(error, QStringLiteral("%1 is too large for the archive").arg(memberSource));
+    // One byte past the cap tells a file that grew since it was measured.
+    const QByteArray bytes = source.read(kLargestMemberBytes + 1);
+    if (bytes.size() > kLargestMemberBytes)
+        return fail(error, QStringLiteral("%1 is too large for the archive").arg(memberSource));
     if (source.error() != QFileDevice::NoError)
         return fail(error, QStringLiteral("%1 cannot be read: %2").arg(memberSource, source.errorString()));
     source.close();
@@ -182,11 +184,8 @@ bool ZipArchiver::write(
     return true;
 }
 
-bool ZipExtractor::extract(
-    const QString& archivePath, const QString& targetFolder, const QString& memberName, QString* error)
+bool ZipExtractor::read(const QString& archivePath, const QString& memberName, QByteArray& bytes, QString* error)
 {
-    if (!QFileInfo(targetFolder).isDir())
-        return fail(error, QStringLiteral("%1 is not a folder").arg(targetFolder));
     Reader reader;
     if (!openForReading(archivePath, reader, error))
         return false;
@@ -205,8 +204,16 @@ bool ZipExtractor::extract(
     }
     if (wanted < 0)
         return fail(error, QStringLiteral("%1 holds no %2").arg(archivePath, memberName));
+    return readMember(reader.archive, zip_uint64_t(wanted), bytes, error);
+}
+
+bool ZipExtractor::extract(
+    const QString& archivePath, const QString& targetFolder, const QString& memberName, QString* error)
+{
+    if (!QFileInfo(targetFolder).isDir())
+        return fail(error, QStringLiteral("%1 is not a folder").arg(targetFolder));
     QByteArray bytes;
-    if (!readMember(reader.archive, zip_uint64_t(wanted), bytes, error))
+    if (!read(archivePath, memberName, bytes, error))
         return false;
 
     const QString target = QDir(targetFolder).absoluteFilePath(memberName);

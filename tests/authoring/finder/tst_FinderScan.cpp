@@ -2,9 +2,11 @@
 // numbering and the layouts of both output files.
 #include <QtTest>
 
+#include "FileLimit.h"
 #include "authoring/finder/FinderScan.h"
 #include "frame/HiddenList.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,46 @@ QStringList relativeTo(const QString& root, const QStringList& paths)
 
 const QString kSep = QStringLiteral("/");
 
+// A chain of `depth` folders "d" under root with an aircraft.cfg at its end. Made and removed
+// through handles: its paths are far longer than the system takes in one piece.
+bool makeChain(const QString& root, int depth)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        const int next = ::mkdirat(fd, "d", 0755) == 0 ? ::openat(fd, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "aircraft.cfg", O_WRONLY | O_CREAT, 0644);
+    const bool written = file >= 0 && ::write(file, "title=Deep\r\n", 12) == 12;
+    ::close(file);
+    ::close(fd);
+    return written;
+}
+
+void removeChain(const QString& root, int depth)
+{
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY);
+    int levels = 0;
+    for (; levels < depth; ++levels) {
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        if (next < 0)
+            break;
+        ::close(fd);
+        fd = next;
+    }
+    ::unlinkat(fd, "aircraft.cfg", 0);
+    for (; levels > 0; --levels) {
+        const int up = ::openat(fd, "..", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = up;
+        ::unlinkat(fd, "d", AT_REMOVEDIR);
+    }
+    ::close(fd);
+}
+
 } // namespace
 
 class TestFinderScan : public QObject {
@@ -57,6 +99,9 @@ private slots:
     void walkSurvivesLinkLoops();
     void walkReadsOnlyPlainFiles();
     void walkPassesOverUnreadableFolders();
+    void walkAnyDepthWithFewHandles();
+    void walkLeavesAFolderReachedThroughALink();
+    void walkCutShortBySystemSaysSo();
     void windowsFolderUnderWine();
 };
 
@@ -273,6 +318,69 @@ void TestFinderScan::walkPassesOverUnreadableFolders()
     const QStringList found = relativeTo(root, foundPaths(root, "aircraft.cfg", true));
     QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(found, QStringList({ "a/aircraft.cfg", "z/aircraft.cfg" }));
+}
+
+void TestFinderScan::walkAnyDepthWithFewHandles()
+{
+    // Deeper than the usual limit of open files (and than the sanitizer build's stack allows
+    // levels of recursion), with folders after it that the walk reaches on its way back up.
+    constexpr int depth = 6000;
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(write(root + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(write(root + "/z/aircraft.cfg", "title=Z"));
+    QVERIFY(makeChain(root, depth));
+    QList<DescriptionFile> files;
+    bool cutShort = true;
+    {
+        FileLimit limit(1024);
+        QVERIFY(limit.ok());
+        files = scanDescriptionFiles(root, "aircraft.cfg", true, {}, &cutShort);
+    }
+    removeChain(root, depth);
+    QVERIFY(!cutShort);
+    QCOMPARE(files.size(), 3);
+    QCOMPARE(files.at(0).path, root + "/a/aircraft.cfg");
+    QString deep = root;
+    for (int i = 0; i < depth; ++i)
+        deep += "/d";
+    QCOMPARE(files.at(1).path, deep + "/aircraft.cfg");
+    QCOMPARE(files.at(1).titles, QStringList { "Deep" });
+    QCOMPARE(files.at(2).path, root + "/z/aircraft.cfg");
+}
+
+void TestFinderScan::walkLeavesAFolderReachedThroughALink()
+{
+    // ".." of a linked folder is the link target's parent: the walk must come back to its own.
+    QTemporaryDir dir, outside;
+    const QString root = dir.path();
+    QVERIFY(write(outside.path() + "/x/aircraft.cfg", "title=X"));
+    QVERIFY(write(outside.path() + "/x/y/aircraft.cfg", "title=Y"));
+    QVERIFY(write(outside.path() + "/elsewhere/aircraft.cfg", "title=E"));
+    QVERIFY(QDir(root).mkdir("a"));
+    QVERIFY(QFile::link(outside.path() + "/x", root + "/a/l"));
+    QVERIFY(write(root + "/a/m/aircraft.cfg", "title=M"));
+    QVERIFY(write(root + "/b/aircraft.cfg", "title=B"));
+    QCOMPARE(relativeTo(root, foundPaths(root, "aircraft.cfg", true)),
+        QStringList({ "a/l/aircraft.cfg", "a/l/y/aircraft.cfg", "a/m/aircraft.cfg", "b/aircraft.cfg" }));
+}
+
+void TestFinderScan::walkCutShortBySystemSaysSo()
+{
+    QTemporaryDir dir;
+    QVERIFY(write(dir.path() + "/a/aircraft.cfg", "title=A"));
+    bool cutShort = false;
+    QList<DescriptionFile> files;
+    {
+        FileLimit limit(FileLimit::noneFree());
+        QVERIFY(limit.ok());
+        files = scanDescriptionFiles(dir.path(), "aircraft.cfg", true, {}, &cutShort);
+    }
+    QVERIFY(cutShort);
+    QVERIFY(files.isEmpty());
+    // A folder that is missing is no fault of the system's.
+    files = scanDescriptionFiles(dir.path() + "/missing", "aircraft.cfg", true, {}, &cutShort);
+    QVERIFY(!cutShort);
 }
 
 void TestFinderScan::windowsFolderUnderWine()

@@ -6,6 +6,7 @@
 #include "../../traffic/ActionTestSupport.h"
 #include "../../traffic/ProgramFolder.h"
 
+#include "FileLimit.h"
 #include "authoring/finder/FrmFinder.h"
 #include "frame/FrmMsgBox2.h"
 
@@ -33,7 +34,10 @@ private slots:
     void runWritesBothFiles();
     void resultsShownAfterTheNotice();
     void noFilesLeavesOlderFilesAlone();
+    void unwritableFileIsNoSuccess_data();
     void unwritableFileIsNoSuccess();
+    void cutShortBySystemIsSaid_data();
+    void cutShortBySystemIsSaid();
     void startAndSpeedAsTyped();
     void defaultFolderUnderWine();
     void windowPaintsDuringARun();
@@ -178,22 +182,73 @@ void TestFrmFinder::noFilesLeavesOlderFilesAlone()
     QCOMPARE(finder->LblReady->text(), QStringLiteral("Ready"));
 }
 
+void TestFrmFinder::unwritableFileIsNoSuccess_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("aircraft lines") << "NewPlanes.txt";
+    QTest::newRow("list of titles") << "NewPlanesList.txt";
+}
+
 void TestFrmFinder::unwritableFileIsNoSuccess()
 {
+    QFETCH(QString, blocked);
     // A folder of that name cannot be replaced by the file, not even by root.
-    QVERIFY(QDir(m_folder->root()).mkdir("NewPlanesList.txt"));
+    QVERIFY(QDir(m_folder->root()).mkdir(blocked));
     FrmFinder* finder = openFinder();
     finder->Command1->click();
     FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
     QVERIFY(notice);
-    QCOMPARE(notice->Label3->text(), QStringLiteral("Unable to write NewPlanesList.txt"));
+    QCOMPARE(notice->Label3->text(), "Unable to write " + blocked);
     QVERIFY(!finder->LblSuccess->isVisible());
     QVERIFY(!finder->Timer1.isActive());
-    QCOMPARE(finder->LblReady->text(), QStringLiteral("Ready"));
-    QVERIFY(finder->LstResult->isVisible() && finder->LstResult2->isVisible());
-    QCOMPARE(finder->LblFini->text(), m_folder->root() + "/NewPlanes.txt");
+    QVERIFY(finder->LstResult->isVisible() && finder->LstResult2->isVisible() && finder->List1->isVisible());
+    // No status text is drawn over the results.
+    for (QLabel* status : { finder->LblReady, finder->LblNoFiles, finder->LblSuccess, finder->LblDup })
+        for (QWidget* list : std::initializer_list<QWidget*> { finder->List1, finder->LstResult, finder->LstResult2 })
+            QVERIFY2(!status->isVisible() || !status->geometry().intersects(list->geometry()),
+                qPrintable(status->objectName() + " over " + list->objectName()));
+    const bool planesWritten = blocked != "NewPlanes.txt";
+    QCOMPARE(finder->LblFini->text(), planesWritten ? m_folder->root() + "/NewPlanes.txt" : QString());
     QVERIFY(finder->LblFini2->text().isEmpty());
     QVERIFY(!finder->running());
+    // The next run that finds nothing still ends in "Ready".
+    finder->Text1->setText(m_folder->path("nowhere"));
+    finder->Command1->click();
+    finder->Timer2_Timer();
+    QVERIFY(finder->LblReady->isVisible());
+    QCOMPARE(finder->LblReady->text(), QStringLiteral("Ready"));
+}
+
+void TestFrmFinder::cutShortBySystemIsSaid_data()
+{
+    QTest::addColumn<int>("spare"); // files that may still be opened during the run
+    QTest::addColumn<bool>("found");
+    QTest::newRow("before the first folder") << 0 << false;
+    // The top folder and its listing open; the first file no longer does.
+    QTest::newRow("after files were found") << 2 << true;
+}
+
+void TestFrmFinder::cutShortBySystemIsSaid()
+{
+    QFETCH(int, spare);
+    QFETCH(bool, found);
+    QVERIFY(m_folder->write("NewPlanes.txt", "older"));
+    FrmFinder* finder = openFinder();
+    finder->Text1->setText(m_folder->path(kAircraft + "/b737"));
+    {
+        FileLimit limit(FileLimit::noneFree() + rlim_t(spare));
+        QVERIFY(limit.ok());
+        finder->Command1->click();
+    }
+    FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
+    QVERIFY(notice);
+    QCOMPARE(notice->Label3->text(), QStringLiteral("Folder search cut short by the system ... no files made"));
+    // What was found is shown, but no files are made from a walk that missed some.
+    QCOMPARE(finder->LblNoFiles->isVisible(), !found);
+    QCOMPARE(finder->List1->isVisible(), found);
+    QVERIFY(!finder->LblSuccess->isVisible() && !finder->LblReady->isVisible());
+    QCOMPARE(m_folder->read("NewPlanes.txt"), QByteArray("older"));
+    QVERIFY(!m_folder->exists("NewPlanesList.txt"));
 }
 
 void TestFrmFinder::startAndSpeedAsTyped()
