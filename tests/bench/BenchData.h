@@ -131,8 +131,7 @@ inline bool makeAirportFolder(const QString& demo, const QString& root, int coun
         "Bombardier CRJ700", "Boeing 777-300ER", "Airbus A330-300", "ATR 72-500", "Dash 8 Q400", "MD-82" };
     for (int i = 0; i < aircraft; ++i)
         planes << "AC#" + QByteArray::number(i + 1) + ',' + QByteArray::number(250 + i * 37 % 300) + ",\""
-                + makers[i % 10] + " Airline " + QByteArray::number(i % 311) + " livery " + QByteArray::number(i)
-                + '"';
+                + makers[i % 10] + " Airline " + QByteArray::number(i % 311) + " livery " + QByteArray::number(i) + '"';
     return zipped && writeBytes(root + QStringLiteral("/TXT_MyPlans/Airports.txt"), joinLines(airports))
         && writeBytes(root + QStringLiteral("/TXT_MyPlans/Aircraft.txt"), joinLines(planes));
 }
@@ -153,10 +152,10 @@ inline int makeAircraftTree(const QString& tree, int files)
                 + QByteArray::number(shown % 311) + " livery " + QByteArray::number(shown)
                 + "\r\nsim=aircraft\r\nmodel=\r\npanel=\r\nsound=\r\ntexture=" + QByteArray::number(t)
                 + "\r\nkb_checklists=\r\nkb_reference=\r\natc_id=N" + QByteArray::number(1000 + shown)
-                + "\r\natc_airline=Airline " + QByteArray::number(shown % 311) + "\r\natc_flight_number="
-                + QByteArray::number(shown % 9000) + "\r\nui_manufacturer=Maker " + QByteArray::number(f % 40)
-                + "\r\nui_type=" + model + "\r\nui_variation=Airline " + QByteArray::number(shown % 311)
-                + "\r\ndescription=A repaint of the " + model
+                + "\r\natc_airline=Airline " + QByteArray::number(shown % 311)
+                + "\r\natc_flight_number=" + QByteArray::number(shown % 9000) + "\r\nui_manufacturer=Maker "
+                + QByteArray::number(f % 40) + "\r\nui_type=" + model + "\r\nui_variation=Airline "
+                + QByteArray::number(shown % 311) + "\r\ndescription=A repaint of the " + model
                 + " in the colours of its airline, for AI traffic only, with night lighting and a virtual "
                   "cockpit left out to keep the frame rate up.\r\natc_heavy=0\r\natc_parking_types=GATE,RAMP\r\n"
                   "atc_parking_codes=AAL\r\nvisual_damage=0\r\n\r\n";

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,7 +135,8 @@ MenuReach reachMenu(QMenuBar* bar, QMenu* menu)
         if (action->isSeparator() || !action->isVisible())
             continue;
         ++r.entries;
-        const QRect place(menu->mapToGlobal(menu->actionGeometry(action).topLeft()), menu->actionGeometry(action).size());
+        const QRect place(
+            menu->mapToGlobal(menu->actionGeometry(action).topLeft()), menu->actionGeometry(action).size());
         if (screen.contains(place) && menu->rect().contains(menu->actionGeometry(action)))
             ++r.onScreen;
     }
@@ -159,9 +161,13 @@ void printReach(const MenuReach& r)
     result("open", r.open);
     result("last", r.last);
     const int reached = r.lastReached && r.scrollable ? r.entries : r.onScreen;
-    note(QStringLiteral("%1 of %2 entries reachable%3").arg(reached).arg(r.entries).arg(r.lastReached
-            ? QStringLiteral(", the last brought up by End")
-            : QStringLiteral(", the last out of reach")));
+    note(QStringLiteral("%1 of %2 entries reachable, %3 on the screen at once%4%5")
+             .arg(reached)
+             .arg(r.entries)
+             .arg(r.onScreen)
+             .arg(r.scrollable ? QStringLiteral(", a scrolling menu") : QString())
+             .arg(r.lastReached ? QStringLiteral(", the last brought up by End")
+                                : QStringLiteral(", the last out of reach")));
     std::printf("ENTRIES %d\n", r.entries);
 }
 
@@ -180,8 +186,20 @@ int menuOfProgram(const Args&)
     return 0;
 }
 
+// The bare widgets' menu scrolls, as Qt's own styles let a menu do: what every entry in reach
+// costs at the least.
+class ScrollingMenus : public QProxyStyle {
+public:
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returned) const override
+    {
+        return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 int menuOfBareWidgets(const Args& a)
 {
+    QApplication::setStyle(new ScrollingMenus);
     QWidget window;
     window.resize(640, 480);
     QMenuBar bar(&window);
@@ -253,9 +271,7 @@ int gridInfo(const Args&)
 // an hour and a quarter after the one before.
 void fillEightLegs(FrmNewPlan* w)
 {
-    const auto choose = [w](QListView* list, int row) {
-        list->setCurrentIndex(w->airportCodes()->index(row));
-    };
+    const auto choose = [w](QListView* list, int row) { list->setCurrentIndex(w->airportCodes()->index(row)); };
     w->LstAircraft->setCurrentRow(0);
     w->TextCall->setText(QStringLiteral("N512RW"));
     w->CmbFreq->setCurrentText(QStringLiteral("24Hr"));
@@ -343,8 +359,9 @@ int driveSearch(const Args& a)
         icao->Command1_Click();
         painted();
     }));
-    note(QStringLiteral("event loop reached %1 times, at most %2 ms apart").arg(turns).arg(double(longest) / 1e6, 0,
-        'f', 1));
+    note(QStringLiteral("event loop reached %1 times, at most %2 ms apart")
+             .arg(turns)
+             .arg(double(longest) / 1e6, 0, 'f', 1));
     return 0;
 }
 
@@ -362,10 +379,11 @@ double runTool(const QString& program, const QStringList& arguments, qsizetype* 
 
 int findFloor(const Args& a)
 {
-    result("search", runTool(QStringLiteral("find"),
-                         { a.data, QStringLiteral("-xdev"), QStringLiteral("-type"), QStringLiteral("f"),
-                             QStringLiteral("-iname"), QStringLiteral("AirportIndex"), QStringLiteral("-size"),
-                             QStringLiteral("+700000c"), QStringLiteral("-print"), QStringLiteral("-quit") }));
+    result("search",
+        runTool(QStringLiteral("find"),
+            { a.data, QStringLiteral("-xdev"), QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-iname"),
+                QStringLiteral("AirportIndex"), QStringLiteral("-size"), QStringLiteral("+700000c"),
+                QStringLiteral("-print"), QStringLiteral("-quit") }));
     return 0;
 }
 
@@ -389,7 +407,8 @@ int finder(const Args& a)
 int grepFloor(const Args& a)
 {
     qsizetype bytes = 0;
-    result("finder", runTool(QStringLiteral("grep"), { QStringLiteral("-r"), QStringLiteral("^title="), a.data }, &bytes));
+    result(
+        "finder", runTool(QStringLiteral("grep"), { QStringLiteral("-r"), QStringLiteral("^title="), a.data }, &bytes));
     note(QStringLiteral("%1 KiB of matches").arg(bytes / 1024));
     return 0;
 }

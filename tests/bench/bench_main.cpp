@@ -6,7 +6,7 @@
 // medians with their spread, the ratio of each pair's times, the peak memory of each side, the
 // growth over the sizes and the goal.
 //
-//   quenlo_bench [--turns N] [--only start,menu,grid,visualizer,creator,search,finder,editor,merger]
+//   quenlo_bench [--turns N (7)] [--only start,menu,grid,visualizer,creator,search,finder,editor,merger]
 //                [--platform xcb|offscreen]
 //
 // The driver starts this program again with --measure for every side of every turn.
@@ -163,10 +163,10 @@ QList<Figure> Driver::figures()
     const auto airportSizes = [this](int n, bool aircraft) {
         QList<Size> sizes;
         for (int f : { 1, 2, 4 })
-            sizes.append({ aircraft ? QStringLiteral("%1 airports, %2 aircraft").arg(thousands(n * f),
-                                          thousands(n * f * 5 / 6))
-                                    : QStringLiteral("%1 airports").arg(thousands(n * f)),
-                [this, n, f] { return airportFolder(n * f); } });
+            sizes.append(
+                { aircraft ? QStringLiteral("%1 airports, %2 aircraft").arg(thousands(n * f), thousands(n * f * 5 / 6))
+                           : QStringLiteral("%1 airports").arg(thousands(n * f)),
+                    [this, n, f] { return airportFolder(n * f); } });
         return sizes;
     };
 
@@ -174,19 +174,21 @@ QList<Figure> Driver::figures()
         QStringLiteral("a bare Qt window of the main window's size, from the process's start"),
         { { "start", "start", "start" } }, mainSizes(), QStringLiteral("none set (reference)") });
 
-    all.append({ QStringLiteral("menu"), QStringLiteral("The Text Plans menu: opened by a click, its last entry by End"),
-        QStringLiteral("a bare QMenu of as many entries, opened the same way"),
-        { { "open", "open", "open" }, { "last", "last", "to last" } }, mainSizes(),
-        QStringLiteral("every entry reachable with the mouse and the keyboard at 4,000 plans (see the notes)") });
+    all.append(
+        { QStringLiteral("menu"), QStringLiteral("The Text Plans menu: opened by a click, its last entry by End"),
+            QStringLiteral("a bare QMenu of as many entries, scrolling (SH_Menu_Scrollable), opened the same way"),
+            { { "open", "open", "open" }, { "last", "last", "to last" } }, mainSizes(),
+            QStringLiteral("every entry reachable with the mouse and the keyboard at 4,000 plans (see the notes)") });
 
     all.append({ QStringLiteral("grid"), QStringLiteral("Get Grid Info over the whole map, the result list painted"),
-        QStringLiteral("read Airports.txt and QL.ql, unpack with libzip, split the lines"), { { "grid", "floor", "grid" } },
-        airportSizes(12000, false), QStringLiteral("within 3x the floor at 24k and 48k"), 3, 1 });
+        QStringLiteral("read Airports.txt and QL.ql, unpack with libzip, split the lines"),
+        { { "grid", "floor", "grid" } }, airportSizes(12000, false),
+        QStringLiteral("within 3x the floor at 24k and 48k"), 3, 1 });
 
     all.append({ QStringLiteral("visualizer"),
         QStringLiteral("The visualizer's open and Paint All (its fixed 100 ms timers aside), painted"),
-        QStringLiteral("read Airports.txt and QL.ql, unpack with libzip, split the lines"), { { "open", "floor", "open" } },
-        airportSizes(12000, false), QStringLiteral("within 3x the floor"), 3 });
+        QStringLiteral("read Airports.txt and QL.ql, unpack with libzip, split the lines"),
+        { { "open", "floor", "open" } }, airportSizes(12000, false), QStringLiteral("within 3x the floor"), 3 });
 
     all.append({ QStringLiteral("creator"),
         QStringLiteral("The plan creator's open (both stages, QL.ql present) and a Make New Plan of eight legs"),
@@ -231,11 +233,11 @@ QList<Figure> Driver::figures()
                               return file;
                           });
                       } });
-    all.append({ QStringLiteral("editor"), QStringLiteral("The text editor: open a plan, and one key typed (median of 20)"),
+    all.append({ QStringLiteral("editor"),
+        QStringLiteral("The text editor: open a plan, and one key typed (median of 20)"),
         QStringLiteral("a bare QPlainTextEdit: read the file, set the text, show; the same keys"),
         { { "open", "open", "open" }, { "key", "key", "key" } }, plans,
-        QStringLiteral("a key within 2x the bare box at every size, flat in the size; peak within 1.3x"), 2, 0,
-        1.3 });
+        QStringLiteral("a key within 2x the bare box at every size, flat in the size; peak within 1.3x"), 2, 0, 1.3 });
 
     QList<Size> merges;
     for (int count : { 25, 50, 100 })
@@ -332,14 +334,12 @@ void Driver::run(const Figure& figure)
             floorPeak.push_back(double(b.peakKiB) / 1024);
             for (int p = 0; p < figure.pairs.size(); ++p) {
                 const Pair& pair = figure.pairs.at(p);
-                const double ms = a.ms.count(QString::fromLatin1(pair.program))
-                    ? a.ms.at(QString::fromLatin1(pair.program))
-                    : 0;
+                const double ms
+                    = a.ms.count(QString::fromLatin1(pair.program)) ? a.ms.at(QString::fromLatin1(pair.program)) : 0;
                 program[p].push_back(ms);
                 if (pair.floor) {
-                    const double base = b.ms.count(QString::fromLatin1(pair.floor))
-                        ? b.ms.at(QString::fromLatin1(pair.floor))
-                        : 0;
+                    const double base
+                        = b.ms.count(QString::fromLatin1(pair.floor)) ? b.ms.at(QString::fromLatin1(pair.floor)) : 0;
                     floor[p].push_back(base);
                     ratio[p].push_back(ms / std::max(base, 1e-3));
                 }
@@ -362,9 +362,8 @@ void Driver::run(const Figure& figure)
                 floorMedians[p].push_back(b.median);
                 line += QStringLiteral("   floor %1 ms   ratio %2").arg(spread(b, 1), spread(r, 2));
                 if (figure.goalRatio > 0 && s >= figure.goalFromSize)
-                    line += r.median <= figure.goalRatio
-                        ? QStringLiteral("  (goal %1x met)").arg(figure.goalRatio)
-                        : QStringLiteral("  (goal %1x: over)").arg(figure.goalRatio);
+                    line += r.median <= figure.goalRatio ? QStringLiteral("  (goal %1x met)").arg(figure.goalRatio)
+                                                         : QStringLiteral("  (goal %1x: over)").arg(figure.goalRatio);
             }
             std::printf("%s\n", qPrintable(line));
         }
@@ -440,7 +439,7 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    const int turns = std::max(1, option(args, "--turns", QStringLiteral("5")).toInt());
+    const int turns = std::max(1, option(args, "--turns", QStringLiteral("7")).toInt());
     const QString platform = option(args, "--platform",
         qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
     const QStringList only = option(args, "--only", QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
