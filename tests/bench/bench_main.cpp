@@ -7,7 +7,7 @@
 // growth over the sizes and the goal.
 //
 //   quenlo_bench [--turns N (7)] [--only start,menu,grid,visualizer,creator,search,finder,editor,merger]
-//                [--platform xcb|offscreen]
+//                [--platform xcb|offscreen] [--keep]
 //
 // The driver starts this program again with --measure for every side of every turn.
 
@@ -53,6 +53,7 @@ struct Pair {
     const char* program;
     const char* floor;
     const char* what;
+    bool judged = true; // whether the figure's goal for the ratio is for this pair
 };
 
 struct Figure {
@@ -76,6 +77,13 @@ public:
     }
 
     bool valid() const { return m_scratch.isValid(); }
+    // The scratch folder (the drive trees, the aircraft trees, the large plans) left in place
+    // after the run, to time its sides from outside.
+    QString keepScratch()
+    {
+        m_scratch.setAutoRemove(false);
+        return m_scratch.path();
+    }
 
     QList<Figure> figures();
     void run(const Figure& figure);
@@ -193,50 +201,55 @@ QList<Figure> Driver::figures()
     all.append({ QStringLiteral("creator"),
         QStringLiteral("The plan creator's open (both stages, QL.ql present) and a Make New Plan of eight legs"),
         QStringLiteral("read Airports.txt, Aircraft.txt and QL.ql, unpack with libzip, split the lines"),
-        { { "open", "floor", "open" }, { "make", nullptr, "make" }, { "both", "floor", "both" } },
+        { { "open", "floor", "open" }, { "make", nullptr, "make" }, { "both", "floor", "open+make", false } },
         airportSizes(6000, true), QStringLiteral("both stages within 3x the floor, the fixed timers aside"), 3 });
 
-    QList<Size> trees;
-    for (int files : { 25000, 50000, 100000 })
-        trees.append({ QStringLiteral("%1 files").arg(thousands(files)), [this, files] {
-                          return made(QStringLiteral("tree%1").arg(files), [&] {
-                              const QString root = scratch(QStringLiteral("tree%1").arg(files));
-                              bench::makeDriveTree(root, files);
-                              return root;
-                          });
-                      } });
+    // Sizes whose data is made under the scratch folder: `make` fills the path it is given.
+    const auto scratchSizes
+        = [this](const char* stem, const QList<int>& counts, const std::function<QString(int)>& label,
+              const std::function<QString(const QString&, int)>& make) {
+              QList<Size> sizes;
+              for (int n : counts) {
+                  const QString key = QString::fromLatin1(stem) + QString::number(n);
+                  sizes.append(
+                      { label(n), [this, key, n, make] { return made(key, [&] { return make(scratch(key), n); }); } });
+              }
+              return sizes;
+          };
+    const QList<Size> trees = scratchSizes(
+        "tree", { 25000, 50000, 100000 }, [](int n) { return QStringLiteral("%1 files").arg(thousands(n)); },
+        [](const QString& root, int n) {
+            bench::makeDriveTree(root, n);
+            return root;
+        });
     all.append({ QStringLiteral("search"),
         QStringLiteral("The fixed-drive search of the airport index, with its yield to the window, no hit"),
         QStringLiteral("find -xdev -type f -iname AirportIndex -size +700000c, from the same process"),
         { { "search", "search", "search" } }, trees, QStringLiteral("within 1.2x find"), 1.2 });
 
-    QList<Size> aircraft;
-    for (int files : { 250, 500, 1000 })
-        aircraft.append({ QStringLiteral("%1 aircraft.cfg").arg(files), [this, files] {
-                             return made(QStringLiteral("aircraft%1").arg(files), [&] {
-                                 const QString root = scratch(QStringLiteral("aircraft%1/Aircraft").arg(files));
-                                 bench::makeAircraftTree(root, files);
-                                 return root;
-                             });
-                         } });
+    const QList<Size> aircraft = scratchSizes(
+        "aircraft", { 250, 500, 1000 }, [](int n) { return QStringLiteral("%1 aircraft.cfg").arg(n); },
+        [](const QString& root, int n) {
+            bench::makeAircraftTree(root + QStringLiteral("/Aircraft"), n);
+            return root + QStringLiteral("/Aircraft");
+        });
     all.append({ QStringLiteral("finder"),
         QStringLiteral("The aircraft finder's run (1-25 liveries a file), painted, less its fixed 1 s wait"),
         QStringLiteral("grep -r '^title=' over the tree, its output read, from the same process"),
         { { "finder", "finder", "run" } }, aircraft, QStringLiteral("none set (reference)") });
 
-    QList<Size> plans;
-    for (int kib : { 12800, 25600, 51200 })
-        plans.append({ QStringLiteral("a plan of %1 MB").arg(kib / 1024.0, 0, 'f', 1), [this, kib] {
-                          return made(QStringLiteral("plan%1").arg(kib), [&] {
-                              const QString file = scratch(QStringLiteral("plan%1.txt").arg(kib));
-                              bench::writeBytes(file, bench::bigPlan(qsizetype(kib) * 1024));
-                              return file;
-                          });
-                      } });
+    const QList<Size> plans = scratchSizes(
+        "plan", { 12800, 25600, 51200 },
+        [](int kib) { return QStringLiteral("a plan of %1 MB").arg(kib / 1024.0, 0, 'f', 1); },
+        [](const QString& root, int kib) {
+            const QString file = root + QStringLiteral(".txt");
+            bench::writeBytes(file, bench::bigPlan(qsizetype(kib) * 1024));
+            return file;
+        });
     all.append({ QStringLiteral("editor"),
         QStringLiteral("The text editor: open a plan, and one key typed (median of 20)"),
         QStringLiteral("a bare QPlainTextEdit: read the file, set the text, show; the same keys"),
-        { { "open", "open", "open" }, { "key", "key", "key" } }, plans,
+        { { "open", "open", "open", false }, { "key", "key", "key" } }, plans,
         QStringLiteral("a key within 2x the bare box at every size, flat in the size; peak within 1.3x"), 2, 0, 1.3 });
 
     QList<Size> merges;
@@ -361,7 +374,7 @@ void Driver::run(const Figure& figure)
                 const Figures r = bench::figures(ratio[p]);
                 floorMedians[p].push_back(b.median);
                 line += QStringLiteral("   floor %1 ms   ratio %2").arg(spread(b, 1), spread(r, 2));
-                if (figure.goalRatio > 0 && s >= figure.goalFromSize)
+                if (figure.goalRatio > 0 && pair.judged && s >= figure.goalFromSize)
                     line += r.median <= figure.goalRatio ? QStringLiteral("  (goal %1x met)").arg(figure.goalRatio)
                                                          : QStringLiteral("  (goal %1x: over)").arg(figure.goalRatio);
             }
@@ -453,6 +466,8 @@ int main(int argc, char* argv[])
                 "process of its own; platform %s; times in ms as median [fastest-slowest]; ratio = program / "
                 "floor of each turn\n",
         turns, qPrintable(platform));
+    if (args.contains(QLatin1String("--keep")))
+        std::printf("scratch folder kept: %s\n", qPrintable(driver.keepScratch()));
     std::fflush(stdout);
     for (const Figure& figure : driver.figures())
         if (only.isEmpty() || only.contains(figure.key))
