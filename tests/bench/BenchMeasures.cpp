@@ -156,19 +156,20 @@ MenuReach reachMenu(QMenuBar* bar, QMenu* menu)
     return r;
 }
 
-void printReach(const MenuReach& r)
+// The times under `prefix` ("open", "last"; "groups-open" ...) and a note of the reach.
+void printReach(const MenuReach& r, const QString& menu, const QString& prefix = QString())
 {
-    result("open", r.open);
-    result("last", r.last);
+    result(qPrintable(prefix + QStringLiteral("open")), r.open);
+    result(qPrintable(prefix + QStringLiteral("last")), r.last);
     const int reached = r.lastReached && r.scrollable ? r.entries : r.onScreen;
-    note(QStringLiteral("%1 of %2 entries reachable, %3 on the screen at once%4%5")
+    note(QStringLiteral("%1: %2 of %3 entries reachable, %4 on the screen at once%5%6")
+             .arg(menu)
              .arg(reached)
              .arg(r.entries)
              .arg(r.onScreen)
              .arg(r.scrollable ? QStringLiteral(", a scrolling menu") : QString())
              .arg(r.lastReached ? QStringLiteral(", the last brought up by End")
                                 : QStringLiteral(", the last out of reach")));
-    std::printf("ENTRIES %d\n", r.entries);
 }
 
 int menuOfProgram(const Args&)
@@ -182,7 +183,12 @@ int menuOfProgram(const Args&)
     QMenuBar* bar = main->findChild<QMenuBar*>();
     if (!bar)
         return failed(QStringLiteral("no menu bar")), 1;
-    printReach(reachMenu(bar, main->mnuTxtPlan));
+    const MenuReach plans = reachMenu(bar, main->mnuTxtPlan);
+    printReach(plans, QStringLiteral("Text Plans"));
+    std::printf("ENTRIES %d\n", plans.entries);
+    QTest::keyClick(main->mnuTxtPlan, Qt::Key_Escape);
+    painted();
+    printReach(reachMenu(bar, main->mnuGroups), QStringLiteral("Groups"), QStringLiteral("groups-"));
     return 0;
 }
 
@@ -208,7 +214,7 @@ int menuOfBareWidgets(const Args& a)
     for (int i = 0; i < entries; ++i)
         menu->addAction(numbered("Plan", i));
     painted(&window);
-    printReach(reachMenu(&bar, menu));
+    printReach(reachMenu(&bar, menu), QStringLiteral("Text Plans"));
     return 0;
 }
 

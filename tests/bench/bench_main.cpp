@@ -182,11 +182,13 @@ QList<Figure> Driver::figures()
         QStringLiteral("a bare Qt window of the main window's size, from the process's start"),
         { { "start", "start", "start" } }, mainSizes(), QStringLiteral("none set (reference)") });
 
-    all.append(
-        { QStringLiteral("menu"), QStringLiteral("The Text Plans menu: opened by a click, its last entry by End"),
-            QStringLiteral("a bare QMenu of as many entries, scrolling (SH_Menu_Scrollable), opened the same way"),
-            { { "open", "open", "open" }, { "last", "last", "to last" } }, mainSizes(),
-            QStringLiteral("every entry reachable with the mouse and the keyboard at 4,000 plans (see the notes)") });
+    all.append({ QStringLiteral("menu"),
+        QStringLiteral("The Text Plans menu (and the Groups menu): opened by a click, the last entry by End"),
+        QStringLiteral("a bare QMenu of as many entries, scrolling (SH_Menu_Scrollable), opened the same way"),
+        { { "open", "open", "open" }, { "last", "last", "to last" }, { "groups-open", nullptr, "Groups open" },
+            { "groups-last", nullptr, "Groups to last" } },
+        mainSizes(),
+        QStringLiteral("every entry reachable with the mouse and the keyboard at 4,000 plans (see the notes)") });
 
     all.append({ QStringLiteral("grid"), QStringLiteral("Get Grid Info over the whole map, the result list painted"),
         QStringLiteral("read Airports.txt and QL.ql, unpack with libzip, split the lines"),
@@ -368,7 +370,7 @@ void Driver::run(const Figure& figure)
             const Pair& pair = figure.pairs.at(p);
             const Figures a = bench::figures(program[p]);
             programMedians[p].push_back(a.median);
-            QString line = QStringLiteral("      %1 program %2 ms").arg(QLatin1String(pair.what), -8).arg(spread(a, 1));
+            QString line = QStringLiteral("      %1 program %2 ms").arg(QLatin1String(pair.what), -14).arg(spread(a, 1));
             if (pair.floor) {
                 const Figures b = bench::figures(floor[p]);
                 const Figures r = bench::figures(ratio[p]);
@@ -381,7 +383,7 @@ void Driver::run(const Figure& figure)
             std::printf("%s\n", qPrintable(line));
         }
         const Figures pa = bench::figures(programPeak), pb = bench::figures(floorPeak);
-        QString memory = QStringLiteral("      peak     program %1 MiB   floor %2 MiB   ratio %3")
+        QString memory = QStringLiteral("      peak           program %1 MiB   floor %2 MiB   ratio %3")
                              .arg(pa.median, 0, 'f', 0)
                              .arg(pb.median, 0, 'f', 0)
                              .arg(pa.median / std::max(pb.median, 1.0), 0, 'f', 2);
