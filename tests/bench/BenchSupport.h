@@ -1,60 +1,124 @@
-// What every speed measurement in this folder shares: the application on the offscreen platform
-// and its arguments, the median, fastest and slowest of a set of run times, timing a run several
-// times, and the line that prints them.
+// What the measuring side of the bench shares: the clock, a process's peak memory, a window
+// shown and painted as a user sees it, the lines a measuring process hands back to the driver,
+// and the median and spread of a set of run times.
 
 #pragma once
 
 #include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QLatin1String>
+#include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QtGlobal>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
+#include <ctime>
 #include <vector>
 
 namespace bench {
 
-// The application of a bench: on the offscreen platform unless another is asked for, with its
-// notes that it does not support raising or activating a window (one for every window shown)
-// kept off stderr, where they would bury the figures.
-class Application : public QApplication {
-public:
-    Application(int& argc, char** argv)
-        : QApplication(offscreen(argc), argv)
-    {
-    }
+// Nanoseconds on the monotonic clock, the same in every process of the machine: the driver
+// reads it just before it starts a process that times its own start-up.
+inline qint64 nowNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
-    // The whole number after the last `name` among the arguments, at least `least`; `fallback`
-    // when the name is not there.
-    int option(const char* name, int fallback, int least = 1) const
-    {
-        const QStringList args = arguments();
-        int value = fallback;
-        for (qsizetype i = 1; i + 1 < args.size(); ++i)
-            if (args.at(i) == QLatin1String(name))
-                value = std::max(least, args.at(i + 1).toInt());
-        return value;
-    }
+// The milliseconds one call of `work` takes.
+template <class F> double elapsedMs(F&& work)
+{
+    const qint64 start = nowNs();
+    work();
+    return double(nowNs() - start) / 1e6;
+}
 
-private:
-    // Before the QApplication is made.
-    static int& offscreen(int& argc)
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (message.contains(QLatin1String("does not support")))
-                return;
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-        });
-        return argc;
+// The largest resident size this process has had, in KiB.
+inline long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// The events due run until none is left: the paints posted by a change, and their flush to the
+// display server, which has drawn them once the round trip of sync() is back.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    QGuiApplication::sync();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// `widget` shown (its window mapped and exposed, at most 5 s) and everything due painted.
+inline void painted(QWidget* widget = nullptr)
+{
+    if (widget) {
+        widget->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QWindow* window = widget->window()->windowHandle();
+            if (window && window->isExposed())
+                break;
+        }
+    }
+    settle();
+}
+
+// The lines a measuring process writes for the driver: one or more timed results by name,
+// notes to print beside them, and the process's peak memory last.
+inline void result(const char* measure, double ms)
+{
+    std::printf("RESULT %s %.4f\n", measure, ms);
+    std::fflush(stdout);
+}
+
+inline void note(const QString& text)
+{
+    std::printf("NOTE %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+inline void failed(const QString& why)
+{
+    std::printf("FAILED %s\n", qPrintable(why));
+    std::fflush(stdout);
+}
+
+inline void peak()
+{
+    std::printf("PEAK %ld\n", peakKiB());
+    std::fflush(stdout);
+}
+
+// Run times in milliseconds (or ratios).
+struct Figures {
+    double median = 0, fastest = 0, slowest = 0;
+    bool empty = true;
 };
+
+inline Figures figures(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return { values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2, values.front(), values.back(),
+        false };
+}
 
 // A four-letter airport code for `i`, its letters the digits of `i` in base 26 (A to Z), so
 // that the numbers below 456,976 give every code once.
@@ -64,63 +128,6 @@ inline QString airportCode(int i)
     for (int k = 0; k < 4; ++k, i /= 26)
         code.prepend(QLatin1Char(char('A' + i % 26)));
     return code;
-}
-
-// Run times in milliseconds.
-struct Figures {
-    double median = 0, fastest = 0, slowest = 0;
-};
-
-inline Figures figures(std::vector<double> ms)
-{
-    if (ms.empty())
-        return {};
-    std::sort(ms.begin(), ms.end());
-    const std::size_t mid = ms.size() / 2;
-    return { ms.size() % 2 ? ms[mid] : (ms[mid - 1] + ms[mid]) / 2, ms.front(), ms.back() };
-}
-
-inline double median(std::vector<double> ms)
-{
-    return figures(std::move(ms)).median;
-}
-
-// The milliseconds one call of `work` takes.
-template <class F> double elapsedMs(F&& work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// `run` timed `runs` times after one run that warms the caches and is not counted; `after`
-// (cleaning up) follows every run, outside the measure.
-template <class F, class G> Figures time(int runs, F&& run, G&& after)
-{
-    run();
-    after();
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        ms.push_back(elapsedMs(run));
-        after();
-    }
-    return figures(std::move(ms));
-}
-
-template <class F> Figures time(int runs, F&& run)
-{
-    return time(runs, run, [] {});
-}
-
-// One figure line: what was measured (padded to `width`), its median, fastest and slowest, and
-// `after` at the end of the line.
-inline void print(const QString& what, const Figures& f, int width = 44, const QString& after = QString())
-{
-    const QByteArray label = what.toLocal8Bit();
-    std::printf("%-*s median %8.2f ms   fastest %8.2f ms   slowest %8.2f ms%s\n", width, label.constData(), f.median,
-        f.fastest, f.slowest, qPrintable(after));
-    std::fflush(stdout);
 }
 
 } // namespace bench

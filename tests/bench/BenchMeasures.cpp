@@ -1,0 +1,543 @@
+// The measuring side of the bench: one process measures one side of one figure once, the
+// program's (what a user waits for, the window painted) or the floor's (the real I/O, or a bare
+// Qt widget doing the same), and writes its results and its peak memory for the driver. The
+// windows are driven by their handlers and controls, as the tests drive them.
+
+#include "BenchMeasures.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "authoring/ProgramForms.h"
+#include "authoring/creator/FrmNewPlan.h"
+#include "authoring/editor/frmEditor.h"
+#include "authoring/finder/FrmFinder.h"
+#include "authoring/merger/FrmMerge.h"
+#include "frame/Controls.h"
+#include "frame/Form.h"
+#include "frame/FrmMsgBox2.h"
+#include "frame/FrmSplash.h"
+#include "frame/ModuleVars.h"
+#include "frame/WindowNames.h"
+#include "mapview/frmICAO.h"
+#include "mapview/visualizer/frmMap1.h"
+#include "platform/Fakes.h"
+#include "traffic/window/frmSG.h"
+
+#include "BenchData.h"
+
+namespace bench {
+namespace {
+
+// A window of the registry that stands in for the main window, so that a window returning to
+// it does not load a whole main window inside the measure.
+class StandIn : public Form {
+public:
+    explicit StandIn(const QString& name)
+        : Form(name)
+    {
+    }
+};
+
+void standInForMainWindow()
+{
+    const QString name = QString::fromLatin1(WindowNames::frmSG);
+    Forms::registerForm(name, [name] { return new StandIn(name); });
+}
+
+// The floor of the airport figures: the two lists read and split, the database's archive read,
+// its member unpacked with libzip and split into records.
+void readUnpackSplit(const QString& root, bool aircraft)
+{
+    qsizetype lines = splitLines(readBytes(root + QStringLiteral("/TXT_MyPlans/Airports.txt"))).size();
+    if (aircraft)
+        lines += splitLines(readBytes(root + QStringLiteral("/TXT_MyPlans/Aircraft.txt"))).size();
+    lines += splitLines(unpackFirstMember(readBytes(root + QStringLiteral("/QL.ql")))).size();
+    note(QStringLiteral("%1 lines").arg(lines));
+}
+
+// A program started as the user starts it, from its first window up to the main window painted,
+// the splash's fixed wait of 3 s left out; timed from the driver's start of the process.
+int startProgram(const Args& a)
+{
+    QApplication::setApplicationName(QStringLiteral("quenlo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Forms::setOnLastFormGone([] {});
+    addWindowsFonts();
+    registerProgramForms();
+    Forms::load(QString::fromLatin1(WindowNames::FrmStart));
+    auto* splash = Forms::get<FrmSplash>();
+    if (!splash)
+        return failed(QStringLiteral("no splash")), 1;
+    painted(splash);
+    const double splashShown = double(nowNs() - a.t0) / 1e6;
+    splash->Timer2_Timer();
+    auto* main = Forms::get<frmSG>();
+    if (!main)
+        return failed(QStringLiteral("the main window did not open")), 1;
+    painted(main);
+    result("start", double(nowNs() - a.t0) / 1e6);
+    note(QStringLiteral("splash shown at %1 ms; main window %2x%3")
+             .arg(splashShown, 0, 'f', 0)
+             .arg(main->width())
+             .arg(main->height()));
+    std::printf("SIZE %dx%d\n", main->width(), main->height());
+    return 0;
+}
+
+int startBareWindow(const Args& a)
+{
+    QWidget window;
+    const QStringList size = a.extra.split(QLatin1Char('x'));
+    window.resize(size.value(0).toInt() > 0 ? size.value(0).toInt() : 640,
+        size.value(1).toInt() > 0 ? size.value(1).toInt() : 480);
+    painted(&window);
+    result("start", double(nowNs() - a.t0) / 1e6);
+    return 0;
+}
+
+// The Text Plans menu opened with a click on its title and its last entry brought up with End:
+// the time of each, and how many of the entries a user can reach.
+struct MenuReach {
+    double open = 0, last = 0;
+    int entries = 0, onScreen = 0;
+    bool lastReached = false, scrollable = false;
+};
+
+MenuReach reachMenu(QMenuBar* bar, QMenu* menu)
+{
+    MenuReach r;
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    r.open = elapsedMs([&] {
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
+        painted(menu);
+    });
+    const QRect screen = menu->screen()->geometry();
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        ++r.entries;
+        const QRect place(
+            menu->mapToGlobal(menu->actionGeometry(action).topLeft()), menu->actionGeometry(action).size());
+        if (screen.contains(place) && menu->rect().contains(menu->actionGeometry(action)))
+            ++r.onScreen;
+    }
+    r.scrollable = menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu);
+    QAction* lastAction = actions.isEmpty() ? nullptr : actions.constLast();
+    r.last = elapsedMs([&] {
+        QTest::keyClick(menu, Qt::Key_End);
+        if (menu->activeAction() != lastAction)
+            QTest::keyClick(menu, Qt::Key_Up); // from the first entry up wraps round to the last
+        painted();
+    });
+    if (lastAction && menu->activeAction() == lastAction) {
+        const QRect inMenu = menu->actionGeometry(lastAction);
+        const QRect place(menu->mapToGlobal(inMenu.topLeft()), inMenu.size());
+        r.lastReached = menu->rect().contains(inMenu) && screen.contains(place);
+    }
+    return r;
+}
+
+// The times under `prefix` ("open", "last"; "groups-open" ...) and a note of the reach.
+void printReach(const MenuReach& r, const QString& menu, const QString& prefix = QString())
+{
+    result(qPrintable(prefix + QStringLiteral("open")), r.open);
+    result(qPrintable(prefix + QStringLiteral("last")), r.last);
+    const int reached = r.lastReached && r.scrollable ? r.entries : r.onScreen;
+    note(QStringLiteral("%1: %2 of %3 entries reachable, %4 on the screen at once%5%6")
+             .arg(menu)
+             .arg(reached)
+             .arg(r.entries)
+             .arg(r.onScreen)
+             .arg(r.scrollable ? QStringLiteral(", a scrolling menu") : QString())
+             .arg(r.lastReached ? QStringLiteral(", the last brought up by End")
+                                : QStringLiteral(", the last out of reach")));
+}
+
+int menuOfProgram(const Args&)
+{
+    Forms::setOnLastFormGone([] {});
+    registerProgramForms();
+    auto* main = qobject_cast<frmSG*>(Forms::show(QString::fromLatin1(WindowNames::frmSG)));
+    if (!main)
+        return failed(QStringLiteral("the main window did not open")), 1;
+    painted(main);
+    QMenuBar* bar = main->findChild<QMenuBar*>();
+    if (!bar)
+        return failed(QStringLiteral("no menu bar")), 1;
+    const MenuReach plans = reachMenu(bar, main->mnuTxtPlan);
+    printReach(plans, QStringLiteral("Text Plans"));
+    std::printf("ENTRIES %d\n", plans.entries);
+    QTest::keyClick(main->mnuTxtPlan, Qt::Key_Escape);
+    painted();
+    printReach(reachMenu(bar, main->mnuGroups), QStringLiteral("Groups"), QStringLiteral("groups-"));
+    return 0;
+}
+
+// The bare widgets' menu scrolls, as Qt's own styles let a menu do: what every entry in reach
+// costs at the least.
+class ScrollingMenus : public QProxyStyle {
+public:
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returned) const override
+    {
+        return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+int menuOfBareWidgets(const Args& a)
+{
+    QApplication::setStyle(new ScrollingMenus);
+    QWidget window;
+    window.resize(640, 480);
+    QMenuBar bar(&window);
+    QMenu* menu = bar.addMenu(QStringLiteral("  &Text Plans  "));
+    const int entries = std::max(1, a.extra.toInt());
+    for (int i = 0; i < entries; ++i)
+        menu->addAction(numbered("Plan", i));
+    painted(&window);
+    printReach(reachMenu(&bar, menu), QStringLiteral("Text Plans"));
+    return 0;
+}
+
+frmMap1* openVisualizer()
+{
+    auto* map = qobject_cast<frmMap1*>(Forms::show(QString::fromLatin1(WindowNames::frmMap1)));
+    if (!map)
+        return nullptr;
+    map->Timer1.stop();
+    map->Timer1_Timer();
+    map->TmrLoad2_Timer();
+    return map;
+}
+
+int visualizerOpen(const Args&)
+{
+    registerProgramForms();
+    Forms::setOnLastFormGone([] {});
+    frmMap1* map = nullptr;
+    result("open", elapsedMs([&] {
+        map = openVisualizer();
+        if (map) {
+            map->mnuPaint_Click();
+            painted(map);
+        }
+    }));
+    if (!map)
+        return failed(QStringLiteral("the visualizer did not open")), 1;
+    note(QStringLiteral("%1 airports").arg(map->airports.codes().size()));
+    return 0;
+}
+
+int gridInfo(const Args&)
+{
+    registerProgramForms();
+    Forms::setOnLastFormGone([] {});
+    frmMap1* map = openVisualizer();
+    if (!map)
+        return failed(QStringLiteral("the visualizer did not open")), 1;
+    painted(map);
+    map->mnuMouse->trigger();
+    // A drag over the whole map, as the map reports it.
+    const QPointF from(0.5, 0.5), to(799.5, 399.5);
+    emit map->Picture1->pressed(from, Qt::LeftButton);
+    emit map->Picture1->moved((from + to) / 2, Qt::LeftButton);
+    emit map->Picture1->moved(to, Qt::LeftButton);
+    emit map->Picture1->released(to, Qt::LeftButton);
+    painted();
+    if (!map->CmdConvert->isEnabled())
+        return failed(QStringLiteral("Get Grid Info not enabled after the drag")), 1;
+    result("grid", elapsedMs([&] {
+        map->CmdConvert->click();
+        painted();
+    }));
+    note(QStringLiteral("%1 result lines").arg(map->LstFMatch->count()));
+    return 0;
+}
+
+// Eight legs of a plan: the departure and seven more, each at the next airport of the list and
+// an hour and a quarter after the one before.
+void fillEightLegs(FrmNewPlan* w)
+{
+    const auto choose = [w](QListView* list, int row) { list->setCurrentIndex(w->airportCodes()->index(row)); };
+    w->LstAircraft->setCurrentRow(0);
+    w->TextCall->setText(QStringLiteral("N512RW"));
+    w->CmbFreq->setCurrentText(QStringLiteral("24Hr"));
+    w->CmbPercent->setCurrentText(QStringLiteral("50"));
+    choose(w->LstDepart, 0);
+    w->TxtStart->setText(QStringLiteral("6"));
+    w->TxtStart2->setText(QStringLiteral("00"));
+    w->TxtFlight->setText(QStringLiteral("101"));
+    w->TxtLevel->setText(QStringLiteral("240"));
+    w->TxtComment->setText(QStringLiteral("Eight legs"));
+    for (int i = 0; i < 6; ++i)
+        w->CmdAdd_Click();
+    for (int slot = 1; slot <= 7; ++slot) {
+        const int minutes = 6 * 60 + slot * 75;
+        const int hour = (minutes / 60 - 1) % 12 + 1;
+        choose(&w->LstFlyTo.at(slot), slot * 3);
+        w->TxtReturn.at(slot).setText(QString::number(hour));
+        w->TxtReturn2.at(slot).setText(QString::number(minutes % 60).rightJustified(2, QLatin1Char('0')));
+        (minutes < 12 * 60 ? w->OptAM2.at(slot) : w->OptPM2.at(slot)).setChecked(true);
+        w->TxtLevel2.at(slot).setText(QString::number(200 + slot * 10));
+        w->TxtFlight2.at(slot).setText(QString::number(101 + slot));
+    }
+}
+
+int creator(const Args&)
+{
+    registerProgramForms();
+    Forms::setOnLastFormGone([] {});
+    ExtraLegs = 0;
+    LegsChanged = false;
+    FrmNewPlan* w = nullptr;
+    const double open = elapsedMs([&] {
+        w = qobject_cast<FrmNewPlan*>(Forms::show(QString::fromLatin1(FrmNewPlan::kName)));
+        if (w)
+            w->Timer1_Timer();
+        if (Forms::get<FrmNewPlan>())
+            w->Timer2_Timer();
+        painted(Forms::get<FrmNewPlan>());
+    });
+    if (!Forms::get<FrmNewPlan>())
+        return failed(QStringLiteral("the creator did not open")), 1;
+    fillEightLegs(w);
+    painted();
+    const double make = elapsedMs([&] {
+        w->CmdMakeLeg_Click();
+        painted();
+    });
+    const FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
+    if (w->resultText().isEmpty() || (notice && notice->isVisible()))
+        return failed(QStringLiteral("Make New Plan did not succeed: ")
+                   + (notice && notice->Label3 ? notice->Label3->text() : QString())),
+               1;
+    result("open", open);
+    result("make", make);
+    result("both", open + make);
+    note(QStringLiteral("%1 aircraft, %2 airports, result of %3 lines")
+             .arg(w->LstAircraft->count())
+             .arg(w->airportCodes()->codes().size())
+             .arg(w->resultText().count(QStringLiteral("\r\n")) + 1));
+    return 0;
+}
+
+int driveSearch(const Args& a)
+{
+    registerProgramForms();
+    Forms::setOnLastFormGone([] {});
+    const platform::FakeDriveRoots roots({ a.data });
+    auto* icao = qobject_cast<frmICAO*>(Forms::show(QStringLiteral("frmICAO")));
+    if (!icao)
+        return failed(QStringLiteral("the search window did not open")), 1;
+    painted(icao);
+    // How long the window goes without the event loop: a timer that asks for every 2 ms.
+    QTimer tick;
+    tick.setInterval(2);
+    qint64 last = nowNs(), longest = 0, turns = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = nowNs();
+        longest = std::max(longest, now - last);
+        last = now;
+        ++turns;
+    });
+    tick.start();
+    last = nowNs();
+    result("search", elapsedMs([&] {
+        icao->Command1_Click();
+        painted();
+    }));
+    note(QStringLiteral("event loop reached %1 times, at most %2 ms apart")
+             .arg(turns)
+             .arg(double(longest) / 1e6, 0, 'f', 1));
+    return 0;
+}
+
+double runTool(const QString& program, const QStringList& arguments, qsizetype* bytes = nullptr)
+{
+    return elapsedMs([&] {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+        const QByteArray out = process.readAllStandardOutput();
+        if (bytes)
+            *bytes = out.size();
+    });
+}
+
+int findFloor(const Args& a)
+{
+    result("search",
+        runTool(QStringLiteral("find"),
+            { a.data, QStringLiteral("-xdev"), QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-iname"),
+                QStringLiteral("AirportIndex"), QStringLiteral("-size"), QStringLiteral("+700000c"),
+                QStringLiteral("-print"), QStringLiteral("-quit") }));
+    return 0;
+}
+
+int finder(const Args& a)
+{
+    Forms::setOnLastFormGone([] {});
+    standInForMainWindow();
+    FrmFinder* w = Forms::ref<FrmFinder>();
+    w->Show();
+    painted(w);
+    w->Text1->setText(a.data);
+    // The run ends with a fixed wait of one second, left out here.
+    result("finder", elapsedMs([&] {
+        w->Command1_Click();
+        painted();
+    }) - 1000);
+    note(QStringLiteral("%1 description files, %2 titles").arg(w->List1->ListCount()).arg(w->LstResult->ListCount()));
+    return 0;
+}
+
+int grepFloor(const Args& a)
+{
+    qsizetype bytes = 0;
+    result(
+        "finder", runTool(QStringLiteral("grep"), { QStringLiteral("-r"), QStringLiteral("^title="), a.data }, &bytes));
+    note(QStringLiteral("%1 KiB of matches").arg(bytes / 1024));
+    return 0;
+}
+
+// Twenty keys typed at the end of `box`, each until painted; the median key.
+void typeKeys(QPlainTextEdit* box)
+{
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    painted();
+    std::vector<double> keys;
+    for (int k = 0; k < 20; ++k)
+        keys.push_back(elapsedMs([&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QCoreApplication::sendEvent(box, &press);
+            QCoreApplication::sendEvent(box, &release);
+            painted();
+        }));
+    result("key", figures(keys).median);
+}
+
+int editor(const Args& a)
+{
+    registerProgramForms();
+    Forms::setOnLastFormGone([] {});
+    EditorFile = a.data;
+    frmEditor* w = nullptr;
+    result("open", elapsedMs([&] {
+        w = qobject_cast<frmEditor*>(Forms::show(QString::fromLatin1(frmEditor::kName)));
+        painted(w);
+    }));
+    if (!w || w->Text1.count() < 2)
+        return failed(QStringLiteral("the editor did not open the plan")), 1;
+    typeKeys(&w->Text1[1]);
+    note(QStringLiteral("%1 characters").arg(w->Text1[1].document()->characterCount()));
+    return 0;
+}
+
+int bareTextBox(const Args& a)
+{
+    QPlainTextEdit box;
+    box.resize(800, 600);
+    result("open", elapsedMs([&] {
+        box.setPlainText(QString::fromLatin1(readBytes(a.data)));
+        painted(&box);
+    }));
+    typeKeys(&box);
+    return 0;
+}
+
+int merger(const Args& a)
+{
+    Forms::setOnLastFormGone([] {});
+    standInForMainWindow();
+    QDir::setCurrent(a.data);
+    FrmMerge* w = Forms::ref<FrmMerge>();
+    w->Show();
+    painted(w);
+    int chosen = 0;
+    for (int i = 0; i < w->List1->count(); ++i)
+        if (w->List1->item(i)->text().startsWith(QLatin1String("Plan"))) {
+            w->List1_Click(i);
+            ++chosen;
+        }
+    w->Text1->setText(QStringLiteral("merged.txt"));
+    painted();
+    const QString merged = a.data + QStringLiteral("/TXT_MyPlans/merged.txt");
+    QFile::remove(merged);
+    result("merge", elapsedMs([&] {
+        w->CmdAppend_Click();
+        painted();
+    }));
+    note(QStringLiteral("%1 plans, %2 KiB merged").arg(chosen).arg(QFileInfo(merged).size() / 1024));
+    QFile::remove(merged);
+    return 0;
+}
+
+int mergeFloor(const Args& a)
+{
+    const QString plans = a.data + QStringLiteral("/TXT_MyPlans");
+    const QString merged = plans + QStringLiteral("/merged-floor.txt");
+    result("merge", elapsedMs([&] {
+        QByteArray all;
+        for (const QString& name : QDir(plans).entryList({ QStringLiteral("Plan*.txt") }, QDir::Files, QDir::Name))
+            all += readBytes(plans + QLatin1Char('/') + name);
+        writeBytes(merged, all);
+    }));
+    QFile::remove(merged);
+    return 0;
+}
+
+int airportFloor(const Args& a, bool aircraft)
+{
+    result("floor", elapsedMs([&] { readUnpackSplit(a.data, aircraft); }));
+    return 0;
+}
+
+} // namespace
+
+int measure(const Args& a)
+{
+    using Side = std::function<int(const Args&)>;
+    static const std::map<QString, std::pair<Side, Side>> sides {
+        { QStringLiteral("start"), { startProgram, startBareWindow } },
+        { QStringLiteral("menu"), { menuOfProgram, menuOfBareWidgets } },
+        { QStringLiteral("grid"), { gridInfo, [](const Args& x) { return airportFloor(x, false); } } },
+        { QStringLiteral("visualizer"), { visualizerOpen, [](const Args& x) { return airportFloor(x, false); } } },
+        { QStringLiteral("creator"), { creator, [](const Args& x) { return airportFloor(x, true); } } },
+        { QStringLiteral("search"), { driveSearch, findFloor } },
+        { QStringLiteral("finder"), { finder, grepFloor } },
+        { QStringLiteral("editor"), { editor, bareTextBox } },
+        { QStringLiteral("merger"), { merger, mergeFloor } },
+    };
+    const auto it = sides.find(a.figure);
+    if (it == sides.end())
+        return failed(QStringLiteral("no figure ") + a.figure), 2;
+    if (!a.data.isEmpty() && QFileInfo(a.data).isDir() && a.figure != QLatin1String("search")
+        && a.figure != QLatin1String("finder"))
+        QDir::setCurrent(a.data);
+    const int code = a.floor ? it->second.second(a) : it->second.first(a);
+    peak();
+    return code;
+}
+
+} // namespace bench

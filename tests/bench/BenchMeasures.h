@@ -1,0 +1,21 @@
+// One side of one figure measured in a process of its own (see BenchMeasures.cpp).
+
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace bench {
+
+struct Args {
+    QString figure; // start, menu, grid, visualizer, creator, search, finder, editor, merger
+    bool floor = false; // the floor's side, else the program's
+    QString data; // the folder (or file) of this size's data
+    QString extra; // what the floor takes from the program's side: a window's size, a count
+    qint64 t0 = 0; // the driver's clock when it started this process
+};
+
+// Writes RESULT, NOTE, FAILED and PEAK lines on standard output; the exit code.
+int measure(const Args& args);
+
+} // namespace bench
