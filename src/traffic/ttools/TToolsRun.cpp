@@ -340,9 +340,10 @@ void RunTTools(frmSG& sg, const QString& commandText)
         }
         try {
             const Drive drive = driveTTools(sg, *ttools, closeDelay);
-            // wine that fails to start a Windows program ends before any window shows (a
-            // prefix without 32-bit support, for one); TTools' files stay for a run by hand.
-            if (drive == Drive::EndedUnseen && started.throughWine && ttools->exitCode() != 0) {
+            // wine that cannot start a Windows program ends before any window shows, and may
+            // end with status 0 (a 64-bit-only wine, for one); TTools' files stay for a run by
+            // hand.
+            if (drive == Drive::EndedUnseen && started.throughWine) {
                 showNotice(QString::fromLatin1(kWineCannotStartTTools));
                 return;
             }
