@@ -3,12 +3,14 @@
 #include "authoring/ProgramForms.h"
 #include "frame/Controls.h"
 #include "frame/Form.h"
+#include "frame/ProgramStyle.h"
 #include "frame/WindowNames.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quenlo"));
+    installProgramStyle();
     // The program ends when its last window is unloaded, not when its last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastFormGone([] { QCoreApplication::quit(); });
