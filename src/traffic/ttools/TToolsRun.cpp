@@ -6,6 +6,7 @@
 #include "traffic/ttools/FrmTTsnag.h"
 #include "traffic/window/PlayWAV.h"
 #include "traffic/ttools/TToolsIni.h"
+#include "traffic/window/CommandWord.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
@@ -222,7 +223,7 @@ QString ttoolsProgramPath()
 
 void RunTTools(frmSG& sg, const QString& commandText)
 {
-    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" TToolPlan"));
+    const QString file = commandNames(commandText, Command::TToolPlan);
     const QString plans = sg.settings.plansFolder;
     const QString traffic = sg.settings.trafficFolder;
 
