@@ -301,19 +301,17 @@ void frmSG::FlyNow()
     refresh->Hide();
     refresh->LstFSRun.Clear();
     QStringList names;
-    if (!platform::runningProcessNames(names)) {
+    const SimulatorState simulator = simulatorState(&names);
+    if (simulator == SimulatorState::Unknown) {
         // Whether the simulator runs already is not known: nothing is started.
         showMsgBox(QStringLiteral("Can't tell whether Flight Sim runs - not started"));
         return;
     }
     for (const QString& name : std::as_const(names))
         refresh->LstFSRun.AddItem(name);
-
-    for (const QString& name : refresh->LstFSRun.items()) {
-        if (name == QLatin1String("fs9.exe")) {
-            showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
-            return;
-        }
+    if (simulator == SimulatorState::Running) {
+        showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
+        return;
     }
     // The path comes from the settings file: a "?" or "*" in it is part of the name.
     if (!PathExistsExactly(TxtProg)) {
