@@ -3,6 +3,7 @@
 #include "authoring/ProgramForms.h"
 #include "frame/Controls.h"
 #include "frame/Form.h"
+#include "frame/ProgramStyle.h"
 #include "frame/WindowNames.h"
 #include "mapview/database/AirportDatabase.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quenlo"));
+    installProgramStyle();
     // The program ends when its last window is unloaded, not when its last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastFormGone([] { QCoreApplication::quit(); });

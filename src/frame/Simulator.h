@@ -2,6 +2,9 @@
 // The simulator's folder layout, as far as the program relies on it.
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include "platform/Paths.h"
 
@@ -16,3 +19,14 @@ inline QString simulatorMarkerOf(const QString& simFolder)
 {
     return platform::joinPath(sceneryFolderOf(simFolder), QStringLiteral("demcat19.bgl"));
 }
+
+// The simulator's process, as the process list names it.
+inline const QString kSimulatorProcess = QStringLiteral("fs9.exe");
+
+enum class SimulatorState { NotRunning, Running, Unknown };
+// Whether a process named exactly "fs9.exe" runs; Unknown when the process list cannot be read.
+// The names read go to *names when it is given. Each caller decides what Unknown means for it.
+SimulatorState simulatorState(QStringList* names = nullptr);
+// Tests give the process list of their own (names, and false for a list that cannot be read);
+// an empty function puts the machine's back.
+void setProcessListForTests(std::function<bool(QStringList&)> processList);

@@ -10,7 +10,7 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
 #include "platform/Fakes.h"
-#include "platform/Process.h"
+#include "frame/Simulator.h"
 #include "traffic/window/frmRefresh.h"
 
 using namespace mainwindowtest;
@@ -36,7 +36,8 @@ private slots:
 private:
     std::unique_ptr<ProgramFolder> m_folder;
     // No simulator runs unless a test says so.
-    std::unique_ptr<platform::FakeProcessTable> m_processes;
+    QStringList m_processes;
+    bool m_processesReadable = true;
 };
 
 void TestFlyNow::initTestCase()
@@ -49,13 +50,18 @@ void TestFlyNow::init()
     resetShared();
     m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(m_folder->isValid());
-    m_processes = std::make_unique<platform::FakeProcessTable>(kOtherProcesses);
+    m_processes = kOtherProcesses;
+    m_processesReadable = true;
+    setProcessListForTests([this](QStringList& names) {
+        names = m_processes;
+        return m_processesReadable;
+    });
 }
 
 void TestFlyNow::cleanup()
 {
     unloadEverything();
-    m_processes.reset();
+    setProcessListForTests({});
     m_folder.reset();
 }
 
@@ -65,7 +71,7 @@ void TestFlyNow::refusedWhileSimulatorRuns()
     QStringList lines = m_folder->settingsLines();
     lines[2] = m_folder->path(QStringLiteral("nowhere/fs9.exe"));
     m_folder->writeSettings(lines);
-    m_processes->table.names << QStringLiteral("fs9.exe");
+    m_processes << QStringLiteral("fs9.exe");
     platform::FakeLauncher launcher;
     frmSG* sg = Forms::ref<frmSG>();
     sg->dispatchCommand(QStringLiteral("FlyNow"));
@@ -84,7 +90,7 @@ void TestFlyNow::refusedWhileSimulatorRuns()
 
 void TestFlyNow::capitalNameIsNotTheSimulator()
 {
-    m_processes->table.names << QStringLiteral("FS9.EXE");
+    m_processes << QStringLiteral("FS9.EXE");
     platform::FakeLauncher launcher;
     Forms::ref<frmSG>()->FlyNow();
     QCOMPARE(launcher.calls.size(), 1);
@@ -95,7 +101,7 @@ void TestFlyNow::capitalNameIsNotTheSimulator()
 void TestFlyNow::unreadableProcessTable()
 {
     // Without the list of running programs nothing is started and the windows stay.
-    m_processes->table.readable = false;
+    m_processesReadable = false;
     platform::FakeLauncher launcher;
     frmSG* sg = Forms::ref<frmSG>();
     sg->FlyNow();

@@ -12,6 +12,7 @@
 #include "ProgramFolder.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
+#include "frame/Simulator.h"
 #include "frame/Wait.h"
 #include "platform/Fakes.h"
 #include "traffic/dialogs/FrmDelPlan.h"
@@ -135,6 +136,7 @@ void TestMainActions::init()
 
 void TestMainActions::cleanup()
 {
+    setProcessListForTests({});
     unloadEverything();
     m_folder.reset();
 }
@@ -700,7 +702,10 @@ void TestMainActions::flyNowTakesTheExecutableLiterally()
     lines[2] = QFileInfo(lines[2]).path() + QStringLiteral("/fs?.exe");
     m_folder->writeSettings(lines);
     platform::FakeLauncher launcher;
-    platform::FakeProcessTable noSimulator;
+    setProcessListForTests([](QStringList& names) {
+        names = QStringList { QStringLiteral("init") };
+        return true;
+    });
     frmSG* sg = load();
     sg->FlyNow();
     QVERIFY(launcher.calls.isEmpty());

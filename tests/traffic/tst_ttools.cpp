@@ -430,7 +430,8 @@ void TestTTools::endedBeforeItsWindowShowed_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("wineNotice"); // else the TTools failure dialog
     QTest::newRow("wine fails to start TTools") << true << 1 << true;
-    QTest::newRow("TTools under wine ends at once without a result") << true << 0 << false;
+    // A wine64 without its 32-bit part prints "load_wow64_ntdll failed" and exits with 0.
+    QTest::newRow("64-bit-only wine exits with 0") << true << 0 << true;
     QTest::newRow("a native TTools fails at once") << false << 1 << false;
 }
 

@@ -83,21 +83,4 @@ FlyNowFile writeFlyNowFile(
     return FlyNowFile::Written;
 }
 
-namespace {
-std::function<bool(QStringList&)> g_processList;
-} // namespace
-
-void setProcessListForTests(std::function<bool(QStringList&)> processList)
-{
-    g_processList = std::move(processList);
-}
-
-SimulatorState simulatorState()
-{
-    QStringList names;
-    if (!(g_processList ? g_processList(names) : platform::runningProcessNames(names)))
-        return SimulatorState::Unknown;
-    return names.contains(kSimulatorProcess, Qt::CaseSensitive) ? SimulatorState::Running : SimulatorState::NotRunning;
-}
-
 } // namespace gothere

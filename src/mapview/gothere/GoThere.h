@@ -10,13 +10,14 @@
 #include <functional>
 
 #include "FlightFile.h"
+#include "frame/Simulator.h"
 
 namespace gothere {
 
 inline const QString kSavedFlightName = QStringLiteral("Previous flight.FLT");
 inline const QString kLastInfoFile = QStringLiteral("Visualizer\\Lastinfo.txt");
 inline const QString kFlyNowFile = QStringLiteral("Visualizer\\flynow.flt");
-inline const QString kSimulatorProcess = QStringLiteral("fs9.exe");
+using ::kSimulatorProcess;
 
 // The text of a path between its second and third separator ("\" or "/"): the user's folder
 // in C:\Documents and Settings\name\... and in /home/name/...; the whole path when it has
@@ -52,11 +53,9 @@ enum class FlyNowFile {
 FlyNowFile writeFlyNowFile(
     const QString& programFolder, const QString& savedFlight, const FlyNowValues& values, QString* detail = nullptr);
 
-enum class SimulatorState { NotRunning, Running, Unknown };
-// Whether a process named exactly "fs9.exe" runs; Unknown when the process list cannot be read.
-SimulatorState simulatorState();
-// Tests give the process list of their own (names, and false for a list that cannot be read);
-// an empty function puts the machine's back.
-void setProcessListForTests(std::function<bool(QStringList&)> processList);
+// Whether the simulator runs, and the tests' process list: the program's one answer.
+using ::setProcessListForTests;
+using ::SimulatorState;
+using ::simulatorState;
 
 } // namespace gothere

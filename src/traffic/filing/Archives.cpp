@@ -2,6 +2,7 @@
 // traffic files.
 #include "traffic/dialogs/FrmDelBGL.h"
 #include "traffic/dialogs/FrmDelText.h"
+#include "traffic/window/CommandWord.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
@@ -77,7 +78,7 @@ void finishWithNotice(frmSG& sg, const char* code)
 
 void ArchiveTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" ArchTextPlan"));
+    const QString file = commandNames(commandText, Command::ArchTextPlan);
     QString archive = file;
     archive.replace(QRegularExpression(QStringLiteral("\\.txt"), QRegularExpression::CaseInsensitiveOption),
         QStringLiteral(".bak"));
@@ -87,7 +88,7 @@ void ArchiveTextPlan(frmSG& sg, const QString& commandText)
 
 void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString name = mainwindow::textBefore(commandText, QStringLiteral(" UnArchText"));
+    const QString name = commandNames(commandText, Command::UnArchText);
     if (moveFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak")),
             inFolder(plansFolder(sg), name + QStringLiteral(".txt"))))
         finishWithNotice(sg, noticeCodes::TextPlanUnarchived);
@@ -95,7 +96,7 @@ void UnarchiveTextPlan(frmSG& sg, const QString& commandText)
 
 void DeleteArchivedTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString name = mainwindow::textBefore(commandText, QStringLiteral(" DelTxtBak"));
+    const QString name = commandNames(commandText, Command::DelTxtBak);
     if (deleteFile(inFolder(plansFolder(sg), name + QStringLiteral(".bak"))))
         finishWithNotice(sg, noticeCodes::ArchivedPlanDeleted);
 }
@@ -103,7 +104,7 @@ void DeleteArchivedTextPlan(frmSG& sg, const QString& commandText)
 void ArchiveBGL(frmSG& sg, const QString& commandText)
 {
     // The name as listed: traffic files of plans with blanks in their names keep the blanks.
-    const QString base = mainwindow::textBefore(commandText, QStringLiteral(" ArchBGL"));
+    const QString base = commandNames(commandText, Command::ArchBGL);
     const QString stem = QStringLiteral("Traffic") + base;
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
@@ -112,7 +113,7 @@ void ArchiveBGL(frmSG& sg, const QString& commandText)
 
 void UnarchiveBGL(frmSG& sg, const QString& commandText)
 {
-    const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" UnArchBGL"));
+    const QString stem = QStringLiteral("Traffic") + commandNames(commandText, Command::UnArchBGL);
     if (moveFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak")),
             inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bgl"))))
         finishWithNotice(sg, noticeCodes::BglUnarchived);
@@ -120,14 +121,14 @@ void UnarchiveBGL(frmSG& sg, const QString& commandText)
 
 void DeleteArchivedBGL(frmSG& sg, const QString& commandText)
 {
-    const QString stem = QStringLiteral("Traffic") + mainwindow::textBefore(commandText, QStringLiteral(" DelBGLBak"));
+    const QString stem = QStringLiteral("Traffic") + commandNames(commandText, Command::DelBGLBak);
     if (deleteFile(inFolder(sg.TxtFileLoc, stem + QStringLiteral(".bak"))))
         finishWithNotice(sg, noticeCodes::ArchivedBglDeleted);
 }
 
 void DeleteBGL(frmSG& sg, const QString& commandText)
 {
-    const QString name = mainwindow::textBefore(commandText, QStringLiteral(" TrashBGL")) + QStringLiteral(".bgl");
+    const QString name = commandNames(commandText, Command::TrashBGL) + QStringLiteral(".bgl");
     const bool yes = askDelete<FrmDelBGL>() == 1;
     ConfirmAnswer = 0;
     if (!yes || !deleteFile(inFolder(sg.TxtFileLoc, QStringLiteral("Traffic") + name)))
@@ -139,7 +140,7 @@ void DeleteBGL(frmSG& sg, const QString& commandText)
 
 void DeleteTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" TrashPlan"));
+    const QString file = commandNames(commandText, Command::TrashPlan);
     if (askDelete<FrmDelText>() != 1)
         return;
     if (!deleteFile(inFolder(plansFolder(sg), file)))

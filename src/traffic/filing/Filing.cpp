@@ -37,11 +37,12 @@ void FilePlan(frmSG& sg, const QString& commandText)
     // "<base> FilePlan <group> <n>". Traffic files may have blanks in their names, and so may
     // groups of an older group list: the group is the listed group that stands between the word
     // and the index, else the last word before the index.
-    const QString rest = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
-    const QString word = QStringLiteral(" FilePlan ");
+    const QString rest = commandNames(commandText, Command::FilePlan);
+    const QString word = QLatin1Char(' ') + commandWord(Command::FilePlan) + QLatin1Char(' ');
     QString group = rest.mid(rest.lastIndexOf(QLatin1Char(' ')) + 1);
     QString base = rest.left(rest.size() - group.size() - 1);
-    base = base.endsWith(QLatin1String(" FilePlan")) ? base.chopped(9) : base;
+    if (base.endsWith(word.chopped(1)))
+        base.chop(word.size() - 1);
     for (qsizetype at = rest.indexOf(word); at > 0; at = rest.indexOf(word, at + 1)) {
         const QString listed = rest.mid(at + word.size());
         if (sg.LstAirport.items().contains(listed)) {
@@ -118,7 +119,7 @@ void FilePlan(frmSG& sg, const QString& commandText)
 
 void ShowFiledPlanInfo(frmSG& sg, const QString& commandText)
 {
-    const QString group = mainwindow::textBefore(commandText, QStringLiteral(" ViewFS9"));
+    const QString group = commandNames(commandText, Command::ViewFS9);
     QString info;
     if (!readShownPart(filedPath(sg, group, QStringLiteral(".txt")), info)) {
         showMsgBox(QStringLiteral("No filed plan info for group ") + group);
@@ -147,7 +148,7 @@ void DeleteFiledPlan(frmSG& sg, const QString& commandText)
 {
     // "<group> DelFS9<n>" or, from the group's own entry, the item prefix before it: the group
     // as listed, blanks and all.
-    QString group = mainwindow::textBefore(commandText, QStringLiteral(" DelFS9"));
+    QString group = commandNames(commandText, Command::DelFS9);
     if (group.startsWith(itemPrefix3()))
         group = group.mid(itemPrefix3().size());
     const QString bgl = filedPath(sg, group, QStringLiteral(".bgl"));

@@ -6,6 +6,7 @@
 #include "traffic/ttools/FrmTTsnag.h"
 #include "traffic/window/PlayWAV.h"
 #include "traffic/ttools/TToolsIni.h"
+#include "traffic/window/CommandWord.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
@@ -220,166 +221,202 @@ QString ttoolsProgramPath()
     return programPath(QStringLiteral("ttools\\TTools.exe"));
 }
 
-void RunTTools(frmSG& sg, const QString& commandText)
-{
-    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" TToolPlan"));
-    const QString plans = sg.settings.plansFolder;
-    const QString traffic = sg.settings.trafficFolder;
+namespace {
 
-    const QString airports = platform::nativePath(platform::joinPath(plans, QStringLiteral("AIRPORTS.TXT")));
-    if (!platform::isFile(airports)) {
-        showNotice(QStringLiteral("No Airports.txt file (see help)"));
-        return;
-    }
-    const QString aircraft = platform::nativePath(platform::joinPath(plans, QStringLiteral("AIRCRAFT.TXT")));
-    if (!platform::isFile(aircraft)) {
-        showNotice(QStringLiteral("No Aircraft.txt file (see help)"));
-        return;
-    }
-
-    // What would stop the run half way is checked before anything is touched.
-    const QString ttoolsFolder = programPath(QStringLiteral("ttools"));
-    if (!platform::isDirectory(ttoolsFolder)) {
-        showNotice(QStringLiteral("No ttools folder in the program folder (see help)"));
-        return;
-    }
-    const QString program = ttoolsProgramPath();
-    if (!platform::isFile(program)) {
-        showNotice(QStringLiteral("No TTools.exe in the ttools folder (see help)"));
-        return;
-    }
+// What a run works with: the folders and files of the settings and of the ttools folder.
+struct RunPlaces {
+    QString plans;
+    QString traffic;
+    QString airports;
+    QString aircraft;
+    QString ttoolsFolder;
+    QString program;
+    QString source;
+    QString result;
     int closeDelay = 0;
-    if (!closeDelayMs(sg.settings.ttoolsDelay, &closeDelay)) {
+};
+
+// The run's settings file and source files go when the run stops before TTools has them,
+// whichever way it stops; once TTools has been started they stay for a run by hand.
+class RunFiles {
+public:
+    RunFiles(QString source, QString base)
+        : m_source(std::move(source))
+        , m_base(std::move(base))
+    {
+    }
+    ~RunFiles()
+    {
+        if (m_remove)
+            removeRunFiles(m_source, m_base);
+    }
+    RunFiles(const RunFiles&) = delete;
+    RunFiles& operator=(const RunFiles&) = delete;
+
+    void keep() { m_remove = false; }
+
+private:
+    QString m_source;
+    QString m_base;
+    bool m_remove = true;
+};
+
+// Steps before anything is touched: the lists, the ttools folder and program, the delay and
+// the key sender. False after the notice that says what is missing.
+bool checkRun(frmSG& sg, RunPlaces& at)
+{
+    at.plans = sg.settings.plansFolder;
+    at.traffic = sg.settings.trafficFolder;
+    at.airports = platform::nativePath(platform::joinPath(at.plans, QStringLiteral("AIRPORTS.TXT")));
+    if (!platform::isFile(at.airports)) {
+        showNotice(QStringLiteral("No Airports.txt file (see help)"));
+        return false;
+    }
+    at.aircraft = platform::nativePath(platform::joinPath(at.plans, QStringLiteral("AIRCRAFT.TXT")));
+    if (!platform::isFile(at.aircraft)) {
+        showNotice(QStringLiteral("No Aircraft.txt file (see help)"));
+        return false;
+    }
+    // What would stop the run half way is checked before anything is touched.
+    at.ttoolsFolder = programPath(QStringLiteral("ttools"));
+    if (!platform::isDirectory(at.ttoolsFolder)) {
+        showNotice(QStringLiteral("No ttools folder in the program folder (see help)"));
+        return false;
+    }
+    at.program = ttoolsProgramPath();
+    if (!platform::isFile(at.program)) {
+        showNotice(QStringLiteral("No TTools.exe in the ttools folder (see help)"));
+        return false;
+    }
+    if (!closeDelayMs(sg.settings.ttoolsDelay, &at.closeDelay)) {
         showNotice(QStringLiteral("The TTools delay is not a number. Use Setup again."));
-        return;
+        return false;
     }
     QString why;
     if (!platform::keyEvents().available(&why) || !platform::windowSystem().available(&why)) {
         showNotice(QStringLiteral("Can't send keys to TTools: ") + why);
-        return;
+        return false;
     }
+    at.source = platform::joinPath(at.ttoolsFolder, QStringLiteral("source"));
+    at.result = platform::joinPath(at.ttoolsFolder, QStringLiteral("result"));
+    return true;
+}
 
-    const QString source = platform::joinPath(ttoolsFolder, QStringLiteral("source"));
-    const QString result = platform::joinPath(ttoolsFolder, QStringLiteral("result"));
+// Empties the source and result folders (or makes them) and copies the two lists in.
+bool prepareFolders(frmSG& sg, const RunPlaces& at)
+{
     QString error;
-    if (!prepareFolder(source, QStringLiteral("*.txt"), &error)
-        || !prepareFolder(result, QStringLiteral("*.bgl"), &error)) {
+    if (!prepareFolder(at.source, QStringLiteral("*.txt"), &error)
+        || !prepareFolder(at.result, QStringLiteral("*.bgl"), &error)) {
         showNotice(QStringLiteral("TTools folders not ready: ") + error);
-        return;
+        return false;
     }
-    sg.FileResult.setPath(result);
-
-    if (!platform::copyFileReplacing(airports, platform::joinPath(source, QStringLiteral("Airports.txt")), &error)
-        || !platform::copyFileReplacing(aircraft, platform::joinPath(source, QStringLiteral("Aircraft.txt")), &error)) {
+    sg.FileResult.setPath(at.result);
+    if (!platform::copyFileReplacing(at.airports, platform::joinPath(at.source, QStringLiteral("Airports.txt")), &error)
+        || !platform::copyFileReplacing(
+            at.aircraft, platform::joinPath(at.source, QStringLiteral("Aircraft.txt")), &error)) {
         showNotice(QStringLiteral("Can't copy the airport and aircraft lists: ") + error);
-        return;
+        return false;
     }
+    return true;
+}
 
-    bool isText = false;
-    const QString base = planBaseName(file, &isText);
-    if (!isText) {
-        showNotice(QStringLiteral("Not a .txt file"));
-        return;
-    }
+// Copies the plan in as TTools' plan file and writes TTools.ini naming it.
+bool stagePlan(frmSG& sg, const RunPlaces& at, const QString& file, const QString& base)
+{
     // TTools.ini names the plan and the program folder in Windows-1252: a name that does not
     // fit it would reach TTools with "?" in it, and TTools would always fail.
     if (!validFileName(file) || !passesToTTools(ttoolsPlanFileName(base))) {
-        removeRunFiles(source, base);
         showNotice(QStringLiteral("The plan name cannot be passed to TTools - rename it"));
-        return;
+        return false;
     }
     if (!passesToTTools(windowsViewOfPath(QDir::currentPath()))) {
-        removeRunFiles(source, base);
         showNotice(QStringLiteral("The program folder name cannot be passed to TTools - rename it"));
-        return;
+        return false;
     }
-    const QString plan = platform::nativePath(platform::joinPath(plans, file));
-    if (!platform::copyFileReplacing(plan, platform::joinPath(source, ttoolsPlanFileName(base)), &error)) {
-        removeRunFiles(source, base);
+    QString error;
+    const QString plan = platform::nativePath(platform::joinPath(at.plans, file));
+    if (!platform::copyFileReplacing(plan, platform::joinPath(at.source, ttoolsPlanFileName(base)), &error)) {
         showNotice(QStringLiteral("Can't copy ") + file + QStringLiteral(": ") + error);
-        return;
+        return false;
     }
-
-    sg.TxtTraffic = traffic;
+    sg.TxtTraffic = at.traffic;
     sg.LstTTini.Clear();
     for (const QString& line : ttoolsIniLines(QDir::currentPath(), base))
         sg.LstTTini.AddItem(line);
     if (!platform::writeLines(
-            platform::joinPath(ttoolsFolder, QStringLiteral("TTools.ini")), sg.LstTTini.items(), &error)) {
-        removeRunFiles(source, base);
+            platform::joinPath(at.ttoolsFolder, QStringLiteral("TTools.ini")), sg.LstTTini.items(), &error)) {
         showNotice(QStringLiteral("Can't write TTools.ini: ") + error);
-        return;
+        return false;
     }
+    return true;
+}
 
-    const QString trafficName = trafficFileName(base);
-    if (platform::pathExists(platform::joinPath(traffic, trafficName))) {
-        if (askOverwrite(QStringLiteral("Yes")) != kAnswerYes) {
-            removeRunFiles(source, base);
-            return;
-        }
-    }
+enum class Compile { Made, Snag, Stopped };
 
-    bool snag = false;
-    {
-        WaitScope scope;
-        waitMs(500);
-        // The waits keep the windows alive, so the program may have been closed meanwhile:
-        // then TTools is not started, and once it runs it gets no keys.
-        if (Forms::get<frmSG>() != &sg) {
-            removeRunFiles(source, base);
-            return;
-        }
-        platform::StartResult started;
-        const std::unique_ptr<platform::Child> ttools
-            = platform::launcher().start(program, QStringList(), ttoolsFolder, &started);
-        if (!ttools) {
-            removeRunFiles(source, base);
-            // The message names TTools.exe and says what to do.
-            showNotice(started.message);
-            return;
-        }
-        try {
-            const Drive drive = driveTTools(sg, *ttools, closeDelay);
-            // wine that fails to start a Windows program ends before any window shows (a
-            // prefix without 32-bit support, for one); TTools' files stay for a run by hand.
-            if (drive == Drive::EndedUnseen && started.throughWine && ttools->exitCode() != 0) {
-                showNotice(QString::fromLatin1(kWineCannotStartTTools));
-                return;
-            }
-            if (drive != Drive::Ended && drive != Drive::EndedUnseen)
-                return;
-        } catch (const SendKeysError& e) {
-            showNotice(QStringLiteral("Keys could not be sent to TTools: ") + e.text());
-            return;
-        }
-        sg.FileResult.Refresh();
-        // A TTools that ended badly may have left a result cut short, and an empty one is none.
-        const QFileInfo made(platform::nativePath(platform::joinPath(result, trafficName)));
-        snag = ttools->exitCode() != 0 || !made.isFile() || made.size() == 0;
+// Starts TTools and drives it through its compile and close; Made when TTools ended with its
+// result in place. Once TTools is started the run's files are kept.
+Compile compileWithTTools(frmSG& sg, const RunPlaces& at, const QString& trafficName, RunFiles& files)
+{
+    WaitScope scope;
+    waitMs(500);
+    // The waits keep the windows alive, so the program may have been closed meanwhile:
+    // then TTools is not started, and once it runs it gets no keys.
+    if (Forms::get<frmSG>() != &sg)
+        return Compile::Stopped;
+    platform::StartResult started;
+    const std::unique_ptr<platform::Child> ttools
+        = platform::launcher().start(at.program, QStringList(), at.ttoolsFolder, &started);
+    if (!ttools) {
+        // The message names TTools.exe and says what to do.
+        showNotice(started.message);
+        return Compile::Stopped;
     }
-    if (snag) {
-        // The TTools files stay for a run by hand.
-        Forms::ref<FrmTTsnag>()->Show();
-        OverwriteAnswer = 0;
-        return;
+    files.keep();
+    try {
+        const Drive drive = driveTTools(sg, *ttools, at.closeDelay);
+        // wine that cannot start a Windows program ends before any window shows, and may
+        // end with status 0 (a 64-bit-only wine, for one).
+        if (drive == Drive::EndedUnseen && started.throughWine) {
+            showNotice(QString::fromLatin1(kWineCannotStartTTools));
+            return Compile::Stopped;
+        }
+        if (drive != Drive::Ended && drive != Drive::EndedUnseen)
+            return Compile::Stopped;
+    } catch (const SendKeysError& e) {
+        showNotice(QStringLiteral("Keys could not be sent to TTools: ") + e.text());
+        return Compile::Stopped;
     }
+    sg.FileResult.Refresh();
+    // A TTools that ended badly may have left a result cut short, and an empty one is none.
+    const QFileInfo made(platform::nativePath(platform::joinPath(at.result, trafficName)));
+    return ttools->exitCode() != 0 || !made.isFile() || made.size() == 0 ? Compile::Snag : Compile::Made;
+}
 
+// Copies TTools' result into the traffic folder; false after a notice when it cannot.
+bool takeResult(frmSG& sg, const RunPlaces& at, const QString& trafficName, QString* listed)
+{
     // The result as listed (TTools' own spelling); other files TTools may leave are not it.
-    QString listed = trafficName;
+    *listed = trafficName;
     for (const QString& name : sg.FileResult.items()) {
         if (name.compare(trafficName, Qt::CaseInsensitive) == 0) {
-            listed = name;
+            *listed = name;
             break;
         }
     }
-    const QString from = platform::joinPath(result, listed);
-    if (!platform::copyFileReplacing(from, platform::joinPath(traffic, listed), &error)) {
-        showNotice(QStringLiteral("Can't copy ") + listed + QStringLiteral(" to the traffic folder: ") + error);
-        return;
+    QString error;
+    const QString from = platform::joinPath(at.result, *listed);
+    if (!platform::copyFileReplacing(from, platform::joinPath(at.traffic, *listed), &error)) {
+        showNotice(QStringLiteral("Can't copy ") + *listed + QStringLiteral(" to the traffic folder: ") + error);
+        return false;
     }
     platform::removeFile(from);
-    removeRunFiles(source, base);
+    return true;
+}
 
+// The state lists learn of the new traffic file, and the main window reloads.
+void recordCompile(frmSG& sg, const QString& file, const QString& listed)
+{
     frmRefresh* state = Forms::ref<frmRefresh>();
     // The compiled plan no longer counts as changed; a plan whose name only holds its name keeps its mark.
     state->LstTxtPlans.removeNaming(file);
@@ -391,4 +428,46 @@ void RunTTools(frmSG& sg, const QString& commandText)
     state->TxtTToolsLatest = listed;
     OverwriteAnswer = 0;
     sg.startReload();
+}
+
+} // namespace
+
+void RunTTools(frmSG& sg, const QString& commandText)
+{
+    const QString file = commandNames(commandText, Command::TToolPlan);
+    RunPlaces at;
+    if (!checkRun(sg, at) || !prepareFolders(sg, at))
+        return;
+    bool isText = false;
+    const QString base = planBaseName(file, &isText);
+    if (!isText) {
+        // The two lists stay in the source folder.
+        showNotice(QStringLiteral("Not a .txt file"));
+        return;
+    }
+
+    RunFiles files(at.source, base);
+    if (!stagePlan(sg, at, file, base))
+        return;
+    const QString trafficName = trafficFileName(base);
+    if (platform::pathExists(platform::joinPath(at.traffic, trafficName))
+        && askOverwrite(QStringLiteral("Yes")) != kAnswerYes)
+        return;
+
+    switch (compileWithTTools(sg, at, trafficName, files)) {
+    case Compile::Stopped:
+        return;
+    case Compile::Snag:
+        // The TTools files stay for a run by hand.
+        Forms::ref<FrmTTsnag>()->Show();
+        OverwriteAnswer = 0;
+        return;
+    case Compile::Made:
+        break;
+    }
+    QString listed;
+    if (!takeResult(sg, at, trafficName, &listed))
+        return;
+    removeRunFiles(at.source, base);
+    recordCompile(sg, file, listed);
 }

@@ -1,6 +1,7 @@
 // Start new plan and Edit plan with the editor of the settings.
 #include "traffic/window/OutsideEditor.h"
 
+#include "traffic/window/CommandWord.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
@@ -142,7 +143,7 @@ void StartNewTextPlan(frmSG& sg)
 
 void EditTextPlan(frmSG& sg, const QString& commandText)
 {
-    const QString file = mainwindow::textBefore(commandText, QStringLiteral(" EditPlan"));
+    const QString file = commandNames(commandText, Command::EditPlan);
     OverwriteMode = QStringLiteral("No");
     sg.TxtFileName = file;
     const QString editor = sg.settings.editor;

@@ -33,33 +33,37 @@ using namespace mainwindow;
 
 namespace {
 
-// The name a "<name> <Word><n>" command text acts on.
-QString commandNameOf(const QString& commandText, const QString& word)
-{
-    const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + word);
-    return at > 0 ? commandText.left(at) : QString();
-}
-
 // While the user works in an outside program (the outside editor, TTools run by hand) the
 // menus stay live. Refused meanwhile: what would start a second outside program (its wait could
 // end only after the first one's), what would act on the plan being edited, and the openers
 // that unload the main window. "" when the command may run.
-QString refusalDuringOutsideRun(const QString& word, const QString& commandText)
+QString refusalDuringOutsideRun(Command command, const QString& commandText)
 {
     if (outsideRun() == OutsideRun::None)
         return QString();
-    static const QStringList clashing = { QStringLiteral("Open Text Editor"), QStringLiteral("EditPlan"),
-        QStringLiteral("TToolPlan"), QStringLiteral("Config"), QStringLiteral("FlyNow"), QStringLiteral("RunCreate"),
-        QStringLiteral("Finder"), QStringLiteral("Merge"), QStringLiteral("Visi") };
-    if (clashing.contains(word))
+    switch (command) {
+    case Command::OpenTextEditor:
+    case Command::EditPlan:
+    case Command::TToolPlan:
+    case Command::Config:
+    case Command::FlyNow:
+    case Command::RunCreate:
+    case Command::Finder:
+    case Command::Merge:
+    case Command::Visi:
         return outsideRunNotice();
-    static const QStringList onAPlan
-        = { QStringLiteral("TrashPlan"), QStringLiteral("ArchTextPlan"), QStringLiteral("UnArchText") };
-    const QString busy = outsideRunFile();
-    if (!busy.isEmpty() && onAPlan.contains(word)
-        && commandNameOf(commandText, word).compare(busy, Qt::CaseInsensitive) == 0)
-        return outsideRunNotice();
-    return QString();
+    case Command::TrashPlan:
+    case Command::ArchTextPlan:
+    case Command::UnArchText: {
+        const QString busy = outsideRunFile();
+        const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + commandWord(command));
+        if (!busy.isEmpty() && at > 0 && commandText.left(at).compare(busy, Qt::CaseInsensitive) == 0)
+            return outsideRunNotice();
+        return QString();
+    }
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -71,8 +75,8 @@ void frmSG::ctlPopMenu_Click(int index)
 
 void frmSG::dispatchCommand(const QString& commandText)
 {
-    const QString word = commandWordOf(commandText);
-    if (word.isEmpty())
+    const Command command = commandOf(commandText);
+    if (!commandActs(command))
         return;
     // A command picked while this window waits for a dialog's answer would run inside that
     // wait: hold it back, and say so.
@@ -80,62 +84,100 @@ void frmSG::dispatchCommand(const QString& commandText)
         showMsgBox2(heldCommandNotice());
         return;
     }
-    const QString refusal = refusalDuringOutsideRun(word, commandText);
+    const QString refusal = refusalDuringOutsideRun(command, commandText);
     if (!refusal.isEmpty()) {
         showMsgBox2(refusal);
         return;
     }
 
-    if (word == QLatin1String("NewGroup"))
+    probeCommand(command, nullptr);
+    switch (command) {
+    case Command::NewGroup:
         AddNewGroup();
-    else if (word == QLatin1String("DelGroup"))
+        break;
+    case Command::DelGroup:
         DeleteGroup(commandText);
-    else if (word == QLatin1String("TrashPlan"))
+        break;
+    case Command::TrashPlan:
         DeleteTextPlan(*this, commandText);
-    else if (word == QLatin1String("help2"))
+        break;
+    case Command::Help2:
         openDocs(QString::fromLatin1(DocsPages::manedit));
-    else if (word == QLatin1String("help"))
+        break;
+    case Command::Help:
         openDocs(QString::fromLatin1(DocsPages::tour));
-    else if (word == QLatin1String("Config"))
+        break;
+    case Command::Config:
         openSetup();
-    else if (word == QLatin1String("FlyNow"))
+        break;
+    case Command::FlyNow:
         FlyNow();
-    else if (word == QLatin1String("Exit"))
+        break;
+    case Command::Exit:
         Exit();
-    else if (word == QLatin1String("Open Text Editor"))
+        break;
+    case Command::OpenTextEditor:
         StartNewTextPlan(*this);
-    else if (word == QLatin1String("TToolPlan"))
+        break;
+    case Command::TToolPlan:
         RunTTools(*this, commandText);
-    else if (word == QLatin1String("EditPlan"))
+        break;
+    case Command::EditPlan:
         EditTextPlan(*this, commandText);
-    else if (word == QLatin1String("TrashBGL"))
+        break;
+    case Command::TrashBGL:
         DeleteBGL(*this, commandText);
-    else if (word == QLatin1String("FilePlan"))
+        break;
+    case Command::FilePlan:
         FilePlan(*this, commandText);
-    else if (word == QLatin1String("DelFS9"))
+        break;
+    case Command::DelFS9:
         DeleteFiledPlan(*this, commandText);
-    else if (word == QLatin1String("RunCreate"))
+        break;
+    case Command::RunCreate:
         openInstead(WindowNames::FrmNewPlan, true);
-    else if (word == QLatin1String("Finder"))
+        break;
+    case Command::Finder:
         openInstead(WindowNames::FrmFinder, false);
-    else if (word == QLatin1String("Merge"))
+        break;
+    case Command::Merge:
         openInstead(WindowNames::FrmMerge, false);
-    else if (word == QLatin1String("ViewFS9"))
+        break;
+    case Command::ViewFS9:
         ShowFiledPlanInfo(*this, commandText);
-    else if (word == QLatin1String("ArchTextPlan"))
+        break;
+    case Command::ArchTextPlan:
         ArchiveTextPlan(*this, commandText);
-    else if (word == QLatin1String("UnArchText"))
+        break;
+    case Command::UnArchText:
         UnarchiveTextPlan(*this, commandText);
-    else if (word == QLatin1String("UnArchBGL"))
+        break;
+    case Command::UnArchBGL:
         UnarchiveBGL(*this, commandText);
-    else if (word == QLatin1String("ArchBGL"))
+        break;
+    case Command::ArchBGL:
         ArchiveBGL(*this, commandText);
-    else if (word == QLatin1String("DelBGLBak"))
+        break;
+    case Command::DelBGLBak:
         DeleteArchivedBGL(*this, commandText);
-    else if (word == QLatin1String("DelTxtBak"))
+        break;
+    case Command::DelTxtBak:
         DeleteArchivedTextPlan(*this, commandText);
-    else if (word == QLatin1String("Visi"))
+        break;
+    case Command::Visi:
         openInstead(WindowNames::frmMap1, false);
+        break;
+    // Items that only open their submenu.
+    case Command::None:
+    case Command::OpenArchive:
+    case Command::OpenBGLArch:
+    case Command::Group:
+    case Command::FiledGroup:
+    case Command::FiledGroup2:
+    case Command::Plan:
+    case Command::TxtPlan:
+        break;
+    }
 }
 
 void frmSG::openInstead(const char* window, bool planCreator)
@@ -194,7 +236,7 @@ void frmSG::AddNewGroup()
 void frmSG::DeleteGroup(const QString& commandText)
 {
     // "DelGroup " + prefix + group: the group as listed, blanks and all.
-    QString group = commandText.mid(9);
+    QString group = commandNames(commandText, Command::DelGroup);
     if (group.startsWith(itemPrefix3()))
         group = group.mid(itemPrefix3().size());
     int at = int(LstAirport.items().indexOf(group));
@@ -259,19 +301,17 @@ void frmSG::FlyNow()
     refresh->Hide();
     refresh->LstFSRun.Clear();
     QStringList names;
-    if (!platform::runningProcessNames(names)) {
+    const SimulatorState simulator = simulatorState(&names);
+    if (simulator == SimulatorState::Unknown) {
         // Whether the simulator runs already is not known: nothing is started.
         showMsgBox(QStringLiteral("Can't tell whether Flight Sim runs - not started"));
         return;
     }
     for (const QString& name : std::as_const(names))
         refresh->LstFSRun.AddItem(name);
-
-    for (const QString& name : refresh->LstFSRun.items()) {
-        if (name == QLatin1String("fs9.exe")) {
-            showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
-            return;
-        }
+    if (simulator == SimulatorState::Running) {
+        showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
+        return;
     }
     // The path comes from the settings file: a "?" or "*" in it is part of the name.
     if (!PathExistsExactly(TxtProg)) {

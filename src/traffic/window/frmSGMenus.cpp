@@ -130,12 +130,12 @@ void frmSG::buildMenuItems()
         }
     }
     if (FileTxtPlan2.ListCount() > 0) {
-        const int archive = same(
-            QStringLiteral("Flight plan archive"), QStringLiteral("OpenArchive"), m_txtPlanIndex, menuIcon::Archive);
+        const int archive = same(QStringLiteral("Flight plan archive"), commandText(Command::OpenArchive),
+            m_txtPlanIndex, menuIcon::Archive);
         QHash<QString, QString> fileOfKey;
         for (const QString& file : FileTxtPlan2.items()) {
             const QString name = less(file, { ".bak" });
-            const QString key = name + QStringLiteral(" UnArchText");
+            const QString key = commandText(Command::UnArchText, name);
             if (m.IndexForKey(key)) {
                 noteClash(fileOfKey.value(key), file);
                 continue;
@@ -143,61 +143,62 @@ void frmSG::buildMenuItems()
             fileOfKey.insert(key, file);
             const int entry = m.AddItem(pfx4 + name, QString(), QString(), 0, archive, menuIcon::ArchivedPlan);
             same(QStringLiteral("Unarchive"), key, entry, menuIcon::UnarchivePlan);
-            same(QStringLiteral("Delete plan"), name + QStringLiteral(" DelTxtBak"), entry, menuIcon::Delete);
+            same(QStringLiteral("Delete plan"), commandText(Command::DelTxtBak, name), entry, menuIcon::Delete);
         }
     }
-    same(QStringLiteral("Merge flight plans"), QStringLiteral("Merge"), m_txtPlanIndex, menuIcon::Merge);
-    same(QStringLiteral("Start new plan "), QStringLiteral("Open Text Editor"), m_txtPlanIndex, menuIcon::NewTextPlan);
-    same(QStringLiteral("Run plan creator"), QStringLiteral("RunCreate"), m_txtPlanIndex, menuIcon::PlanCreator);
+    same(QStringLiteral("Merge flight plans"), commandText(Command::Merge), m_txtPlanIndex, menuIcon::Merge);
+    same(
+        QStringLiteral("Start new plan "), commandText(Command::OpenTextEditor), m_txtPlanIndex, menuIcon::NewTextPlan);
+    same(QStringLiteral("Run plan creator"), commandText(Command::RunCreate), m_txtPlanIndex, menuIcon::PlanCreator);
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, m_txtPlanIndex);
 
     // Groups: the filed plans first, the groups follow once the other menus are built.
     const int groups = top(mnuGroups);
-    same(QStringLiteral("Add new group"), QStringLiteral("NewGroup"), groups, menuIcon::AddGroup);
+    same(QStringLiteral("Add new group"), commandText(Command::NewGroup), groups, menuIcon::AddGroup);
     int deleteGroup = 0;
     if (!LstAirport.isEmpty())
-        deleteGroup = same(QStringLiteral("Delete group"), QStringLiteral("DelGroup"), groups, menuIcon::DeleteGroup);
+        deleteGroup
+            = same(QStringLiteral("Delete group"), commandWord(Command::DelGroup), groups, menuIcon::DeleteGroup);
     if (!LstAirportsOld.isEmpty()) {
         // Exact lookups ignoring case, through a set rather than a search per name.
         QSet<QString> groupNames;
         for (const QString& group : LstAirport.items())
             groupNames.insert(group.toCaseFolded());
         const int filedFor = m.AddItem(QStringLiteral("Plans filed for"), QString(),
-            QStringLiteral("FiledGroup") + QString::number(groups), 0, groups, menuIcon::Filed);
+            commandText(Command::FiledGroup, QString(), groups), 0, groups, menuIcon::Filed);
         for (const QString& name : LstAirportsOld.items()) {
             const int icon = groupNames.contains(name.toCaseFolded()) ? menuIcon::FiledGroup : menuIcon::FormerGroup;
-            const int entry = m.AddItem(
-                name, QString(), QStringLiteral("FiledGroup2") + QString::number(filedFor), 0, filedFor, icon);
-            m.AddItem(QStringLiteral("View filed plan info "), QString(),
-                name + QStringLiteral(" ViewFS9") + QString::number(entry), 0, entry, menuIcon::FiledPlanInfo);
+            const int entry
+                = m.AddItem(name, QString(), commandText(Command::FiledGroup2, QString(), filedFor), 0, filedFor, icon);
+            m.AddItem(QStringLiteral("View filed plan info "), QString(), commandText(Command::ViewFS9, name, entry), 0,
+                entry, menuIcon::FiledPlanInfo);
             m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
-                name + QStringLiteral(" DelFS9") + QString::number(entry), 0, entry, menuIcon::DeleteFiledPlan);
+                commandText(Command::DelFS9, name, entry), 0, entry, menuIcon::DeleteFiledPlan);
         }
     }
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, groups);
 
     // Command
     const int command = top(mnuCommand);
-    same(QStringLiteral("  Fly Now!"), QStringLiteral("FlyNow"), command, menuIcon::FlyNow);
+    same(QStringLiteral("  Fly Now!"), commandText(Command::FlyNow), command, menuIcon::FlyNow);
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, command);
-    same(QStringLiteral("      Bye"), QStringLiteral("Exit"), command, menuIcon::Bye);
+    same(QStringLiteral("      Bye"), commandText(Command::Exit), command, menuIcon::Bye);
 
     // Docs
-    same(QStringLiteral("  Docs"), QStringLiteral("help"), top(mnuHelp), menuIcon::Docs);
+    same(QStringLiteral("  Docs"), commandText(Command::Help), top(mnuHelp), menuIcon::Docs);
 
     // Tools
     const int tools = top(mnuSetup);
-    same(QStringLiteral(" Configure"), QStringLiteral("Config"), tools, menuIcon::Configure);
-    same(QStringLiteral(" Aircraft Finder"), QStringLiteral("Finder"), tools, menuIcon::Finder);
-    same(QStringLiteral(" Airport Visualizer"), QStringLiteral("Visi"), tools, menuIcon::Visualizer);
+    same(QStringLiteral(" Configure"), commandText(Command::Config), tools, menuIcon::Configure);
+    same(QStringLiteral(" Aircraft Finder"), commandText(Command::Finder), tools, menuIcon::Finder);
+    same(QStringLiteral(" Airport Visualizer"), commandText(Command::Visi), tools, menuIcon::Visualizer);
     const int aircraft = m.AddItem(QStringLiteral("Aircraft"), QString(),
-        QStringLiteral("Aircraft") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Aircraft);
+        commandText(Command::TxtPlan, QStringLiteral("Aircraft")), 0, tools, menuIcon::Aircraft);
     m.AddItem(QStringLiteral("Edit only"), QString(),
-        QStringLiteral("Aircraft.txt") + QStringLiteral(" EditPlan") + QString::number(aircraft), 0, aircraft,
-        menuIcon::Edit);
+        commandText(Command::EditPlan, QStringLiteral("Aircraft.txt"), aircraft), 0, aircraft, menuIcon::Edit);
     const int airports = m.AddItem(QStringLiteral("Airports"), QString(),
-        QStringLiteral("Airports") + QStringLiteral(" TxtPlan"), 0, tools, menuIcon::Airports);
-    m.AddItem(QStringLiteral("See docs"), QString(), QStringLiteral("help2"), 0, airports, menuIcon::Docs);
+        commandText(Command::TxtPlan, QStringLiteral("Airports")), 0, tools, menuIcon::Airports);
+    m.AddItem(QStringLiteral("See docs"), QString(), commandText(Command::Help2), 0, airports, menuIcon::Docs);
 
     // Available Plans
     if (!m_trafficListed)
@@ -205,11 +206,11 @@ void frmSG::buildMenuItems()
     const int plans = top(mnuPlans);
     if (FileLoc2.ListCount() > 0) {
         const int archive
-            = same(QStringLiteral("bgl archive"), QStringLiteral("OpenBGLArch"), plans, menuIcon::Archive);
+            = same(QStringLiteral("bgl archive"), commandText(Command::OpenBGLArch), plans, menuIcon::Archive);
         QHash<QString, QString> fileOfKey;
         for (const QString& file : FileLoc2.items()) {
             const QString base = less(file, { ".bak", "Traffic" });
-            const QString key = base + QStringLiteral(" UnArchBGL");
+            const QString key = commandText(Command::UnArchBGL, base);
             if (m.IndexForKey(key)) {
                 noteClash(fileOfKey.value(key), file);
                 continue;
@@ -217,7 +218,7 @@ void frmSG::buildMenuItems()
             fileOfKey.insert(key, file);
             const int entry = m.AddItem(pfx4 + base, QString(), QString(), 0, archive, menuIcon::ArchivedBgl);
             same(QStringLiteral("Unarchive"), key, entry, menuIcon::UnarchiveBgl);
-            same(QStringLiteral("Delete bgl"), base + QStringLiteral(" DelBGLBak"), entry, menuIcon::Delete);
+            same(QStringLiteral("Delete bgl"), commandText(Command::DelBGLBak, base), entry, menuIcon::Delete);
         }
     }
     // Two traffic files that give one base (ABC.bgl and TrafficABC.bgl): the later one gets no
@@ -233,12 +234,12 @@ void frmSG::buildMenuItems()
         }
         fileOfKey.insert(key, FileLoc.List(t));
         bases << base;
-        m.AddItem(pfx3 + base, key, base + QStringLiteral(" Plan"), 0, plans, menuIcon::TrafficFile);
+        m.AddItem(pfx3 + base, key, commandText(Command::Plan, base), 0, plans, menuIcon::TrafficFile);
         const int entry = m.IndexForKey(key);
-        m.AddItem(QStringLiteral("Archive bgl"), QString(), base + QStringLiteral(" ArchBGL") + QString::number(entry),
-            0, entry, menuIcon::ArchiveBgl);
-        m.AddItem(QStringLiteral("Delete bgl"), QString(), base + QStringLiteral(" TrashBGL") + QString::number(entry),
-            0, entry, menuIcon::Delete);
+        m.AddItem(QStringLiteral("Archive bgl"), QString(), commandText(Command::ArchBGL, base, entry), 0, entry,
+            menuIcon::ArchiveBgl);
+        m.AddItem(QStringLiteral("Delete bgl"), QString(), commandText(Command::TrashBGL, base, entry), 0, entry,
+            menuIcon::Delete);
     }
     if (bases.size() != LstFileLoc.ListCount()) {
         LstFileLoc.Clear();
@@ -356,31 +357,29 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
     for (int i = 0; i < LstAirport.ListCount(); ++i) {
         const QString& g = LstAirport.List(i);
         const QString key = QStringLiteral("Group") + QString::number(i);
-        m.AddItem(pfx3 + g, key, QStringLiteral("Group ") + pfx3 + g, 0, groupsIndex, menuIcon::Group);
+        m.AddItem(pfx3 + g, key, commandText(Command::Group, pfx3 + g), 0, groupsIndex, menuIcon::Group);
         const bool filed = filedGroups.contains(folded(g));
-        m.AddItem(pfx3 + g, QString(), QStringLiteral("DelGroup ") + pfx3 + g, 0, deleteGroupIndex,
+        m.AddItem(pfx3 + g, QString(), commandText(Command::DelGroup, pfx3 + g), 0, deleteGroupIndex,
             filed ? menuIcon::DeleteFiledGroup : menuIcon::DeleteEmptyGroup);
         const int entry = m.IndexForKey(key);
-        const QString n = QString::number(entry);
         if (filed) {
             // As the list stands once the entries of the groups before this one are made.
             const qint64 left = filingsBefore - std::min<qint64>(qint64(i) * traffic, removals);
             const bool latest = left > 0 && g == state->TxtLatestGroup;
             m.SetItemIcon(entry, latest ? menuIcon::LatestFiledGroup : menuIcon::FiledGroup);
-            m.AddItem(QStringLiteral("View filed plan info "), QString(), g + QStringLiteral(" ViewFS9") + n, 0, entry,
-                menuIcon::FiledPlanInfo);
+            m.AddItem(QStringLiteral("View filed plan info "), QString(), commandText(Command::ViewFS9, g, entry), 0,
+                entry, menuIcon::FiledPlanInfo);
             m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
-                pfx3 + g + QStringLiteral(" DelFS9") + n, 0, entry, menuIcon::DeleteFiledPlan);
+                commandText(Command::DelFS9, pfx3 + g, entry), 0, entry, menuIcon::DeleteFiledPlan);
         }
-        const QString groupAndIndex = g + QLatin1Char(' ') + n;
         const qint64 first = qint64(i) * traffic;
-        m.AddDeferredItems(entry, traffic, [table, groupAndIndex, first](int t) {
+        m.AddDeferredItems(entry, traffic, [table, g, entry, first](int t) {
             const QString& base = table->bases.at(t);
             const bool filedNow
                 = table->markFilings && table->ofNewCompile[std::size_t(t)] && first + t < table->newCompileFiledBelow;
             const FilePlanLook look = filedNow ? table->filedLook(t) : table->looks[std::size_t(t)];
-            return cPopMenu::Leaf { QStringLiteral("File plan  ->  ") + base,
-                base + QStringLiteral(" FilePlan ") + groupAndIndex, look.icon, look.flagA, look.flagB };
+            return cPopMenu::Leaf { QStringLiteral("File plan  ->  ") + base, filePlanCommand(base, g, entry),
+                look.icon, look.flagA, look.flagB };
         });
     }
 
@@ -410,20 +409,19 @@ bool frmSG::addTextPlanEntries()
             if (upper.contains(QLatin1String("AIRPORT")) || upper.contains(QLatin1String("AIRCRAFT")))
                 continue;
             const int plan = m.AddItem(
-                pfx4 + name, pfx4 + name, name + QStringLiteral(" TxtPlan"), 0, m_txtPlanIndex, menuIcon::TextPlan);
+                pfx4 + name, pfx4 + name, commandText(Command::TxtPlan, name), 0, m_txtPlanIndex, menuIcon::TextPlan);
             if (edited.contains(file.toCaseFolded())) {
                 m.SetItemIcon(plan, menuIcon::ChangedTextPlan);
                 if (HiddenList::names(LatestPlanFile, file))
                     m.SetItemFlagA(plan, true);
             }
-            const QString n = QString::number(plan);
-            m.AddItem(QStringLiteral("Edit plan"), QString(), file + QStringLiteral(" EditPlan") + n, 0, plan,
+            m.AddItem(QStringLiteral("Edit plan"), QString(), commandText(Command::EditPlan, file, plan), 0, plan,
                 menuIcon::Edit);
-            m.AddItem(QStringLiteral("Run TTools"), QString(), file + QStringLiteral(" TToolPlan") + n, 0, plan,
+            m.AddItem(QStringLiteral("Run TTools"), QString(), commandText(Command::TToolPlan, file, plan), 0, plan,
                 menuIcon::RunTTools);
-            m.AddItem(QStringLiteral("Archive plan"), QString(), file + QStringLiteral(" ArchTextPlan") + n, 0, plan,
-                menuIcon::ArchivePlan);
-            m.AddItem(QStringLiteral("Delete plan"), QString(), file + QStringLiteral(" TrashPlan") + n, 0, plan,
+            m.AddItem(QStringLiteral("Archive plan"), QString(), commandText(Command::ArchTextPlan, file, plan), 0,
+                plan, menuIcon::ArchivePlan);
+            m.AddItem(QStringLiteral("Delete plan"), QString(), commandText(Command::TrashPlan, file, plan), 0, plan,
                 menuIcon::Delete);
         }
     } catch (const PopMenuError&) {

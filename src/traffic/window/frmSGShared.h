@@ -34,11 +34,4 @@ inline bool showByName(const char* name)
     return Forms::show(formName) != nullptr;
 }
 
-// The command text before the last occurrence of its command word: the names it carries.
-inline QString textBefore(const QString& commandText, const QString& word)
-{
-    const int at = commandText.lastIndexOf(word);
-    return at >= 0 ? commandText.left(at) : commandText;
-}
-
 } // namespace mainwindow

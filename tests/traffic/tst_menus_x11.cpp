@@ -1,0 +1,189 @@
+// The main window's menus at the simulator's scale under a real X server: a menu taller than the
+// screen scrolls, so its last entry is chosen with the mouse (after the wheel) or the keyboard,
+// and the entry's command runs.
+#include <QtTest>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "ActionTestSupport.h"
+#include "MainWindowTest.h"
+#include "ProgramFolder.h"
+
+#include "frame/ProgramStyle.h"
+
+using namespace mainwindowtest;
+
+namespace {
+
+QString numbered(const char* prefix, int i)
+{
+    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+// Opens a top-level menu with a click on its caption in the menu bar.
+QMenu* openWithMouse(frmSG& sg, QMenu* menu)
+{
+    const QPoint at = sg.menuBar->actionGeometry(menu->menuAction()).center();
+    QTest::mouseMove(sg.menuBar, at);
+    QTest::mouseClick(sg.menuBar, Qt::LeftButton, {}, at);
+    if (!QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    return menu;
+}
+
+// The part of a shown menu where its entries can be clicked: inside the screen, clear of the
+// scroll areas at its ends (each shows only while the menu can scroll that way).
+QRect clickable(const QMenu* menu)
+{
+    const int scroller = menu->style()->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, menu);
+    return menu->rect().adjusted(0, scroller, 0, -scroller);
+}
+
+bool onScreen(const QMenu* menu)
+{
+    return menu->screen()->availableGeometry().contains(menu->geometry());
+}
+
+// Turns the wheel over a shown menu until the action lies clear of the scroll areas, or the
+// menu scrolls no further, then clicks it.
+void wheelToAndClick(QMenu* menu, QAction* action)
+{
+    QVERIFY(menu && action);
+    QVERIFY(menu->isVisible());
+    QVERIFY2(onScreen(menu), "the menu reaches beyond the screen");
+    const QPoint over = menu->rect().center();
+    while (!clickable(menu).contains(menu->actionGeometry(action))) {
+        const QRect before = menu->actionGeometry(action);
+        const bool down = before.top() >= clickable(menu).top();
+        QWheelEvent wheel(QPointF(over), QPointF(menu->mapToGlobal(over)), QPoint(), QPoint(0, down ? -120 : 120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(menu, &wheel);
+        if (menu->actionGeometry(action) == before)
+            break;
+    }
+    QVERIFY2(menu->rect().contains(menu->actionGeometry(action)), qPrintable(action->text()));
+    const QPoint at = menu->actionGeometry(action).center();
+    QTest::mouseMove(menu, at);
+    QTRY_COMPARE(menu->activeAction(), action);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+}
+
+// Clicks an item of a shown menu and waits for the submenu it opens.
+QMenu* openSubmenu(cPopMenu& control, QMenu* menu, int item)
+{
+    wheelToAndClick(menu, control.actionOf(item));
+    QMenu* sub = control.menuOf(item);
+    if (!sub || !QTest::qWaitForWindowExposed(sub))
+        return nullptr;
+    return sub;
+}
+
+} // namespace
+
+class TestMenusX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installProgramStyle(); }
+    void init() { resetProgramState(); }
+    void cleanup() { resetProgramState(); }
+
+    void lastOfManyPlansWithTheMouse();
+    void lastOfManyPlansWithTheKeyboard();
+    void lastGroupAndItsLastFilePlan();
+};
+
+void TestMenusX11::lastOfManyPlansWithTheMouse()
+{
+    ProgramFolder folder;
+    for (int i = 0; i < 4000; ++i)
+        QVERIFY(folder.addPlan(numbered("Plan", i) + QStringLiteral(".txt")));
+    frmSG* sg = loadMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sg));
+    cPopMenu& control = sg->ctlPopMenu;
+
+    QMenu* plans = openWithMouse(*sg, sg->mnuTxtPlan);
+    QVERIFY(plans);
+    QVERIFY2(plans->actions().size() > 4000, "every plan has its entry");
+    QMenu* last = openSubmenu(control, plans, itemAt(control, QStringLiteral("mnuTxtPlan"), { p4("Plan3999") }));
+    QVERIFY(last);
+    wheelToAndClick(
+        last, control.actionOf(itemAt(control, QStringLiteral("mnuTxtPlan"), { p4("Plan3999"), "Archive plan" })));
+
+    QTRY_VERIFY(folder.exists(QStringLiteral("TXT_MyPlans/Plan3999.bak")));
+    QVERIFY(!folder.exists(QStringLiteral("TXT_MyPlans/Plan3999.txt")));
+    QVERIFY(reloadStarted());
+}
+
+void TestMenusX11::lastOfManyPlansWithTheKeyboard()
+{
+    ProgramFolder folder;
+    for (int i = 0; i < 4000; ++i)
+        QVERIFY(folder.addPlan(numbered("Plan", i) + QStringLiteral(".txt")));
+    frmSG* sg = loadMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sg));
+    sg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sg));
+    cPopMenu& control = sg->ctlPopMenu;
+    const int plan = itemAt(control, QStringLiteral("mnuTxtPlan"), { p4("Plan3999") });
+
+    QTest::keyClick(sg, Qt::Key_T, Qt::AltModifier);
+    QMenu* plans = sg->mnuTxtPlan;
+    QVERIFY(QTest::qWaitForWindowExposed(plans));
+    QVERIFY(onScreen(plans));
+    // End goes to the last entry, and the menu scrolls to show it; the arrows walk on from there.
+    QTest::keyClick(plans, Qt::Key_End);
+    QTest::keyClick(plans, Qt::Key_Up);
+    QTest::keyClick(plans, Qt::Key_Down);
+    QTRY_COMPARE(plans->activeAction(), control.actionOf(plan));
+    QVERIFY(plans->rect().contains(plans->actionGeometry(control.actionOf(plan))));
+    QTest::keyClick(plans, Qt::Key_Right);
+    QMenu* last = control.menuOf(plan);
+    QVERIFY(last && QTest::qWaitForWindowExposed(last));
+    // The submenu opens on Edit plan; then Run TTools, Archive plan.
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(last, Qt::Key_Down);
+    QCOMPARE(last->activeAction()->text(), QStringLiteral("Archive plan"));
+    QTest::keyClick(last, Qt::Key_Return);
+
+    QTRY_VERIFY(folder.exists(QStringLiteral("TXT_MyPlans/Plan3999.bak")));
+    QVERIFY(reloadStarted());
+}
+
+void TestMenusX11::lastGroupAndItsLastFilePlan()
+{
+    ProgramFolder folder;
+    QStringList groups;
+    for (int i = 0; i < 800; ++i)
+        groups << numbered("G", i);
+    folder.writeGroups(groups);
+    for (int i = 0; i < 4000; ++i)
+        QVERIFY(folder.addTraffic(QStringLiteral("Traffic") + numbered("T", i) + QStringLiteral(".bgl")));
+    frmSG* sg = loadMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sg));
+    cPopMenu& control = sg->ctlPopMenu;
+
+    // The last of the traffic files in Available Plans.
+    QMenu* available = openWithMouse(*sg, sg->mnuPlans);
+    QVERIFY(available);
+    QMenu* lastTraffic = openSubmenu(control, available, itemAt(control, QStringLiteral("mnuPlans"), { p3("T3999") }));
+    QVERIFY(lastTraffic);
+    available->hide();
+
+    QMenu* groupsMenu = openWithMouse(*sg, sg->mnuGroups);
+    QVERIFY(groupsMenu);
+    const int group = itemAt(control, QStringLiteral("mnuGroups"), { p3("G0799") });
+    QMenu* lastGroup = openSubmenu(control, groupsMenu, group);
+    QVERIFY(lastGroup);
+    QCOMPARE(lastGroup->actions().size(), 4000);
+    wheelToAndClick(lastGroup, control.actionOf(control.childByCaption(group, QStringLiteral("File plan  ->  T3999"))));
+
+    QTRY_VERIFY(folder.exists(QStringLiteral("FS9/Scenery/World/scenery/QuenloG0799.bgl")));
+}
+
+QTEST_MAIN(TestMenusX11)
+#include "tst_menus_x11.moc"
