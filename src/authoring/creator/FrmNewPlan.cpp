@@ -233,6 +233,9 @@ void FrmNewPlan::createWidgets()
     CmdReturn = makeButton(client, "CmdReturn", { 7620, 5400, 1200, 375 }, QStringLiteral("Return"));
     TxtResult = makeTextArea(client, "TxtResult", { kPanelLeft, 5400, 2700, 525 });
     TxtResult->setReadOnly(false);
+    // Tab moves the focus on, as in every single text box of the window; a tab character in
+    // the plan text would end up in the saved plan.
+    TxtResult->setTabChangesFocus(true);
 
     // Status labels and the progress display.
     Label53 = label("Label53", { 2160, 5160, 4620, 210 }, QStringLiteral("Reading files"), 0xDD5D5D);
@@ -631,7 +634,7 @@ void FrmNewPlan::CmdReturn_Click()
     DlgAnswer = 0;
     if (!self || isUnloading() || answer != kAnswerYes)
         return;
-    closeCreator();
+    closeCreator(CloseDocs::Too);
 }
 
 QString FrmNewPlan::resultText() const
@@ -675,12 +678,13 @@ void FrmNewPlan::CmdAppend_Click()
     Forms::show(QString::fromLatin1(WindowNames::FrmAppend));
 }
 
-void FrmNewPlan::closeCreator()
+void FrmNewPlan::closeCreator(CloseDocs docs)
 {
     releaseButtonColours();
     QPointer<FrmNewPlan> self(this);
     Forms::show(QString::fromLatin1(WindowNames::frmSG));
-    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
+    if (docs == CloseDocs::Too)
+        Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     if (self)
         Forms::unload(this);
 }

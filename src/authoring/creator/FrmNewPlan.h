@@ -113,8 +113,10 @@ public:
     // Whether the result went stale: a field changed since the last successful Make.
     bool ResultStale() const { return !Label65->isHidden(); }
     // Closing the creator after a save, an append or Return: the caption colours released, the
-    // main window shown, the docs window and this window unloaded.
-    void closeCreator();
+    // main window shown and this window unloaded. Only Return takes the docs window with it; a
+    // save or an append leaves it open.
+    enum class CloseDocs { Kept, Too };
+    void closeCreator(CloseDocs docs = CloseDocs::Kept);
 
     // --- controls ---
     QMenuBar* menuBar = nullptr;

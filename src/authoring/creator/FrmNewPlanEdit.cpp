@@ -138,8 +138,7 @@ void FrmNewPlan::fillFromPlan(const LoadedPlan& plan, int aircraftRow)
 
     Label50->show();
     Label51->show();
-    for (QWidget* w : std::initializer_list<QWidget*> { Label8, Line14, Line15, Line16 })
-        w->hide();
+    Label8->hide();
     SetButtonForeColor(&CmdLeg.at(1), colours::DarkRed);
     for (int i = 1; i <= 8; ++i) {
         if (QPushButton* b = CmdLeg.find(i))

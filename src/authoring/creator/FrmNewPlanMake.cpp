@@ -159,7 +159,7 @@ void FrmNewPlan::reportFailure(int leg, CheckField field, const QString& message
     if (focus)
         focus->setFocus();
     if (sendKeys && focus)
-        SendKeysToFocus(QString::fromLatin1(kRetypeKeys));
+        SendKeysToFocusedTextBox(QString::fromLatin1(kRetypeKeys));
     showMsgBox2(message);
     failureTail();
 }
