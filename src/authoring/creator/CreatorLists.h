@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // One line of Aircraft.txt: "AC#7,250,"Piper Cub"".
 struct AircraftEntry {
@@ -23,6 +24,12 @@ struct AircraftEntry {
 bool parseAircraftLine(const QString& line, AircraftEntry& entry);
 
 void sortAircraftByTitle(QList<AircraftEntry>& entries);
+
+// The order in which a sorted list holds these texts: ignoring case, equal texts in their
+// given order. Item i of the result is the index in texts of the i-th text in that order.
+std::vector<qsizetype> listOrder(const QStringList& texts);
+// Sorts the texts into that order.
+void sortAsList(QStringList& texts);
 
 // The airport code of an Airports.txt line: its first four characters.
 QString airportCode(const QString& line);

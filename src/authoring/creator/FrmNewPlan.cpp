@@ -442,8 +442,8 @@ void FrmNewPlan::Timer1_Timer()
         LstAircraft2 << e.line;
         LstAircraft3 << e.keyListItem;
     }
-    sortLikeList(LstAircraft2);
-    sortLikeList(LstAircraft3);
+    sortAsList(LstAircraft2);
+    sortAsList(LstAircraft3);
     LstAircraft->setUniformItemSizes(true);
     LstAircraft->addItems(titles);
 
