@@ -42,9 +42,8 @@ void FrmNewPlan::CmdEdit_Click()
     setButton(CmdEdit, false, colours::Grey);
     CboLegs->setEnabled(false);
     TxtResult->setPlainText(text);
-    QString fields = text;
-    fields.replace(QLatin1Char(','), QStringLiteral("\r\n"));
-    LstInput = fields.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    // The fields of the plan line; the lines below it hold no field that is read.
+    LstInput = firstLine(text).split(QLatin1Char(','));
 
     // Every field is read and checked before a control changes, so a refused plan leaves no
     // leg panel or half-filled field behind and the next load starts from a clean creator.
