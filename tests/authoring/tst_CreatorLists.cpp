@@ -71,6 +71,36 @@ private slots:
         QCOMPARE(pairs, QStringList({ "Alpha=AC#10", "Alpha=AC#3", "alpha b=AC#1", "zeta=AC#2" }));
     }
 
+    // The three aircraft lists, each in its own order: equal titles keep the file's order in
+    // the shown list, and sort by key in the key list and by the whole line in the line list.
+    void aircraftLists()
+    {
+        const std::optional<AircraftLists> lists = readAircraftLists(
+            { "AC#9,1,\"Otter\"", "", "AC#10,1,\"otter\"", "AC#2,1,\"Beaver\"", "AC#1,1,\"Otter\"" });
+        QVERIFY(lists);
+        QCOMPARE(lists->titles, QStringList({ "Beaver", "Otter", "otter", "Otter" }));
+        QStringList keys;
+        for (const AircraftEntry& e : lists->entries)
+            keys << e.key;
+        QCOMPARE(keys, QStringList({ "AC#2", "AC#9", "AC#10", "AC#1" }));
+        QCOMPARE(lists->keyItems, QStringList({ "Beaver ,AC#2", "Otter ,AC#1", "otter ,AC#10", "Otter ,AC#9" }));
+        QCOMPARE(lists->lines,
+            QStringList({ "AC#1,1,\"Otter\"", "AC#10,1,\"otter\"", "AC#2,1,\"Beaver\"", "AC#9,1,\"Otter\"" }));
+    }
+    void aircraftListRefused()
+    {
+        QVERIFY(!readAircraftLists({ "AC#1,1,\"Otter\"", "AC#2 no quote, here" }));
+        QVERIFY(readAircraftLists({}).has_value());
+    }
+    void airportLines()
+    {
+        const QStringList lines = splitAirportLines("KSEA,1\r\nKPDX,2\rKBOI,3\n\nKDEN,4\r\n");
+        QCOMPARE(lines, QStringList({ "KSEA,1", "KPDX,2", "KBOI,3", "", "KDEN,4" }));
+        int calls = 0;
+        QCOMPARE(airportLineCodes(lines, [&calls] { ++calls; }), QStringList({ "KSEA", "KPDX", "KBOI", "KDEN" }));
+        QCOMPARE(calls, 5);
+    }
+
     // The sorted lists' order: ignoring case, equal texts in their given order; texts that
     // share a long beginning and texts beyond plain ASCII included.
     void listOrder_data()

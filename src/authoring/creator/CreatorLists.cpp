@@ -1,5 +1,10 @@
 #include "CreatorLists.h"
 
+#include "mapview/geo/AirportLine.h"
+#include "platform/TextFile.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -124,17 +129,60 @@ void sortAircraftByTitle(QList<AircraftEntry>& entries)
     applyOrder(entries, listOrder(titles));
 }
 
+std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
+{
+    AircraftLists lists;
+    for (const QString& text : fileLines) {
+        if (text.isEmpty())
+            continue;
+        AircraftEntry entry;
+        if (!parseAircraftLine(text, entry))
+            return std::nullopt;
+        lists.entries << entry;
+    }
+    sortAircraftByTitle(lists.entries);
+    lists.titles.reserve(lists.entries.size());
+    lists.lines.reserve(lists.entries.size());
+    lists.keyItems.reserve(lists.entries.size());
+    for (const AircraftEntry& e : std::as_const(lists.entries)) {
+        lists.titles << e.title;
+        lists.lines << e.line;
+        lists.keyItems << e.keyListItem;
+    }
+    sortAsList(lists.lines);
+    sortAsList(lists.keyItems);
+    return lists;
+}
+
+QStringList splitAirportLines(const QByteArray& bytes)
+{
+    QStringList lines = platform::fromAnsi(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList airportLineCodes(const QStringList& lines, const std::function<void()>& perLine)
+{
+    QStringList codes;
+    codes.reserve(lines.size());
+    for (const QString& text : lines) {
+        if (perLine)
+            perLine();
+        if (!text.isEmpty())
+            codes << airportCode(text);
+    }
+    return codes;
+}
+
 QString airportCode(const QString& line)
 {
-    return line.left(4);
+    return cutAirportLineView(line).code.toString();
 }
 
 std::optional<int> airportElevation(const QString& line)
 {
-    const qsizetype comma = line.lastIndexOf(QLatin1Char(','));
-    if (comma < 0)
-        return std::nullopt;
-    const QStringView text = QStringView(line).mid(comma + 1).trimmed();
+    const QStringView text = cutAirportLineView(line).altitude.trimmed();
     qsizetype at = 0;
     const bool negative = at < text.size() && text.at(at) == QLatin1Char('-');
     if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+')))

@@ -421,31 +421,16 @@ void FrmNewPlan::Timer1_Timer()
         stage1Failed();
         return;
     }
-    m_aircraft.clear();
-    for (const QString& text : std::as_const(lines)) {
-        if (text.isEmpty())
-            continue;
-        AircraftEntry entry;
-        if (!parseAircraftLine(text, entry)) {
-            stage1Failed();
-            return;
-        }
-        m_aircraft << entry;
+    std::optional<AircraftLists> aircraft = readAircraftLists(lines);
+    if (!aircraft) {
+        stage1Failed();
+        return;
     }
-    sortAircraftByTitle(m_aircraft);
-    LstAircraft2.clear();
-    LstAircraft3.clear();
-    QStringList titles;
-    titles.reserve(m_aircraft.size());
-    for (const AircraftEntry& e : std::as_const(m_aircraft)) {
-        titles << e.title;
-        LstAircraft2 << e.line;
-        LstAircraft3 << e.keyListItem;
-    }
-    sortAsList(LstAircraft2);
-    sortAsList(LstAircraft3);
+    m_aircraft = std::move(aircraft->entries);
+    LstAircraft2 = std::move(aircraft->lines);
+    LstAircraft3 = std::move(aircraft->keyItems);
     LstAircraft->setUniformItemSizes(true);
-    LstAircraft->addItems(titles);
+    LstAircraft->addItems(aircraft->titles);
 
     const QString airportsPath = platform::joinPath(plans, QStringLiteral("Airports.txt"));
     QByteArray bytes;
@@ -453,17 +438,9 @@ void FrmNewPlan::Timer1_Timer()
         stage1Failed();
         return;
     }
-    m_airportLines = platform::fromAnsi(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (!m_airportLines.isEmpty() && m_airportLines.last().isEmpty())
-        m_airportLines.removeLast();
+    m_airportLines = splitAirportLines(bytes);
     const double step = 1.69 / (double(bytes.size()) / 100000.0);
-    QStringList codes;
-    codes.reserve(m_airportLines.size());
-    for (const QString& text : std::as_const(m_airportLines)) {
-        Picture1->lengthen(step);
-        if (!text.isEmpty())
-            codes << airportCode(text);
-    }
+    const QStringList codes = airportLineCodes(m_airportLines, [this, step] { Picture1->lengthen(step); });
     if (codes.isEmpty()) {
         stage1Failed();
         return;
