@@ -349,8 +349,7 @@ void FrmNewPlan::Form_Load()
     CmdLeg.at(0).hide();
     CboLegs->setEnabled(true);
 
-    for (QWidget* w : slotControls(0))
-        w->hide();
+    legSlot(0).show(false);
     // The airport lists are hidden until the first stage has filled them.
     LstDepart->hide();
     TxtSrch1->hide();

@@ -9,6 +9,7 @@
 #include "CreatorLists.h"
 #include "frame/Settings.h"
 #include "LegModel.h"
+#include "LegSlot.h"
 #include "PlanChecks.h"
 #include "PlanReader.h"
 #include "ProgressBox.h"
@@ -162,6 +163,9 @@ public:
     ProgressBox *Picture1 = nullptr, *Picture2 = nullptr;
     QLineEdit* TxtDataChange = nullptr;
 
+    // The controls of one leg slot under their names; a slot that is not loaded binds none.
+    LegSlot legSlot(int slot) const;
+
     // Per-leg control arrays.
     ControlArray<QPushButton> CmdLeg;
     ControlArray<QLineEdit> TxtReturn, TxtReturn2;
@@ -218,13 +222,9 @@ private:
     void loadSlot(int slot);
     void unloadSlot(int slot);
     void showSlot(int slot, bool visible);
-    QStringList snapshot(int slot) const;
-    void restore(int slot, const QStringList& items);
     void setLegPanelLabelsVisible(bool visible);
     void rebuildSlots(const QList<QStringList>& snapshots, LegColumn column);
     QList<QStringList> snapshotsByLegNumber(int skippedSlot);
-    QList<QWidget*> slotControls(int slot) const;
-    QString selectedCode(const QListView* list) const;
 
     void refuseLoad(const QString& notice);
     void fillFromPlan(const LoadedPlan& plan, int aircraftRow);

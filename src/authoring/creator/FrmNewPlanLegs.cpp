@@ -7,41 +7,37 @@
 #include "frame/VbColour.h"
 #include "frame/button.h"
 
-QList<QWidget*> FrmNewPlan::slotControls(int slot) const
+LegSlot FrmNewPlan::legSlot(int slot) const
 {
-    QList<QWidget*> controls;
-    auto add = [&](QWidget* w) {
-        if (w)
-            controls << w;
-    };
-    add(TxtReturn.find(slot));
-    add(TxtReturn2.find(slot));
-    add(Frame4.find(slot));
-    add(OptAM2.find(slot));
-    add(OptPM2.find(slot));
-    add(TxtFlight2.find(slot));
-    add(CmdRnd2.find(slot));
-    add(TxtLevel2.find(slot));
-    add(Frame5.find(slot));
-    add(OptCallsign2.find(slot));
-    add(OptRegNum2.find(slot));
-    add(ChkTNG2.find(slot));
-    add(TxtTG2.find(slot));
-    add(TxtTG2B.find(slot));
-    add(Frame6.find(slot));
-    add(OptTNG2AM.find(slot));
-    add(OptTNG2PM.find(slot));
-    add(LstFlyTo.find(slot));
-    add(TxtSrch2.find(slot));
-    return controls;
+    LegSlot leg;
+    leg.TxtReturn = TxtReturn.find(slot);
+    leg.TxtReturn2 = TxtReturn2.find(slot);
+    leg.Frame4 = Frame4.find(slot);
+    leg.OptAM2 = OptAM2.find(slot);
+    leg.OptPM2 = OptPM2.find(slot);
+    leg.TxtFlight2 = TxtFlight2.find(slot);
+    leg.CmdRnd2 = CmdRnd2.find(slot);
+    leg.TxtLevel2 = TxtLevel2.find(slot);
+    leg.Frame5 = Frame5.find(slot);
+    leg.OptCallsign2 = OptCallsign2.find(slot);
+    leg.OptRegNum2 = OptRegNum2.find(slot);
+    leg.ChkTNG2 = ChkTNG2.find(slot);
+    leg.TxtTG2 = TxtTG2.find(slot);
+    leg.TxtTG2B = TxtTG2B.find(slot);
+    leg.Frame6 = Frame6.find(slot);
+    leg.OptTNG2AM = OptTNG2AM.find(slot);
+    leg.OptTNG2PM = OptTNG2PM.find(slot);
+    leg.LstFlyTo = LstFlyTo.find(slot);
+    leg.TxtSrch2 = TxtSrch2.find(slot);
+    return leg;
 }
 
 void FrmNewPlan::loadSlot(int slot)
 {
     QPushButton* button = CmdLeg.find(slot) ? CmdLeg.find(slot) : CmdLeg.load(slot);
     SetButtonForeColor(button, colours::Green);
-    TxtReturn.load(slot)->setText(QStringLiteral("00"));
-    TxtReturn2.load(slot)->setText(QStringLiteral("00"));
+    TxtReturn.load(slot);
+    TxtReturn2.load(slot);
     QGroupBox* f4 = Frame4.load(slot);
     QGroupBox* f5 = Frame5.load(slot);
     QGroupBox* f6 = Frame6.load(slot);
@@ -49,25 +45,23 @@ void FrmNewPlan::loadSlot(int slot)
         const QRect place = option->geometry();
         option->setParent(frame);
         option->setGeometry(place);
-        return option;
     };
-    into(OptAM2.load(slot), f4)->setChecked(true);
+    into(OptAM2.load(slot), f4);
     into(OptPM2.load(slot), f4);
-    into(OptCallsign2.load(slot), f5)->setChecked(true);
+    into(OptCallsign2.load(slot), f5);
     into(OptRegNum2.load(slot), f5);
-    into(OptTNG2AM.load(slot), f6)->setChecked(true);
+    into(OptTNG2AM.load(slot), f6);
     into(OptTNG2PM.load(slot), f6);
-    TxtFlight2.load(slot)->clear();
+    TxtFlight2.load(slot);
     SetButtonForeColor(CmdRnd2.load(slot), colours::Green);
     CmdRnd2.at(slot).setEnabled(true);
-    TxtLevel2.load(slot)->clear();
-    ChkTNG2.load(slot)->setChecked(false);
-    TxtTG2.load(slot)->setText(QStringLiteral("00"));
-    TxtTG2B.load(slot)->setText(QStringLiteral("00"));
-    QListView* list = LstFlyTo.load(slot);
-    list->setModel(m_codes);
-    list->clearSelection();
-    TxtSrch2.load(slot)->clear();
+    TxtLevel2.load(slot);
+    ChkTNG2.load(slot);
+    TxtTG2.load(slot);
+    TxtTG2B.load(slot);
+    LstFlyTo.load(slot);
+    TxtSrch2.load(slot);
+    legSlot(slot).setDefaults(m_codes);
 }
 
 void FrmNewPlan::unloadSlot(int slot)
@@ -98,15 +92,7 @@ void FrmNewPlan::unloadSlot(int slot)
 
 void FrmNewPlan::showSlot(int slot, bool visible)
 {
-    for (QWidget* w : slotControls(slot))
-        w->setVisible(visible);
-}
-
-QString FrmNewPlan::selectedCode(const QListView* list) const
-{
-    const QModelIndexList chosen
-        = list->selectionModel() ? list->selectionModel()->selectedIndexes() : QModelIndexList();
-    return chosen.isEmpty() ? QString() : chosen.first().data().toString();
+    legSlot(slot).show(visible);
 }
 
 void FrmNewPlan::CmdLeg_Click(int index)
@@ -164,48 +150,6 @@ void FrmNewPlan::CmdAdd_Click()
     CmdLeg_Click(added);
 }
 
-QStringList FrmNewPlan::snapshot(int slot) const
-{
-    auto truth = [](const QRadioButton& b) { return b.isChecked() ? QStringLiteral("True") : QStringLiteral("False"); };
-    const QListView& list = LstFlyTo.at(slot);
-    const QModelIndexList chosen = list.selectionModel() ? list.selectionModel()->selectedIndexes() : QModelIndexList();
-    return { truth(OptAM2.at(slot)), truth(OptPM2.at(slot)), truth(OptCallsign2.at(slot)), truth(OptRegNum2.at(slot)),
-        truth(OptTNG2AM.at(slot)), truth(OptTNG2PM.at(slot)),
-        QString::number(chosen.isEmpty() ? -1 : chosen.first().row()),
-        ChkTNG2.at(slot).isChecked() ? QStringLiteral("1") : QStringLiteral("0"), TxtReturn.at(slot).text(),
-        TxtReturn2.at(slot).text(), TxtFlight2.at(slot).text(), TxtLevel2.at(slot).text(), TxtTG2.at(slot).text(),
-        TxtTG2B.at(slot).text() };
-}
-
-void FrmNewPlan::restore(int slot, const QStringList& items)
-{
-    if (items.size() < 14)
-        return;
-    auto set = [](QRadioButton& b, const QString& v) {
-        if (v == QLatin1String("True"))
-            b.setChecked(true);
-    };
-    set(OptAM2.at(slot), items.at(0));
-    set(OptPM2.at(slot), items.at(1));
-    set(OptCallsign2.at(slot), items.at(2));
-    set(OptRegNum2.at(slot), items.at(3));
-    set(OptTNG2AM.at(slot), items.at(4));
-    set(OptTNG2PM.at(slot), items.at(5));
-    const int row = items.at(6).toInt();
-    QListView& list = LstFlyTo.at(slot);
-    if (row >= 0 && row < m_codes->rowCount()) {
-        list.setCurrentIndex(m_codes->index(row));
-        TxtSrch2.at(slot).setText(m_codes->codes().at(row));
-    }
-    ChkTNG2.at(slot).setChecked(items.at(7) == QLatin1String("1"));
-    TxtReturn.at(slot).setText(items.at(8));
-    TxtReturn2.at(slot).setText(items.at(9));
-    TxtFlight2.at(slot).setText(items.at(10));
-    TxtLevel2.at(slot).setText(items.at(11));
-    TxtTG2.at(slot).setText(items.at(12));
-    TxtTG2B.at(slot).setText(items.at(13));
-}
-
 QList<QStringList> FrmNewPlan::snapshotsByLegNumber(int skippedSlot)
 {
     QList<QStringList> ordered;
@@ -218,7 +162,7 @@ QList<QStringList> FrmNewPlan::snapshotsByLegNumber(int skippedSlot)
             record = { QStringLiteral("EMPTY") };
             continue;
         }
-        record = snapshot(slot);
+        record = legSlot(slot).snapshot();
         ordered << record;
     }
     return ordered;
@@ -252,7 +196,7 @@ void FrmNewPlan::rebuildSlots(const QList<QStringList>& snapshots, LegColumn col
     for (int s = 1; s <= count; ++s)
         CmdLeg.at(s).show();
     for (int s = 1; s <= count; ++s)
-        restore(s, snapshots.at(s - 1));
+        legSlot(s).restore(snapshots.at(s - 1), *m_codes);
 }
 
 void FrmNewPlan::CmdDelLeg_Click()
