@@ -219,6 +219,7 @@ private:
     bool saveAnyway();
 
     // Leg slots.
+    template <class Window, class Visit> static void forEachLegArray(Window& w, Visit&& visit);
     void loadSlot(int slot);
     void unloadSlot(int slot);
     void showSlot(int slot, bool visible);

@@ -7,28 +7,35 @@
 #include "frame/VbColour.h"
 #include "frame/button.h"
 
+// Every leg array beside the member of LegSlot that names its control, in load order: the
+// frames before the options that go into them. A control added to the leg panel is added here.
+template <class Window, class Visit> void FrmNewPlan::forEachLegArray(Window& w, Visit&& visit)
+{
+    visit(w.Frame4, &LegSlot::Frame4);
+    visit(w.Frame5, &LegSlot::Frame5);
+    visit(w.Frame6, &LegSlot::Frame6);
+    visit(w.OptAM2, &LegSlot::OptAM2);
+    visit(w.OptPM2, &LegSlot::OptPM2);
+    visit(w.OptCallsign2, &LegSlot::OptCallsign2);
+    visit(w.OptRegNum2, &LegSlot::OptRegNum2);
+    visit(w.OptTNG2AM, &LegSlot::OptTNG2AM);
+    visit(w.OptTNG2PM, &LegSlot::OptTNG2PM);
+    visit(w.TxtReturn, &LegSlot::TxtReturn);
+    visit(w.TxtReturn2, &LegSlot::TxtReturn2);
+    visit(w.TxtFlight2, &LegSlot::TxtFlight2);
+    visit(w.CmdRnd2, &LegSlot::CmdRnd2);
+    visit(w.TxtLevel2, &LegSlot::TxtLevel2);
+    visit(w.ChkTNG2, &LegSlot::ChkTNG2);
+    visit(w.TxtTG2, &LegSlot::TxtTG2);
+    visit(w.TxtTG2B, &LegSlot::TxtTG2B);
+    visit(w.LstFlyTo, &LegSlot::LstFlyTo);
+    visit(w.TxtSrch2, &LegSlot::TxtSrch2);
+}
+
 LegSlot FrmNewPlan::legSlot(int slot) const
 {
     LegSlot leg;
-    leg.TxtReturn = TxtReturn.find(slot);
-    leg.TxtReturn2 = TxtReturn2.find(slot);
-    leg.Frame4 = Frame4.find(slot);
-    leg.OptAM2 = OptAM2.find(slot);
-    leg.OptPM2 = OptPM2.find(slot);
-    leg.TxtFlight2 = TxtFlight2.find(slot);
-    leg.CmdRnd2 = CmdRnd2.find(slot);
-    leg.TxtLevel2 = TxtLevel2.find(slot);
-    leg.Frame5 = Frame5.find(slot);
-    leg.OptCallsign2 = OptCallsign2.find(slot);
-    leg.OptRegNum2 = OptRegNum2.find(slot);
-    leg.ChkTNG2 = ChkTNG2.find(slot);
-    leg.TxtTG2 = TxtTG2.find(slot);
-    leg.TxtTG2B = TxtTG2B.find(slot);
-    leg.Frame6 = Frame6.find(slot);
-    leg.OptTNG2AM = OptTNG2AM.find(slot);
-    leg.OptTNG2PM = OptTNG2PM.find(slot);
-    leg.LstFlyTo = LstFlyTo.find(slot);
-    leg.TxtSrch2 = TxtSrch2.find(slot);
+    forEachLegArray(*this, [&leg, slot](const auto& array, auto member) { leg.*member = array.find(slot); });
     return leg;
 }
 
@@ -36,54 +43,34 @@ void FrmNewPlan::loadSlot(int slot)
 {
     QPushButton* button = CmdLeg.find(slot) ? CmdLeg.find(slot) : CmdLeg.load(slot);
     SetButtonForeColor(button, colours::Green);
-    TxtReturn.load(slot);
-    TxtReturn2.load(slot);
-    QGroupBox* f4 = Frame4.load(slot);
-    QGroupBox* f5 = Frame5.load(slot);
-    QGroupBox* f6 = Frame6.load(slot);
-    auto into = [](QRadioButton* option, QGroupBox* frame) {
+    forEachLegArray(*this, [slot](auto& array, auto) { array.load(slot); });
+    const LegSlot leg = legSlot(slot);
+    // A loaded option starts in the template's frame: it goes into its own slot's frame.
+    const std::pair<QRadioButton*, QGroupBox*> options[]
+        = { { leg.OptAM2, leg.Frame4 }, { leg.OptPM2, leg.Frame4 }, { leg.OptCallsign2, leg.Frame5 },
+              { leg.OptRegNum2, leg.Frame5 }, { leg.OptTNG2AM, leg.Frame6 }, { leg.OptTNG2PM, leg.Frame6 } };
+    for (const auto& [option, frame] : options) {
         const QRect place = option->geometry();
         option->setParent(frame);
         option->setGeometry(place);
-    };
-    into(OptAM2.load(slot), f4);
-    into(OptPM2.load(slot), f4);
-    into(OptCallsign2.load(slot), f5);
-    into(OptRegNum2.load(slot), f5);
-    into(OptTNG2AM.load(slot), f6);
-    into(OptTNG2PM.load(slot), f6);
-    TxtFlight2.load(slot);
-    SetButtonForeColor(CmdRnd2.load(slot), colours::Green);
-    CmdRnd2.at(slot).setEnabled(true);
-    TxtLevel2.load(slot);
-    ChkTNG2.load(slot);
-    TxtTG2.load(slot);
-    TxtTG2B.load(slot);
-    LstFlyTo.load(slot);
-    TxtSrch2.load(slot);
-    legSlot(slot).setDefaults(m_codes);
+    }
+    SetButtonForeColor(leg.CmdRnd2, colours::Green);
+    leg.CmdRnd2->setEnabled(true);
+    leg.setDefaults(m_codes);
 }
 
 void FrmNewPlan::unloadSlot(int slot)
 {
-    // The options first: they live inside the slot's frames.
-    for (auto* array : { &OptAM2, &OptPM2, &OptCallsign2, &OptRegNum2, &OptTNG2AM, &OptTNG2PM })
-        if (array->isLoaded(slot))
-            array->unload(slot);
-    for (auto* array : { &TxtReturn, &TxtReturn2, &TxtFlight2, &TxtLevel2, &TxtTG2, &TxtTG2B, &TxtSrch2 })
-        if (array->isLoaded(slot))
-            array->unload(slot);
-    for (auto* array : { &Frame4, &Frame5, &Frame6 })
-        if (array->isLoaded(slot))
-            array->unload(slot);
-    if (CmdRnd2.isLoaded(slot)) {
-        RemoveButtonColor(&CmdRnd2.at(slot));
-        CmdRnd2.unload(slot);
-    }
-    if (ChkTNG2.isLoaded(slot))
-        ChkTNG2.unload(slot);
-    if (LstFlyTo.isLoaded(slot))
-        LstFlyTo.unload(slot);
+    if (QPushButton* random = CmdRnd2.find(slot))
+        RemoveButtonColor(random);
+    // In the reverse of the load order: the options before the frames they live in.
+    QList<std::function<void()>> unloads;
+    forEachLegArray(*this, [&unloads, slot](auto& array, auto) {
+        if (array.isLoaded(slot))
+            unloads.prepend([&array, slot] { array.unload(slot); });
+    });
+    for (const std::function<void()>& unload : std::as_const(unloads))
+        unload();
     if (CmdLeg.isLoaded(slot)) {
         RemoveButtonColor(&CmdLeg.at(slot));
         CmdLeg.unload(slot);

@@ -1,8 +1,8 @@
 #pragma once
 // One leg panel of the plan creator: the controls of one slot of the leg arrays, under the
-// names the window gives them. The window binds a slot in one place (FrmNewPlan::legSlot) and
-// shows, reads, snapshots, restores and fills a leg through it, so a control added to the leg
-// panel is added here and in that binding.
+// names the window gives them. The window lists its leg arrays with these members once
+// (FrmNewPlan::forEachLegArray), which loads, unloads and binds a slot; it shows, reads,
+// snapshots, restores and fills a leg through this object.
 
 #include "PlanChecks.h"
 #include "PlanReader.h"
