@@ -1,9 +1,13 @@
 #include "FocusKeys.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace {
@@ -176,7 +180,14 @@ bool parseFocusKeys(const QString& keys, QList<FocusKeyStroke>& strokes)
     return true;
 }
 
-void SendKeysToFocus(const QString& keys)
+namespace {
+bool editsText(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+void sendKeys(const QString& keys, bool textBoxesOnly)
 {
     QList<FocusKeyStroke> strokes;
     if (!parseFocusKeys(keys, strokes))
@@ -184,7 +195,7 @@ void SendKeysToFocus(const QString& keys)
     for (const FocusKeyStroke& s : std::as_const(strokes)) {
         // Asked again for every key: a key may move the focus or close the window.
         QPointer<QWidget> target = focusTarget();
-        if (!target)
+        if (!target || (textBoxesOnly && !editsText(target)))
             return;
         QKeyEvent press(QEvent::KeyPress, s.key, s.modifiers, s.text);
         QCoreApplication::sendEvent(target, &press);
@@ -193,4 +204,15 @@ void SendKeysToFocus(const QString& keys)
         QKeyEvent release(QEvent::KeyRelease, s.key, s.modifiers, s.text);
         QCoreApplication::sendEvent(target, &release);
     }
+}
+} // namespace
+
+void SendKeysToFocus(const QString& keys)
+{
+    sendKeys(keys, false);
+}
+
+void SendKeysToFocusedTextBox(const QString& keys)
+{
+    sendKeys(keys, true);
 }

@@ -22,3 +22,8 @@ bool parseFocusKeys(const QString& keys, QList<FocusKeyStroke>& strokes);
 // Sends the key string to this program's focused widget (or its open pop-up); does nothing
 // when no widget of this program has the focus or the string is malformed.
 void SendKeysToFocus(const QString& keys);
+
+// The same for keys that move the caret and select text: sent only while a text box has the
+// focus. On a button or a list the arrow keys would move the focus and check a radio button
+// or change a list's choice on the way.
+void SendKeysToFocusedTextBox(const QString& keys);

@@ -53,7 +53,7 @@ void FrmMsgBox2::Timer2_Timer()
     Timer2.stop();
     MsgText.clear();
     if (NoSimFlag != QLatin1String("nosim"))
-        SendKeysToFocus(QString::fromLatin1(kNoticeClosingKeys));
+        SendKeysToFocusedTextBox(QString::fromLatin1(kNoticeClosingKeys));
     Forms::unload(this);
 }
 

@@ -71,6 +71,78 @@ private slots:
         QCOMPARE(pairs, QStringList({ "Alpha=AC#10", "Alpha=AC#3", "alpha b=AC#1", "zeta=AC#2" }));
     }
 
+    // The three aircraft lists, each in its own order: equal titles keep the file's order in
+    // the shown list, and sort by key in the key list and by the whole line in the line list.
+    void aircraftLists()
+    {
+        const std::optional<AircraftLists> lists = readAircraftLists(
+            { "AC#9,1,\"Otter\"", "", "AC#10,1,\"otter\"", "AC#2,1,\"Beaver\"", "AC#1,1,\"Otter\"" });
+        QVERIFY(lists);
+        QCOMPARE(lists->titles, QStringList({ "Beaver", "Otter", "otter", "Otter" }));
+        QStringList keys;
+        for (const AircraftEntry& e : lists->entries)
+            keys << e.key;
+        QCOMPARE(keys, QStringList({ "AC#2", "AC#9", "AC#10", "AC#1" }));
+        QCOMPARE(lists->keyItems, QStringList({ "Beaver ,AC#2", "Otter ,AC#1", "otter ,AC#10", "Otter ,AC#9" }));
+        QCOMPARE(lists->lines,
+            QStringList({ "AC#1,1,\"Otter\"", "AC#10,1,\"otter\"", "AC#2,1,\"Beaver\"", "AC#9,1,\"Otter\"" }));
+    }
+    void aircraftListRefused()
+    {
+        QVERIFY(!readAircraftLists({ "AC#1,1,\"Otter\"", "AC#2 no quote, here" }));
+        QVERIFY(readAircraftLists({}).has_value());
+    }
+    void airportLines()
+    {
+        const QStringList lines = splitAirportLines("KSEA,1\r\nKPDX,2\rKBOI,3\n\nKDEN,4\r\n");
+        QCOMPARE(lines, QStringList({ "KSEA,1", "KPDX,2", "KBOI,3", "", "KDEN,4" }));
+        int calls = 0;
+        QCOMPARE(airportLineCodes(lines, [&calls] { ++calls; }), QStringList({ "KSEA", "KPDX", "KBOI", "KDEN" }));
+        QCOMPARE(calls, 5);
+    }
+
+    // The sorted lists' order: ignoring case, equal texts in their given order; texts that
+    // share a long beginning and texts beyond plain ASCII included.
+    void listOrder_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("case ignored, ties kept")
+            << QStringList { "b", "A", "a", "B" } << QStringList { "A", "a", "b", "B" };
+        QTest::newRow("a beginning before its longer texts") << QStringList { "Boeing 737-800 Alaska", "Boeing 737-800",
+            "BOEING 737-8" } << QStringList { "BOEING 737-8", "Boeing 737-800", "Boeing 737-800 Alaska" };
+        QTest::newRow("differing after eight characters") << QStringList { "Airbus A320 Zeta", "airbus a320 Alpha",
+            "AIRBUS A320 alpha" } << QStringList { "airbus a320 Alpha", "AIRBUS A320 alpha", "Airbus A320 Zeta" };
+        QTest::newRow("title and key") << QStringList { "a b ,AC#2", "A ,AC#10", "a ,AC#1" }
+                                       << QStringList { "a ,AC#1", "A ,AC#10", "a b ,AC#2" };
+        QTest::newRow("underscore before the letters") << QStringList { "AB", "a_" } << QStringList { "a_", "AB" };
+        QTest::newRow("accented letters") << QStringList { QString::fromUtf8("\xC3\xA9"
+                                                                             "clair"),
+            QString::fromUtf8("\xC3\x89"
+                              "clair"),
+            "Eclair", "Fly" }
+                                          << QStringList { "Eclair", "Fly",
+                                                 QString::fromUtf8("\xC3\xA9"
+                                                                   "clair"),
+                                                 QString::fromUtf8("\xC3\x89"
+                                                                   "clair") };
+        QTest::newRow("beyond the first plane") // Deseret capital and small letters fold together
+            << QStringList { QString::fromUtf8("\xEF\xBF\xBF"), QString::fromUtf8("\xF0\x90\x90\x80x"),
+                   QString::fromUtf8("\xF0\x90\x90\xA8"
+                                     "a") }
+            << QStringList { QString::fromUtf8("\xF0\x90\x90\xA8"
+                                               "a"),
+                   QString::fromUtf8("\xF0\x90\x90\x80x"), QString::fromUtf8("\xEF\xBF\xBF") };
+        QTest::newRow("empty text first") << QStringList { "a", "" } << QStringList { "", "a" };
+    }
+    void listOrder()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, sorted);
+        sortAsList(texts);
+        QCOMPARE(texts, sorted);
+    }
+
     void elevations_data()
     {
         QTest::addColumn<QString>("line");

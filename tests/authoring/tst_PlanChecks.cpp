@@ -89,9 +89,6 @@ private slots:
             "minute 60", [](PlanForm& f) { f.legs[0].minute = "60"; }, "Depart mins must be between 0 - 59", 1,
             CheckField::Minute, true);
         row(
-            "minute with a blank", [](PlanForm& f) { f.legs[0].minute = " 7"; }, "Depart mins must be between 0 - 59",
-            1, CheckField::Minute, true);
-        row(
             "flight empty", [](PlanForm& f) { f.legs[0].flightNumber.clear(); }, "Please enter depart --> leg flight #",
             1, CheckField::Flight, false);
         row(
@@ -174,6 +171,28 @@ private slots:
         QCOMPARE(failure->leg, leg);
         QCOMPARE(failure->field, field);
         QCOMPARE(failure->sendKeys, keys);
+    }
+
+    // A number with blanks around it is numeric and its whole part is within range.
+    void blanksAroundTimesPass_data()
+    {
+        QTest::addColumn<Breaker>("edit");
+        QTest::newRow("hour blank first") << Breaker([](PlanForm& f) { f.legs[0].hour = " 7"; });
+        QTest::newRow("hour blank last") << Breaker([](PlanForm& f) { f.legs[0].hour = "7 "; });
+        QTest::newRow("minute blank first") << Breaker([](PlanForm& f) { f.legs[0].minute = " 7"; });
+        QTest::newRow("leg hour") << Breaker([](PlanForm& f) { f.legs[1].hour = "9 "; });
+        QTest::newRow("TNG hour") << Breaker([](PlanForm& f) {
+            f.legs[2].tng = true;
+            f.legs[2].tngHour = " 3";
+        });
+    }
+    void blanksAroundTimesPass()
+    {
+        QFETCH(Breaker, edit);
+        PlanForm f = goodForm();
+        edit(f);
+        const std::optional<CheckFailure> failure = checkPlanForm(f);
+        QVERIFY2(!failure, failure ? qPrintable(failure->message) : "");
     }
 
     void unticked_tng_boxes_are_not_read()

@@ -176,15 +176,22 @@ private slots:
         QTest::newRow("two digits") << "05" << true;
         QTest::newRow("trailing point") << "1." << false;
         QTest::newRow("sign") << "+1" << false;
-        QTest::newRow("leading blank") << " 7" << false;
+        QTest::newRow("leading blank") << " 7" << true;
+        QTest::newRow("trailing blank") << "7 " << true;
         QTest::newRow("empty") << "" << false;
     }
     void clockTexts()
     {
         QFETCH(QString, text);
         QFETCH(bool, clock);
-        QCOMPARE(LocalTimeToGMT(text, QStringLiteral("00"), true, 0).has_value(), clock);
-        QCOMPARE(LocalTimeToGMT(QStringLiteral("1"), text, true, 0).has_value(), clock);
+        const std::optional<GmtTime> asHour = LocalTimeToGMT(text, QStringLiteral("00"), true, 0);
+        const std::optional<GmtTime> asMinute = LocalTimeToGMT(QStringLiteral("1"), text, true, 0);
+        QCOMPARE(asHour.has_value(), clock);
+        QCOMPARE(asMinute.has_value(), clock);
+        if (clock) {
+            QCOMPARE(asHour->hour, text.trimmed().toInt());
+            QCOMPARE(asMinute->minute, text.trimmed().toInt());
+        }
     }
 
     // The machine's offset is the one in force now, whatever the zone's history says about 1899.

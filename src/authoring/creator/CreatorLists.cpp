@@ -1,5 +1,10 @@
 #include "CreatorLists.h"
 
+#include "mapview/geo/AirportLine.h"
+#include "platform/TextFile.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -29,22 +34,155 @@ bool parseAircraftLine(const QString& line, AircraftEntry& entry)
     return true;
 }
 
+std::vector<qsizetype> listOrder(const QStringList& texts)
+{
+    // Every text is folded once into one buffer, and its first eight folded code units are
+    // packed into two integers: most comparisons are then two integer compares, and only texts
+    // that share their first eight units compare the rest. The folded texts compare by code
+    // unit, as QString's own order does; the index breaks ties, which keeps equal texts in
+    // their order.
+    struct Key {
+        quint64 head[2];
+        qsizetype at;
+        qsizetype size;
+        qsizetype index;
+    };
+    qsizetype total = 0;
+    for (const QString& t : texts)
+        total += t.size();
+    std::vector<char16_t> folded(static_cast<size_t>(total));
+    // Simple case folding maps every code point to one of the same length, as QString's own
+    // folding does: the folded texts fill the buffer text by text.
+    std::vector<Key> keys;
+    keys.reserve(size_t(texts.size()));
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString& t = texts.at(i);
+        const char16_t* from = reinterpret_cast<const char16_t*>(t.constData());
+        char16_t* to = folded.data() + at;
+        for (qsizetype c = 0; c < t.size(); ++c) {
+            const char16_t u = from[c];
+            if (u < 0x80) {
+                to[c] = char16_t(u + (unsigned(u - u'A') < 26u ? 32 : 0));
+            } else if (QChar::isHighSurrogate(u) && c + 1 < t.size() && QChar::isLowSurrogate(from[c + 1])) {
+                // Folding keeps a code point in its plane, so the pair stays a pair.
+                const char32_t folded32 = QChar::toCaseFolded(QChar::surrogateToUcs4(u, from[c + 1]));
+                to[c] = QChar::highSurrogate(folded32);
+                to[c + 1] = QChar::lowSurrogate(folded32);
+                ++c;
+            } else {
+                to[c] = char16_t(QChar::toCaseFolded(char32_t(u)));
+            }
+        }
+        const qsizetype size = t.size();
+        const char16_t* key = folded.data() + at;
+        Key k { { 0, 0 }, at, size, i };
+        for (qsizetype c = 0; c < 8 && c < size; ++c)
+            k.head[c / 4] |= quint64(key[c]) << (16 * (3 - c % 4));
+        keys.push_back(k);
+        at += size;
+    }
+    const char16_t* base = folded.data();
+    std::sort(keys.begin(), keys.end(), [base](const Key& a, const Key& b) {
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
+        // The first eight units are equal (or both texts ended): compare on from there.
+        const qsizetype n = qMin(a.size, b.size);
+        const char16_t* x = base + a.at;
+        const char16_t* y = base + b.at;
+        for (qsizetype c = 8; c < n; ++c)
+            if (x[c] != y[c])
+                return x[c] < y[c];
+        return a.size != b.size ? a.size < b.size : a.index < b.index;
+    });
+    std::vector<qsizetype> order;
+    order.reserve(keys.size());
+    for (const Key& k : keys)
+        order.push_back(k.index);
+    return order;
+}
+
+namespace {
+template <class Items> void applyOrder(Items& items, const std::vector<qsizetype>& order)
+{
+    Items sorted;
+    sorted.reserve(items.size());
+    for (const qsizetype i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+}
+} // namespace
+
+void sortAsList(QStringList& texts)
+{
+    applyOrder(texts, listOrder(texts));
+}
+
 void sortAircraftByTitle(QList<AircraftEntry>& entries)
 {
-    sortByFoldedText(entries, [](const AircraftEntry& e) -> const QString& { return e.title; });
+    QStringList titles;
+    titles.reserve(entries.size());
+    for (const AircraftEntry& e : std::as_const(entries))
+        titles << e.title;
+    applyOrder(entries, listOrder(titles));
+}
+
+std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
+{
+    AircraftLists lists;
+    for (const QString& text : fileLines) {
+        if (text.isEmpty())
+            continue;
+        AircraftEntry entry;
+        if (!parseAircraftLine(text, entry))
+            return std::nullopt;
+        lists.entries << entry;
+    }
+    sortAircraftByTitle(lists.entries);
+    lists.titles.reserve(lists.entries.size());
+    lists.lines.reserve(lists.entries.size());
+    lists.keyItems.reserve(lists.entries.size());
+    for (const AircraftEntry& e : std::as_const(lists.entries)) {
+        lists.titles << e.title;
+        lists.lines << e.line;
+        lists.keyItems << e.keyListItem;
+    }
+    sortAsList(lists.lines);
+    sortAsList(lists.keyItems);
+    return lists;
+}
+
+QStringList splitAirportLines(const QByteArray& bytes)
+{
+    QStringList lines = platform::fromAnsi(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList airportLineCodes(const QStringList& lines, const std::function<void()>& perLine)
+{
+    QStringList codes;
+    codes.reserve(lines.size());
+    for (const QString& text : lines) {
+        if (perLine)
+            perLine();
+        if (!text.isEmpty())
+            codes << airportCode(text);
+    }
+    return codes;
 }
 
 QString airportCode(const QString& line)
 {
-    return line.left(4);
+    return cutAirportLineView(line).code.toString();
 }
 
 std::optional<int> airportElevation(const QString& line)
 {
-    const qsizetype comma = line.lastIndexOf(QLatin1Char(','));
-    if (comma < 0)
-        return std::nullopt;
-    const QStringView text = QStringView(line).mid(comma + 1).trimmed();
+    const QStringView text = cutAirportLineView(line).altitude.trimmed();
     qsizetype at = 0;
     const bool negative = at < text.size() && text.at(at) == QLatin1Char('-');
     if (at < text.size() && (text.at(at) == QLatin1Char('-') || text.at(at) == QLatin1Char('+')))
@@ -92,7 +230,7 @@ QVariant AirportCodesModel::data(const QModelIndex& index, int role) const
 
 void AirportCodesModel::setCodes(QStringList codes)
 {
-    sortLikeList(codes);
+    sortAsList(codes);
     beginResetModel();
     m_codes = std::move(codes);
     endResetModel();

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 // One line of Aircraft.txt: "AC#7,250,"Piper Cub"".
 struct AircraftEntry {
@@ -24,10 +26,34 @@ bool parseAircraftLine(const QString& line, AircraftEntry& entry);
 
 void sortAircraftByTitle(QList<AircraftEntry>& entries);
 
-// The airport code of an Airports.txt line: its first four characters.
+// The aircraft list as the creator holds it: the entries sorted by title (the shown titles),
+// the whole lines and the "<title> ,<key>" items, each list in its own sorted order.
+struct AircraftLists {
+    QList<AircraftEntry> entries;
+    QStringList titles;
+    QStringList lines;
+    QStringList keyItems;
+};
+// The lines of Aircraft.txt; empty lines are skipped, and a line that is no aircraft line
+// refuses the whole list (nothing).
+std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines);
+
+// The lines of Airports.txt (ANSI), split at CR LF, CR or LF; a last empty line is dropped.
+QStringList splitAirportLines(const QByteArray& bytes);
+// The codes of the non-empty airport lines, in file order; perLine runs once for every line.
+QStringList airportLineCodes(const QStringList& lines, const std::function<void()>& perLine = {});
+
+// The order in which a sorted list holds these texts: ignoring case, equal texts in their
+// given order. Item i of the result is the index in texts of the i-th text in that order.
+std::vector<qsizetype> listOrder(const QStringList& texts);
+// Sorts the texts into that order.
+void sortAsList(QStringList& texts);
+
+// The airport code of an Airports.txt line: its first four characters, cut as the visualizer
+// cuts the line.
 QString airportCode(const QString& line);
-// The elevation in feet: the whole part of the number after the line's last comma; nothing when
-// there is none to read.
+// The elevation in feet: the whole part of the line's altitude part (after the longitude);
+// nothing when there is none to read.
 std::optional<int> airportElevation(const QString& line);
 
 // Codes by their upper-case form, the first line of a code winning.

@@ -233,6 +233,9 @@ void FrmNewPlan::createWidgets()
     CmdReturn = makeButton(client, "CmdReturn", { 7620, 5400, 1200, 375 }, QStringLiteral("Return"));
     TxtResult = makeTextArea(client, "TxtResult", { kPanelLeft, 5400, 2700, 525 });
     TxtResult->setReadOnly(false);
+    // Tab moves the focus on, as in every single text box of the window; a tab character in
+    // the plan text would end up in the saved plan.
+    TxtResult->setTabChangesFocus(true);
 
     // Status labels and the progress display.
     Label53 = label("Label53", { 2160, 5160, 4620, 210 }, QStringLiteral("Reading files"), 0xDD5D5D);
@@ -346,8 +349,7 @@ void FrmNewPlan::Form_Load()
     CmdLeg.at(0).hide();
     CboLegs->setEnabled(true);
 
-    for (QWidget* w : slotControls(0))
-        w->hide();
+    legSlot(0).show(false);
     // The airport lists are hidden until the first stage has filled them.
     LstDepart->hide();
     TxtSrch1->hide();
@@ -418,31 +420,16 @@ void FrmNewPlan::Timer1_Timer()
         stage1Failed();
         return;
     }
-    m_aircraft.clear();
-    for (const QString& text : std::as_const(lines)) {
-        if (text.isEmpty())
-            continue;
-        AircraftEntry entry;
-        if (!parseAircraftLine(text, entry)) {
-            stage1Failed();
-            return;
-        }
-        m_aircraft << entry;
+    std::optional<AircraftLists> aircraft = readAircraftLists(lines);
+    if (!aircraft) {
+        stage1Failed();
+        return;
     }
-    sortAircraftByTitle(m_aircraft);
-    LstAircraft2.clear();
-    LstAircraft3.clear();
-    QStringList titles;
-    titles.reserve(m_aircraft.size());
-    for (const AircraftEntry& e : std::as_const(m_aircraft)) {
-        titles << e.title;
-        LstAircraft2 << e.line;
-        LstAircraft3 << e.keyListItem;
-    }
-    sortLikeList(LstAircraft2);
-    sortLikeList(LstAircraft3);
+    m_aircraft = std::move(aircraft->entries);
+    LstAircraft2 = std::move(aircraft->lines);
+    LstAircraft3 = std::move(aircraft->keyItems);
     LstAircraft->setUniformItemSizes(true);
-    LstAircraft->addItems(titles);
+    LstAircraft->addItems(aircraft->titles);
 
     const QString airportsPath = platform::joinPath(plans, QStringLiteral("Airports.txt"));
     QByteArray bytes;
@@ -450,17 +437,9 @@ void FrmNewPlan::Timer1_Timer()
         stage1Failed();
         return;
     }
-    m_airportLines = platform::fromAnsi(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (!m_airportLines.isEmpty() && m_airportLines.last().isEmpty())
-        m_airportLines.removeLast();
+    m_airportLines = splitAirportLines(bytes);
     const double step = 1.69 / (double(bytes.size()) / 100000.0);
-    QStringList codes;
-    codes.reserve(m_airportLines.size());
-    for (const QString& text : std::as_const(m_airportLines)) {
-        Picture1->lengthen(step);
-        if (!text.isEmpty())
-            codes << airportCode(text);
-    }
+    const QStringList codes = airportLineCodes(m_airportLines, [this, step] { Picture1->lengthen(step); });
     if (codes.isEmpty()) {
         stage1Failed();
         return;
@@ -631,7 +610,7 @@ void FrmNewPlan::CmdReturn_Click()
     DlgAnswer = 0;
     if (!self || isUnloading() || answer != kAnswerYes)
         return;
-    closeCreator();
+    closeCreator(CloseDocs::Too);
 }
 
 QString FrmNewPlan::resultText() const
@@ -675,12 +654,13 @@ void FrmNewPlan::CmdAppend_Click()
     Forms::show(QString::fromLatin1(WindowNames::FrmAppend));
 }
 
-void FrmNewPlan::closeCreator()
+void FrmNewPlan::closeCreator(CloseDocs docs)
 {
     releaseButtonColours();
     QPointer<FrmNewPlan> self(this);
     Forms::show(QString::fromLatin1(WindowNames::frmSG));
-    Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
+    if (docs == CloseDocs::Too)
+        Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     if (self)
         Forms::unload(this);
 }

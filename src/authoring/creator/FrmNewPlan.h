@@ -9,6 +9,7 @@
 #include "CreatorLists.h"
 #include "frame/Settings.h"
 #include "LegModel.h"
+#include "LegSlot.h"
 #include "PlanChecks.h"
 #include "PlanReader.h"
 #include "ProgressBox.h"
@@ -113,8 +114,10 @@ public:
     // Whether the result went stale: a field changed since the last successful Make.
     bool ResultStale() const { return !Label65->isHidden(); }
     // Closing the creator after a save, an append or Return: the caption colours released, the
-    // main window shown, the docs window and this window unloaded.
-    void closeCreator();
+    // main window shown and this window unloaded. Only Return takes the docs window with it; a
+    // save or an append leaves it open.
+    enum class CloseDocs { Kept, Too };
+    void closeCreator(CloseDocs docs = CloseDocs::Kept);
 
     // --- controls ---
     QMenuBar* menuBar = nullptr;
@@ -159,6 +162,9 @@ public:
     QComboBox* CboLegs = nullptr;
     ProgressBox *Picture1 = nullptr, *Picture2 = nullptr;
     QLineEdit* TxtDataChange = nullptr;
+
+    // The controls of one leg slot under their names; a slot that is not loaded binds none.
+    LegSlot legSlot(int slot) const;
 
     // Per-leg control arrays.
     ControlArray<QPushButton> CmdLeg;
@@ -213,16 +219,13 @@ private:
     bool saveAnyway();
 
     // Leg slots.
+    template <class Window, class Visit> static void forEachLegArray(Window& w, Visit&& visit);
     void loadSlot(int slot);
     void unloadSlot(int slot);
     void showSlot(int slot, bool visible);
-    QStringList snapshot(int slot) const;
-    void restore(int slot, const QStringList& items);
     void setLegPanelLabelsVisible(bool visible);
     void rebuildSlots(const QList<QStringList>& snapshots, LegColumn column);
     QList<QStringList> snapshotsByLegNumber(int skippedSlot);
-    QList<QWidget*> slotControls(int slot) const;
-    QString selectedCode(const QListView* list) const;
 
     void refuseLoad(const QString& notice);
     void fillFromPlan(const LoadedPlan& plan, int aircraftRow);

@@ -42,9 +42,8 @@ void FrmNewPlan::CmdEdit_Click()
     setButton(CmdEdit, false, colours::Grey);
     CboLegs->setEnabled(false);
     TxtResult->setPlainText(text);
-    QString fields = text;
-    fields.replace(QLatin1Char(','), QStringLiteral("\r\n"));
-    LstInput = fields.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    // The fields of the plan line; the lines below it hold no field that is read.
+    LstInput = firstLine(text).split(QLatin1Char(','));
 
     // Every field is read and checked before a control changes, so a refused plan leaves no
     // leg panel or half-filled field behind and the next load starts from a clean creator.
@@ -109,11 +108,6 @@ void FrmNewPlan::fillFromPlan(const LoadedPlan& plan, int aircraftRow)
             list->clearSelection();
     };
     choose(LstDepart, plan.homeAirport);
-    auto setClock = [](QLineEdit* hour, QLineEdit* minute, QRadioButton* am, QRadioButton* pm, const LocalClock& c) {
-        hour->setText(c.hourText());
-        minute->setText(c.minuteText());
-        (c.am ? am : pm)->setChecked(true);
-    };
     const LoadedLeg& head = plan.legs.first();
     TxtLevel->setText(head.level);
     TxtFlight->setText(head.flightNumber);
@@ -123,23 +117,12 @@ void FrmNewPlan::fillFromPlan(const LoadedPlan& plan, int aircraftRow)
         ChkTNG1->setChecked(true);
         setClock(TxtTG1, TxtTG1B, OptTNG1AM, OptTNG1PM, *head.tng);
     }
-    for (int m = 1; m <= legSlots; ++m) {
-        const LoadedLeg& leg = plan.legs.at(m);
-        choose(&LstFlyTo.at(m), leg.airport);
-        setClock(&TxtReturn.at(m), &TxtReturn2.at(m), &OptAM2.at(m), &OptPM2.at(m), leg.departure);
-        TxtFlight2.at(m).setText(leg.flightNumber);
-        TxtLevel2.at(m).setText(leg.level);
-        (leg.flightNumberCalls ? OptRegNum2.at(m) : OptCallsign2.at(m)).setChecked(true);
-        if (leg.tng) {
-            ChkTNG2.at(m).setChecked(true);
-            setClock(&TxtTG2.at(m), &TxtTG2B.at(m), &OptTNG2AM.at(m), &OptTNG2PM.at(m), *leg.tng);
-        }
-    }
+    for (int m = 1; m <= legSlots; ++m)
+        legSlot(m).fill(plan.legs.at(m), choose);
 
     Label50->show();
     Label51->show();
-    for (QWidget* w : std::initializer_list<QWidget*> { Label8, Line14, Line15, Line16 })
-        w->hide();
+    Label8->hide();
     SetButtonForeColor(&CmdLeg.at(1), colours::DarkRed);
     for (int i = 1; i <= 8; ++i) {
         if (QPushButton* b = CmdLeg.find(i))

@@ -7,89 +7,70 @@
 #include "frame/VbColour.h"
 #include "frame/button.h"
 
-QList<QWidget*> FrmNewPlan::slotControls(int slot) const
+// Every leg array beside the member of LegSlot that names its control, in load order: the
+// frames before the options that go into them. A control added to the leg panel is added here.
+template <class Window, class Visit> void FrmNewPlan::forEachLegArray(Window& w, Visit&& visit)
 {
-    QList<QWidget*> controls;
-    auto add = [&](QWidget* w) {
-        if (w)
-            controls << w;
-    };
-    add(TxtReturn.find(slot));
-    add(TxtReturn2.find(slot));
-    add(Frame4.find(slot));
-    add(OptAM2.find(slot));
-    add(OptPM2.find(slot));
-    add(TxtFlight2.find(slot));
-    add(CmdRnd2.find(slot));
-    add(TxtLevel2.find(slot));
-    add(Frame5.find(slot));
-    add(OptCallsign2.find(slot));
-    add(OptRegNum2.find(slot));
-    add(ChkTNG2.find(slot));
-    add(TxtTG2.find(slot));
-    add(TxtTG2B.find(slot));
-    add(Frame6.find(slot));
-    add(OptTNG2AM.find(slot));
-    add(OptTNG2PM.find(slot));
-    add(LstFlyTo.find(slot));
-    add(TxtSrch2.find(slot));
-    return controls;
+    visit(w.Frame4, &LegSlot::Frame4);
+    visit(w.Frame5, &LegSlot::Frame5);
+    visit(w.Frame6, &LegSlot::Frame6);
+    visit(w.OptAM2, &LegSlot::OptAM2);
+    visit(w.OptPM2, &LegSlot::OptPM2);
+    visit(w.OptCallsign2, &LegSlot::OptCallsign2);
+    visit(w.OptRegNum2, &LegSlot::OptRegNum2);
+    visit(w.OptTNG2AM, &LegSlot::OptTNG2AM);
+    visit(w.OptTNG2PM, &LegSlot::OptTNG2PM);
+    visit(w.TxtReturn, &LegSlot::TxtReturn);
+    visit(w.TxtReturn2, &LegSlot::TxtReturn2);
+    visit(w.TxtFlight2, &LegSlot::TxtFlight2);
+    visit(w.CmdRnd2, &LegSlot::CmdRnd2);
+    visit(w.TxtLevel2, &LegSlot::TxtLevel2);
+    visit(w.ChkTNG2, &LegSlot::ChkTNG2);
+    visit(w.TxtTG2, &LegSlot::TxtTG2);
+    visit(w.TxtTG2B, &LegSlot::TxtTG2B);
+    visit(w.LstFlyTo, &LegSlot::LstFlyTo);
+    visit(w.TxtSrch2, &LegSlot::TxtSrch2);
+}
+
+LegSlot FrmNewPlan::legSlot(int slot) const
+{
+    LegSlot leg;
+    forEachLegArray(*this, [&leg, slot](const auto& array, auto member) { leg.*member = array.find(slot); });
+    return leg;
 }
 
 void FrmNewPlan::loadSlot(int slot)
 {
     QPushButton* button = CmdLeg.find(slot) ? CmdLeg.find(slot) : CmdLeg.load(slot);
     SetButtonForeColor(button, colours::Green);
-    TxtReturn.load(slot)->setText(QStringLiteral("00"));
-    TxtReturn2.load(slot)->setText(QStringLiteral("00"));
-    QGroupBox* f4 = Frame4.load(slot);
-    QGroupBox* f5 = Frame5.load(slot);
-    QGroupBox* f6 = Frame6.load(slot);
-    auto into = [](QRadioButton* option, QGroupBox* frame) {
+    forEachLegArray(*this, [slot](auto& array, auto) { array.load(slot); });
+    const LegSlot leg = legSlot(slot);
+    // A loaded option starts in the template's frame: it goes into its own slot's frame.
+    const std::pair<QRadioButton*, QGroupBox*> options[]
+        = { { leg.OptAM2, leg.Frame4 }, { leg.OptPM2, leg.Frame4 }, { leg.OptCallsign2, leg.Frame5 },
+              { leg.OptRegNum2, leg.Frame5 }, { leg.OptTNG2AM, leg.Frame6 }, { leg.OptTNG2PM, leg.Frame6 } };
+    for (const auto& [option, frame] : options) {
         const QRect place = option->geometry();
         option->setParent(frame);
         option->setGeometry(place);
-        return option;
-    };
-    into(OptAM2.load(slot), f4)->setChecked(true);
-    into(OptPM2.load(slot), f4);
-    into(OptCallsign2.load(slot), f5)->setChecked(true);
-    into(OptRegNum2.load(slot), f5);
-    into(OptTNG2AM.load(slot), f6)->setChecked(true);
-    into(OptTNG2PM.load(slot), f6);
-    TxtFlight2.load(slot)->clear();
-    SetButtonForeColor(CmdRnd2.load(slot), colours::Green);
-    CmdRnd2.at(slot).setEnabled(true);
-    TxtLevel2.load(slot)->clear();
-    ChkTNG2.load(slot)->setChecked(false);
-    TxtTG2.load(slot)->setText(QStringLiteral("00"));
-    TxtTG2B.load(slot)->setText(QStringLiteral("00"));
-    QListView* list = LstFlyTo.load(slot);
-    list->setModel(m_codes);
-    list->clearSelection();
-    TxtSrch2.load(slot)->clear();
+    }
+    SetButtonForeColor(leg.CmdRnd2, colours::Green);
+    leg.CmdRnd2->setEnabled(true);
+    leg.setDefaults(m_codes);
 }
 
 void FrmNewPlan::unloadSlot(int slot)
 {
-    // The options first: they live inside the slot's frames.
-    for (auto* array : { &OptAM2, &OptPM2, &OptCallsign2, &OptRegNum2, &OptTNG2AM, &OptTNG2PM })
-        if (array->isLoaded(slot))
-            array->unload(slot);
-    for (auto* array : { &TxtReturn, &TxtReturn2, &TxtFlight2, &TxtLevel2, &TxtTG2, &TxtTG2B, &TxtSrch2 })
-        if (array->isLoaded(slot))
-            array->unload(slot);
-    for (auto* array : { &Frame4, &Frame5, &Frame6 })
-        if (array->isLoaded(slot))
-            array->unload(slot);
-    if (CmdRnd2.isLoaded(slot)) {
-        RemoveButtonColor(&CmdRnd2.at(slot));
-        CmdRnd2.unload(slot);
-    }
-    if (ChkTNG2.isLoaded(slot))
-        ChkTNG2.unload(slot);
-    if (LstFlyTo.isLoaded(slot))
-        LstFlyTo.unload(slot);
+    if (QPushButton* random = CmdRnd2.find(slot))
+        RemoveButtonColor(random);
+    // In the reverse of the load order: the options before the frames they live in.
+    QList<std::function<void()>> unloads;
+    forEachLegArray(*this, [&unloads, slot](auto& array, auto) {
+        if (array.isLoaded(slot))
+            unloads.prepend([&array, slot] { array.unload(slot); });
+    });
+    for (const std::function<void()>& unload : std::as_const(unloads))
+        unload();
     if (CmdLeg.isLoaded(slot)) {
         RemoveButtonColor(&CmdLeg.at(slot));
         CmdLeg.unload(slot);
@@ -98,15 +79,7 @@ void FrmNewPlan::unloadSlot(int slot)
 
 void FrmNewPlan::showSlot(int slot, bool visible)
 {
-    for (QWidget* w : slotControls(slot))
-        w->setVisible(visible);
-}
-
-QString FrmNewPlan::selectedCode(const QListView* list) const
-{
-    const QModelIndexList chosen
-        = list->selectionModel() ? list->selectionModel()->selectedIndexes() : QModelIndexList();
-    return chosen.isEmpty() ? QString() : chosen.first().data().toString();
+    legSlot(slot).show(visible);
 }
 
 void FrmNewPlan::CmdLeg_Click(int index)
@@ -164,48 +137,6 @@ void FrmNewPlan::CmdAdd_Click()
     CmdLeg_Click(added);
 }
 
-QStringList FrmNewPlan::snapshot(int slot) const
-{
-    auto truth = [](const QRadioButton& b) { return b.isChecked() ? QStringLiteral("True") : QStringLiteral("False"); };
-    const QListView& list = LstFlyTo.at(slot);
-    const QModelIndexList chosen = list.selectionModel() ? list.selectionModel()->selectedIndexes() : QModelIndexList();
-    return { truth(OptAM2.at(slot)), truth(OptPM2.at(slot)), truth(OptCallsign2.at(slot)), truth(OptRegNum2.at(slot)),
-        truth(OptTNG2AM.at(slot)), truth(OptTNG2PM.at(slot)),
-        QString::number(chosen.isEmpty() ? -1 : chosen.first().row()),
-        ChkTNG2.at(slot).isChecked() ? QStringLiteral("1") : QStringLiteral("0"), TxtReturn.at(slot).text(),
-        TxtReturn2.at(slot).text(), TxtFlight2.at(slot).text(), TxtLevel2.at(slot).text(), TxtTG2.at(slot).text(),
-        TxtTG2B.at(slot).text() };
-}
-
-void FrmNewPlan::restore(int slot, const QStringList& items)
-{
-    if (items.size() < 14)
-        return;
-    auto set = [](QRadioButton& b, const QString& v) {
-        if (v == QLatin1String("True"))
-            b.setChecked(true);
-    };
-    set(OptAM2.at(slot), items.at(0));
-    set(OptPM2.at(slot), items.at(1));
-    set(OptCallsign2.at(slot), items.at(2));
-    set(OptRegNum2.at(slot), items.at(3));
-    set(OptTNG2AM.at(slot), items.at(4));
-    set(OptTNG2PM.at(slot), items.at(5));
-    const int row = items.at(6).toInt();
-    QListView& list = LstFlyTo.at(slot);
-    if (row >= 0 && row < m_codes->rowCount()) {
-        list.setCurrentIndex(m_codes->index(row));
-        TxtSrch2.at(slot).setText(m_codes->codes().at(row));
-    }
-    ChkTNG2.at(slot).setChecked(items.at(7) == QLatin1String("1"));
-    TxtReturn.at(slot).setText(items.at(8));
-    TxtReturn2.at(slot).setText(items.at(9));
-    TxtFlight2.at(slot).setText(items.at(10));
-    TxtLevel2.at(slot).setText(items.at(11));
-    TxtTG2.at(slot).setText(items.at(12));
-    TxtTG2B.at(slot).setText(items.at(13));
-}
-
 QList<QStringList> FrmNewPlan::snapshotsByLegNumber(int skippedSlot)
 {
     QList<QStringList> ordered;
@@ -218,7 +149,7 @@ QList<QStringList> FrmNewPlan::snapshotsByLegNumber(int skippedSlot)
             record = { QStringLiteral("EMPTY") };
             continue;
         }
-        record = snapshot(slot);
+        record = legSlot(slot).snapshot();
         ordered << record;
     }
     return ordered;
@@ -252,7 +183,7 @@ void FrmNewPlan::rebuildSlots(const QList<QStringList>& snapshots, LegColumn col
     for (int s = 1; s <= count; ++s)
         CmdLeg.at(s).show();
     for (int s = 1; s <= count; ++s)
-        restore(s, snapshots.at(s - 1));
+        legSlot(s).restore(snapshots.at(s - 1), *m_codes);
 }
 
 void FrmNewPlan::CmdDelLeg_Click()

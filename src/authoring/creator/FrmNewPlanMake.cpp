@@ -45,21 +45,8 @@ PlanForm FrmNewPlan::currentForm() const
     head.tngMinute = TxtTG1B->text();
     head.tngAm = OptTNG1AM->isChecked();
     form.legs << head;
-    for (int slot = 1; slot <= ExtraLegs + 1 && TxtReturn.isLoaded(slot); ++slot) {
-        LegForm leg;
-        leg.airport = selectedCode(&LstFlyTo.at(slot));
-        leg.hour = TxtReturn.at(slot).text();
-        leg.minute = TxtReturn2.at(slot).text();
-        leg.am = OptAM2.at(slot).isChecked();
-        leg.flightNumber = TxtFlight2.at(slot).text();
-        leg.level = TxtLevel2.at(slot).text();
-        leg.atcUsesTail = OptCallsign2.at(slot).isChecked();
-        leg.tng = ChkTNG2.at(slot).isChecked();
-        leg.tngHour = TxtTG2.at(slot).text();
-        leg.tngMinute = TxtTG2B.at(slot).text();
-        leg.tngAm = OptTNG2AM.at(slot).isChecked();
-        form.legs << leg;
-    }
+    for (int slot = 1; slot <= ExtraLegs + 1 && TxtReturn.isLoaded(slot); ++slot)
+        form.legs << legSlot(slot).read();
     return form;
 }
 
@@ -103,6 +90,7 @@ void FrmNewPlan::reportFailure(int leg, CheckField field, const QString& message
     const int slot = leg - 1;
     if (slot >= 1)
         CmdLeg_Click(slot);
+    const LegSlot panel = legSlot(qMax(slot, 0));
     QLabel* red = nullptr;
     QWidget* focus = nullptr;
     const bool head = slot < 1;
@@ -127,31 +115,31 @@ void FrmNewPlan::reportFailure(int leg, CheckField field, const QString& message
         break;
     case CheckField::Hour:
         red = head ? Label11 : Label28;
-        focus = head ? TxtStart : &TxtReturn.at(slot);
+        focus = head ? TxtStart : panel.TxtReturn;
         break;
     case CheckField::Minute:
         red = head ? Label11 : Label28;
-        focus = head ? TxtStart2 : &TxtReturn2.at(slot);
+        focus = head ? TxtStart2 : panel.TxtReturn2;
         break;
     case CheckField::Flight:
         red = head ? Label12 : Label26;
-        focus = head ? TxtFlight : &TxtFlight2.at(slot);
+        focus = head ? TxtFlight : panel.TxtFlight2;
         break;
     case CheckField::Level:
         red = head ? Label14 : Label17;
-        focus = head ? TxtLevel : &TxtLevel2.at(slot);
+        focus = head ? TxtLevel : panel.TxtLevel2;
         break;
     case CheckField::TngHour:
         red = head ? Label31 : Label32;
-        focus = head ? TxtTG1 : &TxtTG2.at(slot);
+        focus = head ? TxtTG1 : panel.TxtTG2;
         break;
     case CheckField::TngMinute:
         red = head ? Label31 : Label32;
-        focus = head ? TxtTG1B : &TxtTG2B.at(slot);
+        focus = head ? TxtTG1B : panel.TxtTG2B;
         break;
     case CheckField::Airport:
         red = Label6;
-        focus = &TxtSrch2.at(slot);
+        focus = panel.TxtSrch2;
         break;
     }
     if (red)
@@ -159,7 +147,7 @@ void FrmNewPlan::reportFailure(int leg, CheckField field, const QString& message
     if (focus)
         focus->setFocus();
     if (sendKeys && focus)
-        SendKeysToFocus(QString::fromLatin1(kRetypeKeys));
+        SendKeysToFocusedTextBox(QString::fromLatin1(kRetypeKeys));
     showMsgBox2(message);
     failureTail();
 }

@@ -9,10 +9,12 @@ QString GmtTime::text() const
 
 std::optional<int> clockField(const QString& text, int lo, int hi)
 {
-    if (text.isEmpty() || text.size() > 2)
+    // Blanks around the digits are no part of the number (" 7" is 7), as for any number typed.
+    const QStringView digits = QStringView(text).trimmed();
+    if (digits.isEmpty() || digits.size() > 2)
         return std::nullopt;
     int value = 0;
-    for (const QChar c : text) {
+    for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
         value = value * 10 + (c.unicode() - '0');

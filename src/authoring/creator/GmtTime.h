@@ -16,8 +16,9 @@ struct GmtTime {
     bool operator==(const GmtTime&) const = default;
 };
 
-// An hour or minute box read as a clock field: one or two digits and within lo..hi. Texts that
-// read as numbers but are no clock field ("1.", "+1", " 7") give nothing.
+// An hour or minute box read as a clock field: one or two digits, blanks around them allowed
+// (" 7", "7 "), and within lo..hi. Texts that read as numbers but are no clock field ("1.",
+// "+1") give nothing.
 std::optional<int> clockField(const QString& text, int lo, int hi);
 
 // The machine's offset from GMT now, in seconds east of GMT.

@@ -37,12 +37,34 @@ bool arrivalField(const QString& text, bool week, std::optional<GmtField>& tng)
 
 std::optional<int> creatorLegCount(const QString& text)
 {
-    if (text.contains(kAppendedMark) || !text.contains(kCreatorMark))
+    // One pass: the appended mark anywhere refuses; every creator mark right behind "//" and a
+    // digit 2 to 8 offers that leg count, and the lowest one found wins.
+    int legs = 9;
+    bool creatorMark = false;
+    const QChar* c = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (c[i] == kAppendedMark)
+            return std::nullopt;
+        if (c[i] != kCreatorMark)
+            continue;
+        creatorMark = true;
+        if (i >= 3 && c[i - 3] == QLatin1Char('/') && c[i - 2] == QLatin1Char('/') && c[i - 1] >= QLatin1Char('2')
+            && c[i - 1] <= QLatin1Char('8'))
+            legs = qMin(legs, c[i - 1].unicode() - '0');
+    }
+    if (!creatorMark || legs > 8)
         return std::nullopt;
-    for (int n = 2; n <= 8; ++n)
-        if (text.contains(QStringLiteral("//") + QString::number(n) + kCreatorMark))
-            return n;
-    return std::nullopt;
+    return legs;
+}
+
+QString firstLine(const QString& text)
+{
+    const QChar* c = text.constData();
+    qsizetype end = 0;
+    while (end < text.size() && c[end] != QLatin1Char('\r') && c[end] != QLatin1Char('\n'))
+        ++end;
+    return text.left(end);
 }
 
 LocalClock gmtToLocal(int hour, int minute, int offsetSeconds)
@@ -69,11 +91,13 @@ QString loadedComment(const QString& text)
     const qsizetype above = text.indexOf(QLatin1String("above"));
     if (above < 0)
         return QString();
-    QString comment = text.mid(above + 7);
-    const qsizetype end = comment.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (end >= 0)
-        comment.truncate(end);
-    return comment;
+    // Only the rest of that line: a huge plan is not copied for it.
+    const qsizetype from = qMin(above + 7, text.size());
+    qsizetype end = from;
+    const QChar* c = text.constData();
+    while (end < text.size() && c[end] != QLatin1Char('\r') && c[end] != QLatin1Char('\n'))
+        ++end;
+    return text.mid(from, end - from);
 }
 
 std::optional<LoadedPlan> readCreatorPlan(const QString& text, int offsetSeconds)
@@ -82,8 +106,7 @@ std::optional<LoadedPlan> readCreatorPlan(const QString& text, int offsetSeconds
     if (!legCount)
         return std::nullopt;
     const int legs = *legCount;
-    const QString line = text.section(QRegularExpression(QStringLiteral("\r\n|\r|\n")), 0, 0);
-    const QStringList f = line.split(QLatin1Char(','));
+    const QStringList f = firstLine(text).split(QLatin1Char(','));
     if (f.size() != 11 + 6 * (legs - 1))
         return std::nullopt;
 

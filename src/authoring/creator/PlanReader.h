@@ -13,8 +13,12 @@ inline constexpr const char* kNotQuenloFile = "Not a quenlo file";
 inline constexpr const char* kAircraftInvalid = " QL file but aircraft is invalid ";
 
 // The leg count of a creator plan: refused (nothing) when the text holds the appended mark or
-// no creator mark; otherwise the first N of 2 .. 8 for which "//" N and the creator mark occur.
+// no creator mark; otherwise the first N of 2 .. 8 for which "//" N and the creator mark occur,
+// anywhere in the text. One pass over the text.
 std::optional<int> creatorLegCount(const QString& text);
+
+// The text up to its first line break: a plan's plan line.
+QString firstLine(const QString& text);
 
 // A time as the creator's boxes show it.
 struct LocalClock {

@@ -5,6 +5,10 @@
 
 #include <QPainter>
 
+namespace {
+constexpr qint64 kPaintInterval = 50; // ms
+}
+
 ProgressBox::ProgressBox(QWidget* parent)
     : QWidget(parent)
 {
@@ -14,18 +18,24 @@ void ProgressBox::clearBar()
 {
     m_length = 0;
     m_shownPixels = 0;
-    if (isVisible())
+    if (isVisible()) {
         repaint();
+        m_lastPaint.start();
+    }
 }
 
 void ProgressBox::lengthen(double twips)
 {
     m_length += twips;
     const int pixels = qMin(twipsToPixels(m_length), width());
-    if (pixels != m_shownPixels) {
-        m_shownPixels = pixels;
-        if (isVisible())
-            repaint();
+    if (pixels == m_shownPixels || !isVisible())
+        return;
+    m_shownPixels = pixels;
+    if (!m_lastPaint.isValid() || m_lastPaint.elapsed() >= kPaintInterval) {
+        repaint();
+        m_lastPaint.start();
+    } else {
+        update();
     }
 }
 

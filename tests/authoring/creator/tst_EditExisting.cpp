@@ -204,6 +204,9 @@ private slots:
         QVERIFY(w->Label59->isVisibleTo(w));
         QVERIFY(!w->CboLegs->isEnabled());
         QVERIFY(w->CmdLeg.at(1).isVisibleTo(w));
+        // The lines that the first loading stage shows stay.
+        for (const QFrame* line : { w->Line14, w->Line15, w->Line16 })
+            QVERIFY2(line->isVisibleTo(w), qPrintable(line->objectName()));
         QVERIFY(w->CmdAdd->isEnabled());
         QVERIFY(!w->CmdDelLeg->isEnabled());
         QCOMPARE(ShownCaptionColour(w->CmdReturn).value_or(0), colours::Blue);

@@ -1,0 +1,190 @@
+// The plan creator's keyboard under a real X server (with a window manager when openbox is
+// there): the keys a closing notice sends change no field, whatever control has the focus
+// after a failed Make, and Tab leaves the result box without writing into the plan.
+
+#include "authoring/AuthoringForms.h"
+#include "frame/FrameForms.h"
+#include "frame/ModuleVars.h"
+
+#include "CreatorFixture.h"
+
+#include <QAbstractButton>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <functional>
+
+using namespace creatorfixture;
+
+namespace {
+class StandIn : public Form {
+public:
+    explicit StandIn(const char* name)
+        : Form(QString::fromLatin1(name))
+    {
+    }
+};
+
+// Every value a user can set in the creator, by control; the result box and the hidden
+// change box are the creator's own output, not fields.
+QStringList fieldValues(const FrmNewPlan* w)
+{
+    QStringList values;
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (c == w->TxtResult || c == w->TxtDataChange)
+            continue;
+        if (const auto* box = qobject_cast<const QLineEdit*>(c))
+            values << name + QStringLiteral(" = ") + box->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(c); button && button->isCheckable())
+            values << name + QStringLiteral(" checked ") + QString::number(button->isChecked());
+        else if (const auto* combo = qobject_cast<const QComboBox*>(c))
+            values << name + QStringLiteral(" index ") + QString::number(combo->currentIndex());
+        else if (const auto* list = qobject_cast<const QListWidget*>(c))
+            values << name + QStringLiteral(" row ") + QString::number(list->currentRow());
+        else if (const auto* view = qobject_cast<const QListView*>(c); view && view->selectionModel()) {
+            const QModelIndexList chosen = view->selectionModel()->selectedIndexes();
+            values << name + QStringLiteral(" chose ") + QString::number(chosen.isEmpty() ? -1 : chosen.first().row());
+        }
+    }
+    return values;
+}
+
+using Setup = std::function<void(FrmNewPlan*)>;
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestCreatorKeys : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    QProcess m_windowManager;
+
+    FrmNewPlan* shownCreator()
+    {
+        FrmNewPlan* w = openCreator();
+        if (!w)
+            return nullptr;
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            return nullptr;
+        return w;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Forms::setOnLastFormGone([] {});
+        registerFrameForms();
+        registerAuthoringForms();
+        for (const char* name : { WindowNames::frmSG, WindowNames::frmBrowser })
+            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (!openbox.isEmpty()) {
+            m_windowManager.start(openbox, {});
+            m_windowManager.waitForStarted();
+            QTest::qWait(500);
+        }
+    }
+    void cleanupTestCase()
+    {
+        if (m_windowManager.state() != QProcess::NotRunning) {
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished(3000);
+        }
+    }
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        writeLists(*m_folder);
+        resetModuleVars();
+    }
+    void cleanup()
+    {
+        Forms::unloadAll();
+        QCoreApplication::processEvents();
+        m_folder.reset();
+    }
+
+    // A failed Make shows a notice; when it closes itself it sends its keys to the focused
+    // control. The focus is where the user's click on Make or the check left it.
+    void noticeKeysChangeNoField_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no aircraft (focus to the dummy button)")
+            << Setup([](FrmNewPlan* w) { w->LstAircraft->clearSelection(); }) << "Please select aircraft";
+        QTest::newRow("no frequency (focus stays on Make)")
+            << Setup([](FrmNewPlan* w) { w->CmbFreq->setCurrentIndex(-1); }) << "Please enter flight frequency";
+        QTest::newRow("no percentage (focus stays on Make)")
+            << Setup([](FrmNewPlan* w) { w->CmbPercent->setCurrentIndex(-1); }) << "Please enter AI traffic %";
+        QTest::newRow("hour 13") << Setup([](FrmNewPlan* w) { w->TxtStart->setText(QStringLiteral("13")); })
+                                 << "Depart hour must be between 1 - 12";
+        QTest::newRow("leg TNG minute") << Setup([](FrmNewPlan* w) {
+            w->ChkTNG2.at(1).setChecked(true);
+            w->TxtTG2.at(1).setText(QStringLiteral("3"));
+            w->TxtTG2B.at(1).setText(QStringLiteral("75"));
+        }) << "Leg 2 TNG mins must be between 0 - 59";
+        QTest::newRow("below an airport") << Setup([](FrmNewPlan* w) { w->TxtLevel->setText(QStringLiteral("3")); })
+                                          << "FL 300 ft. for leg 1 is below KSEA elev of 433 ft.";
+        QTest::newRow("after Add Leg") << Setup([](FrmNewPlan* w) { QTest::mouseClick(w->CmdAdd, Qt::LeftButton); })
+                                       << "Please select leg 3 airport";
+    }
+    void noticeKeysChangeNoField()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, message);
+        FrmNewPlan* w = shownCreator();
+        QVERIFY(w);
+        fillShuttle(w);
+        // Times with PM and ticked TNG boxes, so that a flipped option shows.
+        w->ChkTNG1->setChecked(true);
+        w->TxtTG1->setText(QStringLiteral("9"));
+        w->TxtTG1B->setText(QStringLiteral("05"));
+        w->OptTNG1PM->setChecked(true);
+        w->OptPM2.at(1).setChecked(true);
+        setup(w);
+        QTest::mouseClick(w->CmdMakeLeg, Qt::LeftButton);
+        QCOMPARE(noticeText(), message);
+        const QStringList before = fieldValues(w);
+
+        auto* notice = Forms::get<FrmMsgBox2>();
+        QVERIFY(notice);
+        notice->Timer2_Timer();
+        QCoreApplication::processEvents();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("FrmMsgBox2")));
+        QCOMPARE(fieldValues(w), before);
+
+        // And once more from every button the user may have clicked meanwhile.
+        for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || button->focusPolicy() == Qt::NoFocus)
+                continue;
+            button->setFocus();
+            showMsgBox2(QStringLiteral("again"));
+            Forms::get<FrmMsgBox2>()->Timer2_Timer();
+            QCoreApplication::processEvents();
+            QVERIFY2(fieldValues(w) == before, qPrintable(button->objectName()));
+        }
+    }
+
+    // Tab in the result box moves the focus on; the plan text keeps no tab character.
+    void tabLeavesTheResultBox()
+    {
+        FrmNewPlan* w = shownCreator();
+        QVERIFY(w);
+        fillShuttle(w);
+        w->CmdMakeLeg_Click();
+        const QString plan = w->resultText();
+        QVERIFY(!plan.isEmpty());
+        w->TxtResult->setFocus();
+        QTRY_VERIFY(w->TxtResult->hasFocus());
+        QTest::keyClick(w->TxtResult, Qt::Key_Tab);
+        QCOMPARE(w->resultText(), plan);
+        QVERIFY(!w->TxtResult->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestCreatorKeys)
+#include "tst_CreatorKeys_x11.moc"
