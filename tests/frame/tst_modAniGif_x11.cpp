@@ -10,6 +10,7 @@
 
 #include <X11/Xlib.h>
 
+#include "X11TestMain.h"
 #include "frame/ModuleVars.h"
 #include "frame/modAniGif.h"
 
@@ -84,5 +85,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAniGifX11)
+QUENLO_X11_TEST_MAIN(TestAniGifX11)
 #include "tst_modAniGif_x11.moc"

@@ -61,8 +61,8 @@ FrmNewPlan::FrmNewPlan()
     , TxtSrch2(QStringLiteral("TxtSrch2"), makeTextBox(client, "TxtSrch2", { kPanelLeft + 360, 1140, 720, 285 }))
 {
     setWindowTitle(QStringLiteral("quenlo plan creator"));
-    // Fixed single border without minimise and maximise; the close box is taken away at load.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    // Fixed single border without minimise and maximise; no Close in its system menu.
+    setWindowFrame(WindowFrames::fixedWithoutClose);
     setFont(tahoma(8.25));
     m_codes = new AirportCodesModel(this);
     createWidgets();
@@ -328,8 +328,6 @@ void FrmNewPlan::setButton(QPushButton* button, bool enabled, quint32 colour)
 
 void FrmNewPlan::Form_Load()
 {
-    // No Close item: the close box goes with it.
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     ToolTipsReady = false;
     setButton(CmdEdit, false, colours::Grey);
     LstAircraft->hide();
