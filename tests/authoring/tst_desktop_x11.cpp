@@ -29,14 +29,7 @@ enum class OnClose { Refused, ClosesWindow, EndsProgram };
 
 // A window of no Part that stays loaded beside the one tested, so a close that ends the program
 // can be told from one that closes only its window.
-class Bystander : public Form {
-public:
-    static constexpr const char* kName = "TestBystander";
-    Bystander()
-        : Form(QString::fromLatin1(kName))
-    {
-    }
-};
+const QString kBystander = QStringLiteral("TestBystander");
 
 Display* display()
 {
@@ -158,7 +151,9 @@ class TestDesktopX11 : public QObject {
 
     Form* showWindow(const char* name)
     {
-        Forms::ref<Bystander>();
+        if (!Forms::isRegistered(kBystander))
+            Forms::registerForm(kBystander, [] { return new Form(kBystander); });
+        Forms::load(kBystander);
         Form* form = Forms::show(QString::fromLatin1(name));
         if (form && QTest::qWaitForWindowExposed(form))
             return form;
@@ -223,7 +218,7 @@ private slots:
         switch (onClose) {
         case OnClose::Refused:
             QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(), "the close was not refused");
-            QVERIFY(Forms::get<Bystander>());
+            QVERIFY(Forms::isLoaded(kBystander));
             QVERIFY(!m_programEnded);
             if (work)
                 QCOMPARE(workIn(work), QStringLiteral("KSEA"));
@@ -235,7 +230,7 @@ private slots:
             break;
         case OnClose::ClosesWindow:
             QTRY_VERIFY(!Forms::isLoaded(window));
-            QVERIFY(Forms::get<Bystander>());
+            QVERIFY(Forms::isLoaded(kBystander));
             QVERIFY(!m_programEnded);
             break;
         case OnClose::EndsProgram:
