@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include "authoring/creator/CreatorFixture.h"
 #include "traffic/ProgramFolder.h"
 
 #include "authoring/ProgramForms.h"
@@ -210,6 +211,7 @@ private slots:
     {
         QFETCH(QString, window);
         ProgramFolder folder;
+        creatorfixture::writeLists(folder);
         Forms::setOnLastFormGone([] {});
         resetModuleVars();
         Form* form = Forms::show(window);

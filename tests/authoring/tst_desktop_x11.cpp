@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "X11TestMain.h"
+#include "authoring/creator/CreatorFixture.h"
 #include "traffic/ProgramFolder.h"
 
 #include "authoring/ProgramForms.h"
@@ -171,6 +172,8 @@ private slots:
     void init()
     {
         m_folder = std::make_unique<ProgramFolder>();
+        // The creator and the visualizer leave at once without an airport list.
+        creatorfixture::writeLists(*m_folder);
         m_programEnded = false;
         Forms::setOnLastFormGone([this] { m_programEnded = true; });
         resetModuleVars();
@@ -188,19 +191,19 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<OnClose>("onClose");
-        using namespace WindowNames;
-        QTest::newRow("main window: ends the program") << QString(frmSG) << OnClose::EndsProgram;
-        QTest::newRow("set-up window: ends the program") << QString(FrmSetup) << OnClose::EndsProgram;
-        QTest::newRow("docs: closes them") << QString(frmBrowser) << OnClose::ClosesWindow;
-        QTest::newRow("filed-plan info: closes it") << QString(frmInfoView) << OnClose::ClosesWindow;
-        QTest::newRow("plan creator: refused") << QString(FrmNewPlan) << OnClose::Refused;
-        QTest::newRow("text editor: refused") << QString(frmEditor) << OnClose::Refused;
-        QTest::newRow("merger: refused") << QString(FrmMerge) << OnClose::Refused;
-        QTest::newRow("aircraft finder: refused") << QString(FrmFinder) << OnClose::Refused;
-        QTest::newRow("visualizer: refused") << QString(frmMap1) << OnClose::Refused;
-        QTest::newRow("airport information: refused") << QString(frmICAO) << OnClose::Refused;
-        QTest::newRow("borderless dialog: refused") << QString(FrmNewInput) << OnClose::Refused;
-        QTest::newRow("notice: refused") << QString(FrmMsgBox2) << OnClose::Refused;
+        namespace W = WindowNames;
+        QTest::newRow("main window: ends the program") << QString(W::frmSG) << OnClose::EndsProgram;
+        QTest::newRow("set-up window: ends the program") << QString(W::FrmSetup) << OnClose::EndsProgram;
+        QTest::newRow("docs: closes them") << QString(W::frmBrowser) << OnClose::ClosesWindow;
+        QTest::newRow("filed-plan info: closes it") << QString(W::frmInfoView) << OnClose::ClosesWindow;
+        QTest::newRow("plan creator: refused") << QString(W::FrmNewPlan) << OnClose::Refused;
+        QTest::newRow("text editor: refused") << QString(W::frmEditor) << OnClose::Refused;
+        QTest::newRow("merger: refused") << QString(W::FrmMerge) << OnClose::Refused;
+        QTest::newRow("aircraft finder: refused") << QString(W::FrmFinder) << OnClose::Refused;
+        QTest::newRow("visualizer: refused") << QString(W::frmMap1) << OnClose::Refused;
+        QTest::newRow("airport information: refused") << QString(W::frmICAO) << OnClose::Refused;
+        QTest::newRow("borderless dialog: refused") << QString(W::FrmNewInput) << OnClose::Refused;
+        QTest::newRow("notice: refused") << QString(W::FrmMsgBox2) << OnClose::Refused;
     }
 
     void windowManagersClose()
@@ -211,6 +214,15 @@ private slots:
         QVERIFY2(form, qPrintable(window));
         QPointer<Form> guard(form);
         QWidget* work = onClose == OnClose::Refused ? typeWork(form) : nullptr;
+        // The window's own start (timers, loading stages) has settled and left it standing.
+        QTest::qWait(300);
+        QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(),
+            qPrintable(QStringLiteral("it went by itself; loaded: ") + [] {
+                QStringList names;
+                for (Form* f : Forms::all())
+                    names << f->formName();
+                return names.join(QLatin1Char(' '));
+            }()));
 
         sendDeleteWindow(Window(form->winId()));
         QTest::qWait(300);
@@ -244,11 +256,11 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("fixed");
-        using namespace WindowNames;
-        for (const char* name : { frmSG, FrmSetup, frmBrowser, frmInfoView, FrmNewPlan, FrmMerge, FrmFinder, frmMap1,
-                 frmICAO, FrmNewInput, FrmMsgBox2 })
+        namespace W = WindowNames;
+        for (const char* name : { W::frmSG, W::FrmSetup, W::frmBrowser, W::frmInfoView, W::FrmNewPlan, W::FrmMerge,
+                 W::FrmFinder, W::frmMap1, W::frmICAO, W::FrmNewInput, W::FrmMsgBox2 })
             QTest::newRow(name) << QString(name) << true;
-        QTest::newRow("frmEditor (sizable)") << QString(frmEditor) << false;
+        QTest::newRow("frmEditor (sizable)") << QString(W::frmEditor) << false;
     }
 
     void windowManagersResize()
