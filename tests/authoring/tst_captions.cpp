@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,9 +16,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include "authoring/creator/CreatorFixture.h"
+#include "mapview/support/VisualizerFolder.h"
 #include "traffic/ProgramFolder.h"
 
 #include "authoring/ProgramForms.h"
@@ -149,6 +152,18 @@ public:
         }
     }
 
+    // The closed combo box shows its chosen item in its text field.
+    void checkCombo(const QComboBox* combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect room
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            check(combo, combo->itemText(i), room, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
     // A small text box of a few lines shows whole lines: a line cut across reads as a fault.
     void checkTextArea(const QPlainTextEdit* box)
     {
@@ -177,6 +192,29 @@ bool seen(const Form* form, const QWidget* control)
         return false;
     const QRect place(control->mapTo(form, QPoint(0, 0)), control->size());
     return form->rect().intersects(place);
+}
+
+// Every fault of every caption the window may show.
+QStringList captionFaults(const Form* form)
+{
+    CaptionCheck check(form);
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+        if (!seen(form, control))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            check.checkLabel(label);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control); button
+                 && (qobject_cast<const QPushButton*>(button) || qobject_cast<const QRadioButton*>(button)
+                     || qobject_cast<const QCheckBox*>(button)))
+            check.checkButton(button);
+        else if (const auto* list = qobject_cast<const QListWidget*>(control))
+            check.checkList(list);
+        else if (const auto* combo = qobject_cast<const QComboBox*>(control))
+            check.checkCombo(combo);
+        else if (const auto* box = qobject_cast<const QPlainTextEdit*>(control); box && box->isVisibleTo(form))
+            check.checkTextArea(box);
+    }
+    return check.faults;
 }
 
 } // namespace
@@ -217,22 +255,29 @@ private slots:
         Form* form = Forms::show(window);
         QVERIFY2(form, qPrintable(window));
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        CaptionCheck check(form);
-        for (const QWidget* control : form->findChildren<QWidget*>()) {
-            if (!seen(form, control))
-                continue;
-            if (const auto* label = qobject_cast<const QLabel*>(control))
-                check.checkLabel(label);
-            else if (const auto* button = qobject_cast<const QAbstractButton*>(control); button
-                     && (qobject_cast<const QPushButton*>(button) || qobject_cast<const QRadioButton*>(button)
-                         || qobject_cast<const QCheckBox*>(button)))
-                check.checkButton(button);
-            else if (const auto* list = qobject_cast<const QListWidget*>(control))
-                check.checkList(list);
-            else if (const auto* box = qobject_cast<const QPlainTextEdit*>(control); box && box->isVisibleTo(form))
-                check.checkTextArea(box);
-        }
-        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join(QLatin1Char('\n'))));
+        const QStringList faults = captionFaults(form);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The visualizer's place lists hold the names of the airport database: the provinces of
+    // Canada fit the province list.
+    void provincesFit()
+    {
+        visualizertest::VisualizerFolder folder({ QStringLiteral("CYVR,N49*11.67',W123*11.05',00014") },
+            { QStringLiteral("Canada|British Columbia|Vancouver|Vancouver International Airport|CYVR|"),
+                QStringLiteral("Canada|Nova Scotia|Halifax|Halifax Stanfield International Airport|CYHZ|"),
+                QStringLiteral("Canada|Ontario|Toronto|Toronto Pearson International Airport|CYYZ|") });
+        Forms::setOnLastFormGone([] {});
+        frmMap1* map = folder.open();
+        QVERIFY(QTest::qWaitForWindowExposed(map));
+        map->mnuName->trigger();
+        const int canada = map->LstCountry->findText(QStringLiteral("Canada"));
+        QVERIFY(canada >= 0);
+        map->LstCountry->setCurrentIndex(canada);
+        emit map->LstCountry->activated(canada);
+        QVERIFY(map->LstState->findText(QStringLiteral("British Columbia")) >= 0);
+        const QStringList faults = captionFaults(map);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
