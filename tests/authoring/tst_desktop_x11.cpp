@@ -57,8 +57,8 @@ bool windowManagerRuns()
     return found;
 }
 
-// A request to the window manager about a window (EWMH), as a pager or the user's keys send it.
-void askWindowManager(Window window, const char* message, std::array<long, 5> data)
+// A client message about a window, sent to `target` with the event mask given.
+void sendClientMessage(Window target, long mask, Window window, const char* message, std::array<long, 5> data)
 {
     XEvent event {};
     event.xclient.type = ClientMessage;
@@ -67,23 +67,22 @@ void askWindowManager(Window window, const char* message, std::array<long, 5> da
     event.xclient.format = 32;
     for (int i = 0; i < 5; ++i)
         event.xclient.data.l[i] = data[i];
-    XSendEvent(
-        display(), DefaultRootWindow(display()), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSendEvent(display(), target, False, mask, &event);
     XFlush(display());
+}
+
+// A request to the window manager about a window (EWMH), as a pager or the user's keys send it.
+void askWindowManager(Window window, const char* message, std::array<long, 5> data)
+{
+    sendClientMessage(
+        DefaultRootWindow(display()), SubstructureRedirectMask | SubstructureNotifyMask, window, message, data);
 }
 
 // The close the window manager sends on Alt+F4 or its close box: WM_DELETE_WINDOW.
 void sendDeleteWindow(Window window)
 {
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(atom("WM_DELETE_WINDOW"));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display(), window, False, NoEventMask, &event);
-    XFlush(display());
+    sendClientMessage(
+        window, NoEventMask, window, "WM_PROTOCOLS", { long(atom("WM_DELETE_WINDOW")), CurrentTime, 0, 0, 0 });
 }
 
 QSize xSize(Window window)
