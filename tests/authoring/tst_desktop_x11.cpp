@@ -238,6 +238,9 @@ private slots:
             QTest::qWait(300);
             QVERIFY(guard && Forms::loaded(window) == form && form->isVisible());
             QVERIFY(!m_programEnded);
+            // The program's own unload still closes it.
+            QVERIFY(Forms::unload(window));
+            QVERIFY(!Forms::isLoaded(window));
             break;
         case OnClose::ClosesWindow:
             QTRY_VERIFY(!Forms::isLoaded(window));
