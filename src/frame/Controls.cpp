@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHash>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -31,6 +32,53 @@ QRect Twips::pixels() const
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
+namespace {
+
+// The family a window's font family really is drawn in, found once per family.
+QHash<QString, QString>& resolvedFamilies()
+{
+    static QHash<QString, QString> families;
+    return families;
+}
+
+QString resolveFamily(const QString& family)
+{
+    auto& resolved = resolvedFamilies();
+    if (auto it = resolved.constFind(family); it != resolved.constEnd())
+        return *it;
+    // Free look-alikes, by preference, of the families the windows name that a system may lack.
+    // Without them fontconfig answers with whatever it likes best, and for Impact that is a
+    // dingbats font (URW D050000L), whose "^" is a florette.
+    static const QHash<QString, QStringList> lookAlikes {
+        { QStringLiteral("Impact"),
+            { QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Nimbus Sans Narrow"),
+                QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                QStringLiteral("DejaVu Sans") } },
+    };
+    const QStringList present = QFontDatabase::families();
+    QString chosen = family;
+    if (!present.contains(family, Qt::CaseInsensitive)) {
+        for (const QString& lookAlike : lookAlikes.value(family))
+            if (present.contains(lookAlike, Qt::CaseInsensitive)) {
+                chosen = lookAlike;
+                break;
+            }
+    }
+    resolved.insert(family, chosen);
+    return chosen;
+}
+
+} // namespace
+
+QFont windowsFont(const QString& family, double pointSize, bool bold, bool italic)
+{
+    QFont font(resolveFamily(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
 QStringList addWindowsFonts(const QStringList& folders)
 {
     QStringList added;
@@ -52,16 +100,14 @@ QStringList addWindowsFonts(const QStringList& folders)
             }
         }
     }
+    if (!added.isEmpty())
+        resolvedFamilies().clear();
     return added;
 }
 
 QFont tahoma(double pointSize, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return windowsFont(QStringLiteral("Tahoma"), pointSize, bold, italic);
 }
 
 void setForeColour(QWidget* control, quint32 colourNumber)

@@ -43,6 +43,9 @@ struct Twips {
 // The program's font: Tahoma at a size in points (8 the windows' own size, 8.25, 9.75, 12,
 // 14.25, 15.75 ... as designed), bold, italic.
 QFont tahoma(double pointSize = 8, bool bold = false, bool italic = false);
+// A font of a family the windows name, at a size in points. A family the system lacks is drawn in
+// a free look-alike that has the characters the windows draw (Impact: a bold condensed sans).
+QFont windowsFont(const QString& family, double pointSize, bool bold = false, bool italic = false);
 // The windows are laid out for Tahoma and MS Sans Serif. Where the system has no such fonts,
 // the free look-alikes that wine ships (Debian's fonts-wine) are taken into the program, so
 // captions fit their controls as they were laid out; without them a wider font stands in.

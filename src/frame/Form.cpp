@@ -75,8 +75,20 @@ void Form::Hide()
 
 void Form::setSizeTwips(int width, int height)
 {
-    resize(twipsToPixels(width), twipsToPixels(height));
+    if (hasFixedSize())
+        setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    else
+        resize(twipsToPixels(width), twipsToPixels(height));
     applyOutlineMask();
+}
+
+void Form::setVisible(bool visible)
+{
+    // Fixed when it shows, so the window's own layout code may size it freely before; the size
+    // hints go out with the window, so the window manager offers no resize and no maximise.
+    if (visible && hasFixedSize() && (minimumSize() != size() || maximumSize() != size()))
+        setFixedSize(size());
+    QWidget::setVisible(visible);
 }
 
 int Form::widthTwips() const
@@ -111,7 +123,34 @@ void Form::centre(int extraLeftTwips)
 
 void Form::makeBorderless()
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFrame(WindowFrames::borderless);
+}
+
+void Form::setWindowFrame(const WindowFrame& frame)
+{
+    m_frame = frame;
+    Qt::WindowFlags flags = frame.taskBar ? Qt::Window : Qt::Tool;
+    if (frame.border == WindowFrame::Border::None) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        // Only the buttons asked for; the window manager reads them from the window's hints.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if (frame.closeBox)
+            flags |= Qt::WindowCloseButtonHint;
+        if (frame.minimiseButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (frame.maximiseButton && frame.border == WindowFrame::Border::Sizable)
+            flags |= Qt::WindowMaximizeButtonHint;
+        if (frame.border == WindowFrame::Border::FixedSingle)
+            flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    if (frame.staysOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    if (!hasFixedSize()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void Form::setRoundedOutline(const QColor& frame)
@@ -173,6 +212,11 @@ void Form::closeEvent(QCloseEvent* event)
     // mode; a close by code unloads as code does.
     event->ignore();
     if (m_unloading)
+        return;
+    // A window without Close in its system menu cannot be closed from its frame, as on Windows;
+    // under X the window manager still sends the close (Alt+F4, its own menu), and unloading on
+    // it would end the program with the user's work in it.
+    if (event->spontaneous() && !m_frame.closeBox)
         return;
     Forms::unload(this, event->spontaneous() ? UnloadMode::FormControlMenu : UnloadMode::FormCode);
 }

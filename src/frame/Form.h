@@ -12,11 +12,44 @@
 #include <functional>
 
 constexpr int kTwipsPerPixel = 15;
-inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + 0.5); }
-inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int twipsToPixels(double twips)
+{
+    return static_cast<int>(twips / kTwipsPerPixel + 0.5);
+}
+inline int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 // Why a window is being unloaded, as Form_QueryUnload is told.
 enum class UnloadMode { FormControlMenu = 0, FormCode = 1 };
+
+// How a window sits on a desktop. A window manager offers a close box, Alt+F4, resize and
+// maximise on every window; the frame says which of them the window takes, as its design does.
+struct WindowFrame {
+    enum class Border { None, FixedSingle, Sizable };
+    Border border = Border::FixedSingle;
+    // false: the window's system menu lost Close, so a close from the window manager is refused
+    // (the program's own unload still closes it).
+    bool closeBox = true;
+    bool minimiseButton = false;
+    bool maximiseButton = false; // a sizable window only
+    bool taskBar = true; // false: a tool window, not in the task bar
+    bool staysOnTop = false;
+};
+
+// The frames the windows use.
+namespace WindowFrames {
+// Notices, dialogs, the splash and the version box: no border, no control box, not in the task
+// bar, above the other windows.
+inline constexpr WindowFrame borderless {
+    .border = WindowFrame::Border::None, .closeBox = false, .taskBar = false, .staysOnTop = true
+};
+// A fixed single border whose close box closes the window as its own close says.
+inline constexpr WindowFrame fixedWithClose {};
+// A fixed single border whose system menu lost Close: left through its own commands only.
+inline constexpr WindowFrame fixedWithoutClose { .closeBox = false };
+} // namespace WindowFrames
 
 class Form : public QWidget {
     Q_OBJECT
@@ -27,12 +60,12 @@ public:
     const QString& formName() const { return m_formName; }
 
     // Handlers a window overrides.
-    virtual void Form_Load() {}
+    virtual void Form_Load() { }
     // Return true to cancel the unload.
     virtual bool Form_QueryUnload(UnloadMode) { return false; }
-    virtual void Form_Unload() {}
+    virtual void Form_Unload() { }
     // Called on every repaint before the outline and the top line are drawn.
-    virtual void Form_Paint() {}
+    virtual void Form_Paint() { }
 
     void Show();
     void Hide();
@@ -59,8 +92,15 @@ public:
     // (1 pixel when scaleHeight is 0), drawn on every repaint.
     void setTopLine(const QColor& colour, double scaleHeight = 0);
 
-    // Borderless, not in the task bar.
+    // Borderless, not in the task bar (WindowFrames::borderless).
     void makeBorderless();
+    // Gives the window its frame. A window without a sizable border keeps the size it has when
+    // it shows (and any size set later through setSizeTwips), and its size hints say so.
+    void setWindowFrame(const WindowFrame& frame);
+    const WindowFrame& windowFrame() const { return m_frame; }
+    bool hasFixedSize() const { return m_frame.border != WindowFrame::Border::Sizable; }
+
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +112,7 @@ private:
     void applyOutlineMask();
 
     QString m_formName;
+    WindowFrame m_frame { .border = WindowFrame::Border::Sizable };
     QColor m_outline;
     QColor m_topLine;
     double m_topLineScale = 0;

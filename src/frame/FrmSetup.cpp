@@ -181,8 +181,7 @@ FrmSetup::FrmSetup()
 {
     setWindowTitle(QStringLiteral("quenlo setup"));
     // Fixed border, no maximise or minimise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFrame(WindowFrames::fixedWithClose);
     setSizeTwips(9015, 6720);
     setFixedSize(size());
     createWidgets();

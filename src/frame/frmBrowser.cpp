@@ -166,8 +166,7 @@ frmBrowser::frmBrowser()
 {
     setWindowTitle(QStringLiteral("quenlo docs"));
     // Fixed border, no maximise button, not in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFrame({ .taskBar = false });
     setSizeTwips(11355, 5550);
     setFixedSize(size());
     createWidgets();

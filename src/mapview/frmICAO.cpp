@@ -54,7 +54,7 @@ frmICAO::frmICAO()
 {
     setWindowTitle(QStringLiteral("quenlo"));
     // A fixed frame without a close box: a run can only end through its own ways out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(9015, 7050);
     setFixedSize(size());
     createWidgets();

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "X11TestMain.h"
 #include "frame/Shell32.h"
 #include "platform/Process.h"
 #include "platform/Windows.h"
@@ -78,5 +79,5 @@ void TestShell32X11::waitsForAProgramThatEndsByItself()
     QCOMPARE(code, qint64(9));
 }
 
-QTEST_MAIN(TestShell32X11)
+QUENLO_X11_TEST_MAIN(TestShell32X11)
 #include "tst_Shell32_x11.moc"

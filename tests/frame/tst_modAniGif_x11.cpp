@@ -1,5 +1,5 @@
-// The logo loader's error box on a real X server without a window manager, where nothing but
-// the program itself decides which window lies on top.
+// The logo loader's error box on a real X server, with or without a window manager: the box
+// stays above the windows shown after it.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,12 +10,29 @@
 
 #include <X11/Xlib.h>
 
+#include "X11TestMain.h"
 #include "frame/ModuleVars.h"
 #include "frame/modAniGif.h"
 
 namespace {
 
-// The top-level X windows from the bottom of the stack to its top.
+// A window and every window inside it.
+void appendTree(Display* display, Window window, QList<Window>& windows)
+{
+    windows.append(window);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            appendTree(display, children[i], windows);
+        XFree(children);
+    }
+}
+
+// The top-level X windows from the bottom of the stack to its top. A window manager puts each
+// window into a frame of its own; the frames are stacked, so each frame is followed by what it
+// holds.
 QList<Window> stackingOrder()
 {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -29,7 +46,7 @@ QList<Window> stackingOrder()
     QList<Window> order;
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
         for (unsigned int i = 0; i < count; ++i)
-            order.append(children[i]);
+            appendTree(display, children[i], order);
         XFree(children);
     }
     return order;
@@ -84,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAniGifX11)
+QUENLO_X11_TEST_MAIN(TestAniGifX11)
 #include "tst_modAniGif_x11.moc"

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "X11TestMain.h"
 #include "frame/cSendKeys.h"
 #include "platform/Keys.h"
 
@@ -54,5 +55,5 @@ void TestSendKeysX11::typesIntoTheActiveWindow()
     QCOMPARE(QGuiApplication::queryKeyboardModifiers(), Qt::NoModifier);
 }
 
-QTEST_MAIN(TestSendKeysX11)
+QUENLO_X11_TEST_MAIN(TestSendKeysX11)
 #include "tst_sendkeys_x11.moc"

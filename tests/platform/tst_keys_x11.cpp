@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "X11TestMain.h"
 #include "platform/Keys.h"
 #include "platform/Process.h"
 #include "platform/Windows.h"
@@ -109,5 +110,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKeysX11)
+QUENLO_X11_TEST_MAIN(TestKeysX11)
 #include "tst_keys_x11.moc"

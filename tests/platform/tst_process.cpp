@@ -113,17 +113,22 @@ private slots:
 
     void endedProgramIsNotListed()
     {
-        // An ended child that nobody has reaped yet still has its /proc entry (a zombie).
+        // An ended child that nobody has reaped yet still has its /proc entry (a zombie). The
+        // stand-in runs as a copy under a name of its own (short enough for the kernel's command
+        // name), since a simulator or another test's stand-in may run as fs9.exe meanwhile.
+        const QByteArray name = QStringLiteral("e%1.exe").arg(::getpid()).toLatin1();
+        const QString copy = m_dir.filePath(QString::fromLatin1(name));
+        QVERIFY(QFile::exists(copy) || QFile::copy(kFs9, copy));
         char* argv[]
-            = { const_cast<char*>("fs9.exe"), const_cast<char*>("--seconds"), const_cast<char*>("0"), nullptr };
-        const QByteArray program = QFile::encodeName(kFs9);
+            = { const_cast<char*>(name.constData()), const_cast<char*>("--seconds"), const_cast<char*>("0"), nullptr };
+        const QByteArray program = QFile::encodeName(copy);
         pid_t pid = 0;
         QCOMPARE(::posix_spawn(&pid, program.constData(), nullptr, nullptr, argv, environ), 0);
         QTRY_VERIFY(zombie(pid));
         QStringList names;
         QVERIFY(runningProcessNames(names));
         ::waitpid(pid, nullptr, 0);
-        QVERIFY2(!names.contains("fs9.exe"), qPrintable(names.join(' ')));
+        QVERIFY2(!names.contains(QString::fromLatin1(name)), qPrintable(names.join(' ')));
     }
 
     void startFailures_data()

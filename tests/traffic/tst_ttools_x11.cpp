@@ -2,6 +2,7 @@
 // and driven by real key events, and its result lands in the traffic folder.
 #include <QtTest>
 
+#include "X11TestMain.h"
 #include "ActionTestSupport.h"
 #include "ProgramFolder.h"
 
@@ -187,7 +188,7 @@ void TestTToolsX11::resultWrittenSlowly()
     }
 }
 
-QTEST_MAIN(TestTToolsX11)
+QUENLO_X11_TEST_MAIN(TestTToolsX11)
 // A real Windows program in TTools' place, run by wine where wine is installed: wine's own
 // notepad shows its window (after making a new prefix, which takes a while), takes Alt+C and
 // closes on Alt+F4; it writes no traffic file, so the run ends in the TTools failure dialog.

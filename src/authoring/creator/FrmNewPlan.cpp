@@ -61,8 +61,8 @@ FrmNewPlan::FrmNewPlan()
     , TxtSrch2(QStringLiteral("TxtSrch2"), makeTextBox(client, "TxtSrch2", { kPanelLeft + 360, 1140, 720, 285 }))
 {
     setWindowTitle(QStringLiteral("quenlo plan creator"));
-    // Fixed single border without minimise and maximise; the close box is taken away at load.
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    // Fixed single border without minimise and maximise; no Close in its system menu.
+    setWindowFrame(WindowFrames::fixedWithoutClose);
     setFont(tahoma(8.25));
     m_codes = new AirportCodesModel(this);
     createWidgets();
@@ -141,7 +141,7 @@ void FrmNewPlan::createWidgets()
     // Leg 1: departure.
     Label51 = label("Label51", { 120, 2460, 3600, 240 }, QStringLiteral("Leg 1 Depart --> Leg 2"), 0x6C676D);
     Label51->setFont(tahoma(9.75, true, true));
-    Label5 = label("Label5", { 120, 2740, 1740, 210 }, QStringLiteral("  Depart - Return Airport"));
+    Label5 = label("Label5", { 120, 2740, 1800, 210 }, QStringLiteral("  Depart - Return Airport"));
     Label20 = label("Label20", { 120, 2960, 400, 210 }, QStringLiteral("Find"));
     TxtSrch1 = makeTextBox(client, "TxtSrch1", { 480, 2940, 1080, 285 });
     Label47 = label("Label47", { 1600, 2960, 200, 210 }, QStringLiteral("^"));
@@ -166,9 +166,9 @@ void FrmNewPlan::createWidgets()
     label("LabelOdd", { 3000, 4280, 1800, 210 }, QStringLiteral("0 - 179  > Odd"));
     label("LabelEven", { 3000, 4460, 1800, 210 }, QStringLiteral("180 - 359  > Even"));
     Label3 = label("Label3", { 3640, 2740, 900, 210 }, QStringLiteral("ATC Uses"));
-    auto* atc = makeFrame(client, "FrameATC", { 3640, 2940, 840, 540 });
-    OptCallsign = makeOption(atc, "OptCallsign", { 30, 20, 800, 240 }, QStringLiteral("Tail #"));
-    OptRegNum = makeOption(atc, "OptRegNum", { 30, 280, 800, 240 }, QStringLiteral("Flight #"));
+    auto* atc = makeFrame(client, "FrameATC", { 3640, 2940, 1080, 540 });
+    OptCallsign = makeOption(atc, "OptCallsign", { 30, 20, 1000, 240 }, QStringLiteral("Tail #"));
+    OptRegNum = makeOption(atc, "OptRegNum", { 30, 280, 1000, 240 }, QStringLiteral("Flight #"));
     OptCallsign->setChecked(true);
     Label31 = label("Label31", { 1920, 4680, 1000, 210 }, QStringLiteral("TNG until"));
     ChkTNG1 = makeCheckBox(client, "ChkTNG1", { 1680, 4900, 240, 240 }, QString());
@@ -231,7 +231,7 @@ void FrmNewPlan::createWidgets()
     CmdNewFile = makeButton(client, "CmdNewFile", { 6240, 4920, 1320, 375 }, QStringLiteral("Save New Plan"));
     CmdEdit = makeButton(client, "CmdEdit", { 7620, 4920, 1200, 375 }, QStringLiteral("Edit Existing"));
     CmdReturn = makeButton(client, "CmdReturn", { 7620, 5400, 1200, 375 }, QStringLiteral("Return"));
-    TxtResult = makeTextArea(client, "TxtResult", { kPanelLeft, 5400, 2700, 525 });
+    TxtResult = makeTextArea(client, "TxtResult", { kPanelLeft, 5400, 2700, 600 });
     TxtResult->setReadOnly(false);
     // Tab moves the focus on, as in every single text box of the window; a tab character in
     // the plan text would end up in the saved plan.
@@ -331,8 +331,6 @@ void FrmNewPlan::setButton(QPushButton* button, bool enabled, quint32 colour)
 
 void FrmNewPlan::Form_Load()
 {
-    // No Close item: the close box goes with it.
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     ToolTipsReady = false;
     setButton(CmdEdit, false, colours::Grey);
     LstAircraft->hide();

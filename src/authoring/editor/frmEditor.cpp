@@ -80,7 +80,7 @@ frmEditor::frmEditor()
 {
     setWindowTitle(QStringLiteral("quenlo flight plan editor"));
     // Sizable, without minimise, maximise or close box: the editor is left through Return.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFrame({ .border = WindowFrame::Border::Sizable, .closeBox = false });
     setAutoFillBackground(true);
     setBackColour(this, kBack);
     createWidgets();

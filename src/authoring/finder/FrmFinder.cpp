@@ -27,7 +27,7 @@ FrmFinder::FrmFinder()
     : Form(QString::fromLatin1(kName))
 {
     setWindowTitle(QStringLiteral("quenlo finder"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(9015, 6720);
     setFixedSize(size());
     setBackColour(this, 0xFFE8DF);

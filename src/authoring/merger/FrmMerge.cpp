@@ -27,7 +27,7 @@ FrmMerge::FrmMerge()
 {
     setWindowTitle(QStringLiteral("quenlo flight plan merger"));
     // Fixed border, no minimise, maximise or close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(6525, 4080);
     setFixedSize(size());
     setBackColour(this, 0x80000005); // the system's window colour
@@ -62,9 +62,7 @@ void FrmMerge::createWidgets()
         { .fore = 0x4000, .alignment = Qt::AlignCenter });
 
     Label5 = makeLabel(client, "Label5", { 240, 2370, 2160, 255 }, QStringLiteral("Click to select or deselect"));
-    QFont impact(QStringLiteral("Impact"));
-    impact.setPointSizeF(12);
-    impact.setBold(true);
+    const QFont impact = windowsFont(QStringLiteral("Impact"), 12, true);
     LblFlash = makeLabel(
         client, "LblFlash", { 2400, 2340, 240, 330 }, QStringLiteral("^"), { .font = impact, .fore = colours::Green });
 

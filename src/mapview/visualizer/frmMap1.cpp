@@ -52,8 +52,7 @@ frmMap1::frmMap1()
 {
     setWindowTitle(QStringLiteral("quenlo airport visualizer"));
     // A fixed frame with a minimise button and no close box: the window is left through Return.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFrame({ .closeBox = false, .minimiseButton = true });
     setFont(tahoma());
     createMenus();
     createWidgets();

@@ -15,7 +15,7 @@ frmInfoView::frmInfoView()
     setWindowTitle(QStringLiteral("quenlo filed plan info"));
     setSizeTwips(10230, 6915);
     setFixedSize(size());
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFrame(WindowFrames::fixedWithClose);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, vbColour(0xF5D1B9));

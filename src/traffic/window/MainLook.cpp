@@ -14,8 +14,8 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
 {
     MainLook look;
     window->setWindowTitle(QStringLiteral("quenlo"));
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (auto* form = qobject_cast<Form*>(window))
+        form->setWindowFrame({ .minimiseButton = true });
     window->resize(twipsToPixels(9015), twipsToPixels(6720));
     window->setFixedSize(window->size());
     window->setFont(tahoma(8));

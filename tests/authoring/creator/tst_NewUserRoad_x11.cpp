@@ -2,6 +2,7 @@
 // and saved under a new name, the plan in the Text Plans menu, compiled with the stand-in
 // TTools, and loaded back later with Edit Existing.
 
+#include "X11TestMain.h"
 #include "authoring/AuthoringForms.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
@@ -107,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNewUserRoad)
+QUENLO_X11_TEST_MAIN(TestNewUserRoad)
 #include "tst_NewUserRoad_x11.moc"

@@ -3,6 +3,7 @@
 // showing the change; and Return, which saves nothing.
 #include <QtTest>
 
+#include "X11TestMain.h"
 #include "../../traffic/ProgramFolder.h"
 
 #include "authoring/AuthoringForms.h"
@@ -152,5 +153,5 @@ private:
     std::unique_ptr<ProgramFolder> m_folder;
 };
 
-QTEST_MAIN(TestEditorRoad)
+QUENLO_X11_TEST_MAIN(TestEditorRoad)
 #include "tst_editorRoad_x11.moc"

@@ -3,6 +3,7 @@
 // airports, and presses Go There!, which opens the flight through its association (a fake here).
 #include <QTimer>
 
+#include "X11TestMain.h"
 #include "../support/VisualizerFolder.h"
 #include "mapview/gothere/GoThere.h"
 #include "platform/Fakes.h"
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDemoVisualizer)
+QUENLO_X11_TEST_MAIN(TestDemoVisualizer)
 #include "tst_demoVisualizer_x11.moc"

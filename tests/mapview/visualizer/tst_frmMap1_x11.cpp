@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "X11TestMain.h"
 #include "frame/FrameForms.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
@@ -118,5 +119,5 @@ private:
     QTemporaryDir m_program;
 };
 
-QTEST_MAIN(TestFrmMap1X11)
+QUENLO_X11_TEST_MAIN(TestFrmMap1X11)
 #include "tst_frmMap1_x11.moc"

@@ -1,0 +1,300 @@
+// Every window of the program on a desktop with a window manager (the X test run starts
+// openbox): what the window manager's close does to it, and whether it can be resized or
+// maximised. A window without Close in its system menu refuses the close and keeps the user's
+// work; a window with a close box closes as its own close says; a fixed window keeps its size.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QtTest>
+
+#include "X11TestMain.h"
+#include "authoring/creator/CreatorFixture.h"
+#include "traffic/ProgramFolder.h"
+
+#include "authoring/ProgramForms.h"
+#include "frame/Form.h"
+#include "frame/ModuleVars.h"
+#include "frame/WindowNames.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+enum class OnClose { Refused, ClosesWindow, EndsProgram };
+
+// A window of no Part that stays loaded beside the one tested, so a close that ends the program
+// can be told from one that closes only its window.
+const QString kBystander = QStringLiteral("TestBystander");
+
+Display* display()
+{
+    return static_cast<Display*>(qApp->nativeInterface<QNativeInterface::QX11Application>()->display());
+}
+
+Atom atom(const char* name)
+{
+    return XInternAtom(display(), name, False);
+}
+
+bool windowManagerRuns()
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display(), DefaultRootWindow(display()), atom("_NET_SUPPORTING_WM_CHECK"), 0,
+        1, False, XA_WINDOW, &type, &format, &count, &after, &data);
+    const bool found = status == Success && count == 1;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+// A client message about a window, sent to `target` with the event mask given.
+void sendClientMessage(Window target, long mask, Window window, const char* message, std::array<long, 5> data)
+{
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(message);
+    event.xclient.format = 32;
+    for (int i = 0; i < 5; ++i)
+        event.xclient.data.l[i] = data[i];
+    XSendEvent(display(), target, False, mask, &event);
+    XFlush(display());
+}
+
+// A request to the window manager about a window (EWMH), as a pager or the user's keys send it.
+void askWindowManager(Window window, const char* message, std::array<long, 5> data)
+{
+    sendClientMessage(
+        DefaultRootWindow(display()), SubstructureRedirectMask | SubstructureNotifyMask, window, message, data);
+}
+
+// The close the window manager sends on Alt+F4 or its close box: WM_DELETE_WINDOW.
+void sendDeleteWindow(Window window)
+{
+    sendClientMessage(
+        window, NoEventMask, window, "WM_PROTOCOLS", { long(atom("WM_DELETE_WINDOW")), CurrentTime, 0, 0, 0 });
+}
+
+QSize xSize(Window window)
+{
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(display(), window, &root, &x, &y, &width, &height, &border, &depth);
+    return QSize(int(width), int(height));
+}
+
+// The smallest and largest size the window's size hints allow; empty when they set none.
+std::pair<QSize, QSize> sizeHints(Window window)
+{
+    XSizeHints hints {};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display(), window, &hints, &supplied))
+        return {};
+    QSize min;
+    QSize max;
+    if (hints.flags & PMinSize)
+        min = QSize(hints.min_width, hints.min_height);
+    if (hints.flags & PMaxSize)
+        max = QSize(hints.max_width, hints.max_height);
+    return { min, max };
+}
+
+// Some work typed into the window's first text field, to see it is still there.
+QWidget* typeWork(Form* form)
+{
+    for (QWidget* field : form->findChildren<QWidget*>()) {
+        if (!field->isVisibleTo(form) || !field->isEnabled())
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->isReadOnly()) {
+            line->setText(QStringLiteral("KSEA"));
+            return line;
+        }
+        if (auto* text = qobject_cast<QPlainTextEdit*>(field); text && !text->isReadOnly()) {
+            text->setPlainText(QStringLiteral("KSEA"));
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+QString workIn(const QWidget* field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        return line->text();
+    return qobject_cast<const QPlainTextEdit*>(field)->toPlainText();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(OnClose)
+
+class TestDesktopX11 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> m_folder;
+    bool m_programEnded = false;
+
+    Form* showWindow(const char* name)
+    {
+        if (!Forms::isRegistered(kBystander))
+            Forms::registerForm(kBystander, [] { return new Form(kBystander); });
+        Forms::load(kBystander);
+        Form* form = Forms::show(QString::fromLatin1(name));
+        if (form && QTest::qWaitForWindowExposed(form))
+            return form;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!windowManagerRuns())
+            QSKIP("no window manager manages this display (the X test run starts openbox)");
+        registerProgramForms();
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>();
+        // The creator and the visualizer leave at once without an airport list.
+        creatorfixture::writeLists(*m_folder);
+        m_programEnded = false;
+        Forms::setOnLastFormGone([this] { m_programEnded = true; });
+        resetModuleVars();
+    }
+
+    void cleanup()
+    {
+        Forms::setOnLastFormGone([] {});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_folder.reset();
+    }
+
+    void windowManagersClose_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<OnClose>("onClose");
+        namespace W = WindowNames;
+        QTest::newRow("main window: ends the program") << QString(W::frmSG) << OnClose::EndsProgram;
+        QTest::newRow("set-up window: ends the program") << QString(W::FrmSetup) << OnClose::EndsProgram;
+        QTest::newRow("docs: closes them") << QString(W::frmBrowser) << OnClose::ClosesWindow;
+        QTest::newRow("filed-plan info: closes it") << QString(W::frmInfoView) << OnClose::ClosesWindow;
+        QTest::newRow("plan creator: refused") << QString(W::FrmNewPlan) << OnClose::Refused;
+        QTest::newRow("text editor: refused") << QString(W::frmEditor) << OnClose::Refused;
+        QTest::newRow("merger: refused") << QString(W::FrmMerge) << OnClose::Refused;
+        QTest::newRow("aircraft finder: refused") << QString(W::FrmFinder) << OnClose::Refused;
+        QTest::newRow("visualizer: refused") << QString(W::frmMap1) << OnClose::Refused;
+        QTest::newRow("airport information: refused") << QString(W::frmICAO) << OnClose::Refused;
+        QTest::newRow("borderless dialog: refused") << QString(W::FrmNewInput) << OnClose::Refused;
+        QTest::newRow("notice: refused") << QString(W::FrmMsgBox2) << OnClose::Refused;
+    }
+
+    void windowManagersClose()
+    {
+        QFETCH(QString, window);
+        QFETCH(OnClose, onClose);
+        Form* form = showWindow(qPrintable(window));
+        QVERIFY2(form, qPrintable(window));
+        QPointer<Form> guard(form);
+        QWidget* work = onClose == OnClose::Refused ? typeWork(form) : nullptr;
+        // The window's own start (timers, loading stages) has settled and left it standing.
+        QTest::qWait(300);
+        QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(),
+            qPrintable(QStringLiteral("it went by itself; loaded: ") + [] {
+                QStringList names;
+                for (Form* f : Forms::all())
+                    names << f->formName();
+                return names.join(QLatin1Char(' '));
+            }()));
+
+        sendDeleteWindow(Window(form->winId()));
+        QTest::qWait(300);
+
+        switch (onClose) {
+        case OnClose::Refused:
+            QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(), "the close was not refused");
+            QVERIFY(Forms::isLoaded(kBystander));
+            QVERIFY(!m_programEnded);
+            if (work)
+                QCOMPARE(workIn(work), QStringLiteral("KSEA"));
+            // The window manager's own close (Alt+F4, its menu) changes nothing either.
+            askWindowManager(Window(form->winId()), "_NET_CLOSE_WINDOW", { CurrentTime, 2, 0, 0, 0 });
+            QTest::qWait(300);
+            QVERIFY(guard && Forms::loaded(window) == form && form->isVisible());
+            QVERIFY(!m_programEnded);
+            // The program's own unload still closes it.
+            QVERIFY(Forms::unload(window));
+            QVERIFY(!Forms::isLoaded(window));
+            break;
+        case OnClose::ClosesWindow:
+            QTRY_VERIFY(!Forms::isLoaded(window));
+            QVERIFY(Forms::isLoaded(kBystander));
+            QVERIFY(!m_programEnded);
+            break;
+        case OnClose::EndsProgram:
+            QTRY_VERIFY(Forms::all().isEmpty());
+            QTRY_VERIFY(m_programEnded);
+            break;
+        }
+    }
+
+    void windowManagersResize_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("fixed");
+        namespace W = WindowNames;
+        for (const char* name : { W::frmSG, W::FrmSetup, W::frmBrowser, W::frmInfoView, W::FrmNewPlan, W::FrmMerge,
+                 W::FrmFinder, W::frmMap1, W::frmICAO, W::FrmNewInput, W::FrmMsgBox2 })
+            QTest::newRow(name) << QString(name) << true;
+        QTest::newRow("frmEditor (sizable)") << QString(W::frmEditor) << false;
+    }
+
+    void windowManagersResize()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, fixed);
+        Form* form = showWindow(qPrintable(window));
+        QVERIFY2(form, qPrintable(window));
+        const Window id = Window(form->winId());
+        const QSize designed = form->size();
+
+        const auto [min, max] = sizeHints(id);
+        if (fixed) {
+            QCOMPARE(min, designed);
+            QCOMPARE(max, designed);
+        }
+
+        // A resize through the window manager (as a drag on the frame asks it), then maximise.
+        askWindowManager(id, "_NET_MOVERESIZE_WINDOW",
+            { (1 << 10) | (1 << 11) | (2 << 12), 0, 0, designed.width() + 120, designed.height() + 90 });
+        QTest::qWait(300);
+        if (!fixed) {
+            QTRY_COMPARE(form->size(), QSize(designed.width() + 120, designed.height() + 90));
+            return;
+        }
+        askWindowManager(id, "_NET_WM_STATE",
+            { 1, long(atom("_NET_WM_STATE_MAXIMIZED_VERT")), long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")), 2, 0 });
+        QTest::qWait(300);
+        QCOMPARE(form->size(), designed);
+        QCOMPARE(xSize(id), designed);
+    }
+};
+
+QUENLO_X11_TEST_MAIN(TestDesktopX11)
+#include "tst_desktop_x11.moc"
