@@ -9,7 +9,7 @@
 #include "ProgramFolder.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Process.h"
 #include "traffic/window/frmRefresh.h"
 

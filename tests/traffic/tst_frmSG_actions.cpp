@@ -13,7 +13,7 @@
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
 #include "frame/Wait.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "traffic/dialogs/FrmDelPlan.h"
 #include "traffic/dialogs/FrmNewInput.h"
 #include "traffic/ttools/FrmTTsnag.h"

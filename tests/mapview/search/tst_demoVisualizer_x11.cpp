@@ -5,7 +5,7 @@
 
 #include "../support/VisualizerFolder.h"
 #include "mapview/gothere/GoThere.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Shell.h"
 
 using namespace visualizertest;
