@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "authoring/ProgramForms.h"
+#include "app/ProgramForms.h"
 #include "frame/Controls.h"
 #include "frame/Form.h"
 #include "frame/ProgramStyle.h"

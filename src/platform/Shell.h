@@ -1,7 +1,7 @@
 #pragma once
 // Opening a file through its association, as the desktop would on a double click. The real
 // opener asks xdg-open (or gio, where xdg-utils is not installed) with an argument list, never
-// through a shell; tests put a recording fake in its place.
+// through a shell; tests put a recording fake (platform/fakes) in its place.
 
 #include <QString>
 #include <QStringList>
@@ -22,20 +22,5 @@ void setAssociationOpener(AssociationOpener* replacement); // nullptr puts the r
 
 // Shorthand for associationOpener().open(path, error).
 bool openThroughAssociation(const QString& path, QString* error = nullptr);
-
-// Records the files it is asked to open and answers as told.
-class FakeAssociationOpener final : public AssociationOpener {
-public:
-    FakeAssociationOpener();
-    ~FakeAssociationOpener() override;
-    FakeAssociationOpener(const FakeAssociationOpener&) = delete;
-    FakeAssociationOpener& operator=(const FakeAssociationOpener&) = delete;
-
-    bool open(const QString& path, QString* error) override;
-
-    QStringList opened; // every path asked for, in order, also the failed ones
-    bool succeeds = true;
-    QString failure = QStringLiteral("No program is associated with the file");
-};
 
 } // namespace platform

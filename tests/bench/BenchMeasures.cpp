@@ -25,7 +25,7 @@
 #include <functional>
 #include <map>
 
-#include "authoring/ProgramForms.h"
+#include "app/ProgramForms.h"
 #include "authoring/creator/FrmNewPlan.h"
 #include "authoring/editor/frmEditor.h"
 #include "authoring/finder/FrmFinder.h"
@@ -38,7 +38,7 @@
 #include "frame/WindowNames.h"
 #include "mapview/frmICAO.h"
 #include "mapview/visualizer/frmMap1.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "traffic/window/frmSG.h"
 
 #include "BenchData.h"

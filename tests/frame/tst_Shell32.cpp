@@ -2,7 +2,7 @@
 
 #include "frame/Shell32.h"
 #include "frame/Wait.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 
 using platform::FakeLauncher;
 using platform::FakeWindowSystem;

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "frame/cSendKeys.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 
 // Key traces: +n key down, -n key up, by virtual-key code.
 // 16 Shift, 17 Ctrl, 18 Alt, 13 Enter, 37 Left, 115 F4, 65.. letters, 221 "}".

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "mapview/database/FixedDriveSearch.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 
 namespace {
 

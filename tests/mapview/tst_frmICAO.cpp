@@ -20,7 +20,7 @@
 #include "mapview/database/AirportIndexImport.h"
 #include "mapview/database/ZipArchive.h"
 #include "mapview/frmICAO.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 
 namespace {
 

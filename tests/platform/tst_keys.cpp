@@ -4,7 +4,7 @@
 
 #include <X11/keysym.h>
 
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Keys.h"
 #include "platform/Windows.h"
 

@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Process.h"
 
 using namespace platform;

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/System.h"
 
 using namespace platform;

@@ -9,8 +9,9 @@
 #include "ProgramFolder.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
-#include "platform/Fakes.h"
 #include "frame/Simulator.h"
+#include "platform/Process.h"
+#include "platform/fakes/Fakes.h"
 #include "traffic/window/frmRefresh.h"
 
 using namespace mainwindowtest;

@@ -7,7 +7,7 @@
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
 #include "frame/frmBrowser.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "traffic/filing/FiledPlanInfo.h"
 #include "traffic/dialogs/FrmDelPlan.h"
 #include "traffic/window/TrafficActions.h"

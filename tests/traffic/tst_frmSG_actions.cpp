@@ -14,7 +14,7 @@
 #include "frame/FrmSetup.h"
 #include "frame/Simulator.h"
 #include "frame/Wait.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "traffic/dialogs/FrmDelPlan.h"
 #include "traffic/dialogs/FrmNewInput.h"
 #include "traffic/ttools/FrmTTsnag.h"

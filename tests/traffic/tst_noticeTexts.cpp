@@ -11,7 +11,7 @@
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSplash.h"
 #include "frame/FrmStart.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "traffic/ttools/TToolsRun.h"

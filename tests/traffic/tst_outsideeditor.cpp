@@ -4,7 +4,7 @@
 #include "ActionTestSupport.h"
 #include "ProgramFolder.h"
 
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "traffic/window/OutsideEditor.h"
 #include "traffic/window/TrafficActions.h"
 

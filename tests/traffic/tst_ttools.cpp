@@ -6,7 +6,7 @@
 #include "ProgramFolder.h"
 
 #include "frame/FrmOverwrite.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/TextFile.h"
 #include "traffic/ttools/BaseName.h"
 #include "traffic/ttools/FrmTTsnag.h"

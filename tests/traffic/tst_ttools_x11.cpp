@@ -6,7 +6,7 @@
 #include "ActionTestSupport.h"
 #include "ProgramFolder.h"
 
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/TextFile.h"
 #include "traffic/ttools/FrmTTsnag.h"
 #include "traffic/ttools/TToolsRun.h"

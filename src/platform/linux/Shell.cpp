@@ -95,22 +95,4 @@ bool openThroughAssociation(const QString& path, QString* error)
     return associationOpener().open(path, error);
 }
 
-FakeAssociationOpener::FakeAssociationOpener()
-{
-    setAssociationOpener(this);
-}
-
-FakeAssociationOpener::~FakeAssociationOpener()
-{
-    setAssociationOpener(nullptr);
-}
-
-bool FakeAssociationOpener::open(const QString& path, QString* error)
-{
-    opened.append(path);
-    if (!succeeds && error)
-        *error = failure;
-    return succeeds;
-}
-
 } // namespace platform

@@ -7,7 +7,7 @@
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
 #include "frame/FrameForms.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/TrafficForms.h"
 

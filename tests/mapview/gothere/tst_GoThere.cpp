@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "mapview/gothere/GoThere.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
 

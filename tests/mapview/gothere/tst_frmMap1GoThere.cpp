@@ -7,7 +7,7 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
 #include "mapview/gothere/GoThere.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 

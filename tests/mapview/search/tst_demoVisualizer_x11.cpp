@@ -6,7 +6,7 @@
 #include "X11TestMain.h"
 #include "../support/VisualizerFolder.h"
 #include "mapview/gothere/GoThere.h"
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 #include "platform/Shell.h"
 
 using namespace visualizertest;

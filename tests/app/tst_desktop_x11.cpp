@@ -12,7 +12,7 @@
 #include "authoring/creator/CreatorFixture.h"
 #include "traffic/ProgramFolder.h"
 
-#include "authoring/ProgramForms.h"
+#include "app/ProgramForms.h"
 #include "frame/Form.h"
 #include "frame/ModuleVars.h"
 #include "frame/WindowNames.h"

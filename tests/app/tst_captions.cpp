@@ -23,7 +23,7 @@
 #include "mapview/support/VisualizerFolder.h"
 #include "traffic/ProgramFolder.h"
 
-#include "authoring/ProgramForms.h"
+#include "app/ProgramForms.h"
 #include "frame/Controls.h"
 #include "frame/Form.h"
 #include "frame/ModuleVars.h"

@@ -1,9 +1,9 @@
 #include "ProgramForms.h"
 
-#include "AuthoringForms.h"
+#include "authoring/AuthoringForms.h"
 #include "frame/FrameForms.h"
 #include "mapview/MapviewForms.h"
-#include "merger/MergerForms.h"
+#include "authoring/merger/MergerForms.h"
 #include "traffic/TrafficForms.h"
 
 void registerProgramForms()

@@ -12,6 +12,7 @@
 
 #include "platform/Keys.h"
 #include "platform/Process.h"
+#include "platform/Shell.h"
 #include "platform/System.h"
 #include "platform/Windows.h"
 
@@ -177,6 +178,21 @@ public:
     FakeDriveRoots& operator=(const FakeDriveRoots&) = delete;
 
     QStringList roots;
+};
+
+// Records the files it is asked to open and answers as told.
+class FakeAssociationOpener final : public AssociationOpener {
+public:
+    FakeAssociationOpener();
+    ~FakeAssociationOpener() override;
+    FakeAssociationOpener(const FakeAssociationOpener&) = delete;
+    FakeAssociationOpener& operator=(const FakeAssociationOpener&) = delete;
+
+    bool open(const QString& path, QString* error) override;
+
+    QStringList opened; // every path asked for, in order, also the failed ones
+    bool succeeds = true;
+    QString failure = QStringLiteral("No program is associated with the file");
 };
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/Fakes.h"
+#include "platform/fakes/Fakes.h"
 
 #include <cerrno>
 
@@ -287,6 +287,24 @@ FakeDriveRoots::FakeDriveRoots(QStringList list)
 FakeDriveRoots::~FakeDriveRoots()
 {
     setFixedDriveRoots(nullptr);
+}
+
+FakeAssociationOpener::FakeAssociationOpener()
+{
+    setAssociationOpener(this);
+}
+
+FakeAssociationOpener::~FakeAssociationOpener()
+{
+    setAssociationOpener(nullptr);
+}
+
+bool FakeAssociationOpener::open(const QString& path, QString* error)
+{
+    opened.append(path);
+    if (!succeeds && error)
+        *error = failure;
+    return succeeds;
 }
 
 } // namespace platform

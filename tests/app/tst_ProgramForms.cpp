@@ -2,7 +2,7 @@
 // another library never finds nothing.
 #include <QtTest>
 
-#include "authoring/ProgramForms.h"
+#include "app/ProgramForms.h"
 #include "frame/Form.h"
 #include "frame/WindowNames.h"
 
