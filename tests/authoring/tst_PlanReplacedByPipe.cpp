@@ -1,0 +1,154 @@
+// A plan that became a named pipe after its dialog listed it: Load in the open-plan dialog and
+// Merge in the merger say they cannot read it at once, instead of holding the program until
+// something writes into the pipe.
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "../traffic/ActionTestSupport.h"
+#include "../traffic/ProgramFolder.h"
+
+#include "authoring/AuthoringForms.h"
+#include "authoring/files/FrmOldFile.h"
+#include "authoring/merger/FrmMerge.h"
+#include "frame/FrameForms.h"
+#include "frame/FrmMsgBox2.h"
+
+namespace {
+
+class StandIn : public Form {
+public:
+    explicit StandIn(const char* name)
+        : Form(QString::fromLatin1(name))
+    {
+    }
+};
+
+QString notice()
+{
+    FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
+    return box && box->Label3 ? box->Label3->text() : QString();
+}
+
+// Puts a named pipe in the place of a file. A reader that waits in the pipe's open is let go
+// after two seconds, and wasHeld() tells so: a wait fails the test rather than hanging it.
+class PipeInPlace {
+public:
+    explicit PipeInPlace(const QString& path)
+        : m_path(QFile::encodeName(path))
+    {
+        QFile::remove(path);
+        m_made = ::mkfifo(m_path.constData(), 0600) == 0;
+        m_thread = std::thread([this] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!m_done) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
+                    continue;
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    m_held = true;
+                    ::close(fd);
+                }
+            }
+        });
+    }
+    ~PipeInPlace()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    bool made() const { return m_made; }
+    bool wasHeld() const { return m_held; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false;
+    std::atomic<bool> m_done { false };
+    std::atomic<bool> m_held { false };
+    std::thread m_thread;
+};
+
+} // namespace
+
+class TestPlanReplacedByPipe : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolder> m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        registerFrameForms();
+        registerAuthoringForms();
+        for (const char* name : { WindowNames::frmEditor, WindowNames::frmSG, WindowNames::frmBrowser })
+            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
+    }
+    void init()
+    {
+        resetProgramState();
+        m_folder = std::make_unique<ProgramFolder>();
+        QVERIFY(m_folder->addPlan(QStringLiteral("a.txt"), "plan a"));
+        QVERIFY(m_folder->addPlan(QStringLiteral("b.txt"), "plan b"));
+    }
+    void cleanup()
+    {
+        resetProgramState();
+        m_folder.reset();
+    }
+
+    void openPlanDialogLoad()
+    {
+        bool held = false;
+        QString shown;
+        bool stillOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* open = Forms::get<FrmOldFile>();
+            QVERIFY(open);
+            open->List1->setCurrentRow(1);
+            QCOMPARE(open->List1->currentItem()->text(), QStringLiteral("b.txt"));
+            {
+                PipeInPlace pipe(m_folder->path(QStringLiteral("TXT_MyPlans/b.txt")));
+                QVERIFY(pipe.made());
+                open->CmdAppend_Click();
+                held = pipe.wasHeld();
+            }
+            shown = notice();
+            stillOpen = Forms::isLoaded(QString::fromLatin1(FrmOldFile::kName));
+            if (auto* still = Forms::get<FrmOldFile>())
+                still->Command1_Click();
+        });
+        QString name, text;
+        const int answer = askForPlan(&name, &text);
+        QVERIFY2(!held, "Load waited for a writer");
+        QCOMPARE(answer, 2);
+        QCOMPARE(shown, QStringLiteral("Unable to read b.txt"));
+        QVERIFY(stillOpen);
+    }
+
+    void merge()
+    {
+        FrmMerge* merger = Forms::ref<FrmMerge>();
+        QVERIFY(merger);
+        merger->Show();
+        for (const char* name : { "a.txt", "b.txt" }) {
+            const QList<QListWidgetItem*> items = merger->List1->findItems(QString::fromLatin1(name), Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            merger->List1_Click(merger->List1->row(items.first()));
+        }
+        merger->Text1->setText(QStringLiteral("merged.txt"));
+        PipeInPlace pipe(m_folder->path(QStringLiteral("TXT_MyPlans/b.txt")));
+        QVERIFY(pipe.made());
+        merger->CmdAppend->click();
+        QVERIFY2(!pipe.wasHeld(), "Merge waited for a writer");
+        QCOMPARE(notice(), QStringLiteral("Unable to read b.txt"));
+        QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("TXT_MyPlans/merged.txt"))));
+    }
+};
+
+QTEST_MAIN(TestPlanReplacedByPipe)
+#include "tst_PlanReplacedByPipe.moc"
