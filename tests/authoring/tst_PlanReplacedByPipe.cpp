@@ -3,13 +3,7 @@
 // something writes into the pipe.
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
-
+#include "../platform/PipeInPlace.h"
 #include "../traffic/ActionTestSupport.h"
 #include "../traffic/ProgramFolder.h"
 
@@ -34,45 +28,6 @@ QString notice()
     FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
     return box && box->Label3 ? box->Label3->text() : QString();
 }
-
-// Puts a named pipe in the place of a file. A reader that waits in the pipe's open is let go
-// after two seconds, and wasHeld() tells so: a wait fails the test rather than hanging it.
-class PipeInPlace {
-public:
-    explicit PipeInPlace(const QString& path)
-        : m_path(QFile::encodeName(path))
-    {
-        QFile::remove(path);
-        m_made = ::mkfifo(m_path.constData(), 0600) == 0;
-        m_thread = std::thread([this] {
-            const auto start = std::chrono::steady_clock::now();
-            while (!m_done) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
-                    continue;
-                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    m_held = true;
-                    ::close(fd);
-                }
-            }
-        });
-    }
-    ~PipeInPlace()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-    bool made() const { return m_made; }
-    bool wasHeld() const { return m_held; }
-
-private:
-    QByteArray m_path;
-    bool m_made = false;
-    std::atomic<bool> m_done { false };
-    std::atomic<bool> m_held { false };
-    std::thread m_thread;
-};
 
 } // namespace
 

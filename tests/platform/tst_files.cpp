@@ -6,18 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
-#include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+
+#include "PipeInPlace.h"
 
 using namespace platform;
 
@@ -155,35 +152,17 @@ private slots:
         QFETCH(QString, kind);
         const QString path = m_root + "/plan.txt";
         const QString pipe = m_root + "/pipe";
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        if (kind == QLatin1String("pipe"))
-            QVERIFY(QFile::rename(pipe, path));
-        else if (kind == QLatin1String("link to pipe"))
+        // A reader held in the open of the pipe is let go after a while.
+        PipeInPlace fifo(kind == QLatin1String("pipe") ? path : pipe);
+        QVERIFY(fifo.made());
+        if (kind == QLatin1String("link to pipe"))
             QVERIFY(QFile::link(pipe, path));
         else if (kind == QLatin1String("device"))
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
-        else
+        else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(path));
         put(m_root + "/to.txt", "old");
-        const QByteArray fifo = QFile::encodeName(kind == QLatin1String("pipe") ? path : pipe);
 
-        // A reader held in the open of the pipe is let go after a while, so that a wait shows
-        // as a failure here rather than as a test that never ends.
-        std::atomic<bool> done { false };
-        std::atomic<bool> letGo { false };
-        std::thread writer([&] {
-            const auto start = std::chrono::steady_clock::now();
-            while (!done) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                if (std::chrono::steady_clock::now() - start < std::chrono::seconds(2))
-                    continue;
-                const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    letGo = true;
-                    ::close(fd);
-                }
-            }
-        });
         QByteArray bytes;
         QString text;
         QStringList lines;
@@ -192,9 +171,7 @@ private slots:
         const bool readT = readText(path, text);
         const bool readL = readLines(path, lines);
         const bool copied = copyFileReplacing(path, m_root + "/to.txt", &error);
-        done = true;
-        writer.join();
-        QVERIFY2(!letGo, "a read waited for a writer");
+        QVERIFY2(!fifo.wasHeld(), "a read waited for a writer");
         QVERIFY(!readB);
         QVERIFY(!readT);
         QVERIFY(!readL);
