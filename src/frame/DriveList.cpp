@@ -17,7 +17,7 @@ void DriveList::Refresh()
     const QSignalBlocker block(this);
     const QString current = currentText();
     clear();
-    QStringList roots = platform::fixedDriveRoots();
+    QStringList roots = platform::driveRoots();
     if (!roots.contains(QStringLiteral("/")))
         roots.prepend(QStringLiteral("/"));
     addItems(roots);

@@ -1,5 +1,5 @@
 #pragma once
-// A drive list as the Windows drive list control shows it: the roots of the fixed drives,
+// A drive list as the Windows drive list control shows it: the roots of the drives,
 // "/" first. Choosing another drive emits Change.
 
 #include <QComboBox>

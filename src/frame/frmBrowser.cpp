@@ -2,8 +2,8 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -14,6 +14,7 @@
 #include "Docs.h"
 #include "ModuleVars.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 namespace {
 
@@ -105,15 +106,23 @@ QString DocsView::relativeNameOf(const QUrl& url) const
     return cleanRelative(local.mid(folder.size() + 1));
 }
 
-QVariant DocsView::loadResource(int, const QUrl& name)
+QVariant DocsView::loadResource(int type, const QUrl& name)
 {
+    // A picture written into the page itself is the page's own.
+    if (name.scheme() == QLatin1String("data"))
+        return {};
     const QString file = docsFileOf(relativeNameOf(name));
-    if (file.isEmpty())
-        return {};
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
-    return in.readAll();
+    QByteArray bytes;
+    if (!file.isEmpty() && platform::readBytes(file, bytes))
+        return bytes;
+    // Refused or missing: an answer all the same, an empty one. Left without one, the document
+    // would read the file itself, wherever it lies (a way out of docs, an absolute path, a link).
+    if (type == QTextDocument::ImageResource) {
+        QImage nothing(1, 1, QImage::Format_ARGB32);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+    return QByteArray();
 }
 
 void DocsView::showPage(const QString& name)

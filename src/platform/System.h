@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform {
 
 // What the system's version call reports. Off Windows: ok with platformId -1.
@@ -26,13 +28,24 @@ bool workArea(QRect& area);
 // A folder private to the user for scratch files (never a fixed name in the shared /tmp).
 QString tempFolder();
 
-// Roots of the fixed drives: local disk file systems of the mount table, "/" first. A walk of
-// the drives walks each root on its own file system only: a mount point under a root is either
-// a root of its own, later in this list, or not a fixed drive at all (proc, sys, tmpfs, network).
+// Roots of the drives the drive list shows: "/" first, then the local disk file systems of the
+// mount table, in its order (removable ones too, as the Windows drive list shows every drive).
+QStringList driveRoots();
+// Roots of the fixed drives, which the drive search walks: those of driveRoots() less a network
+// root and the devices the system marks removable (a USB stick, a memory card). A walk of the
+// drives walks each root on its own file system only: a mount point under a root is either a
+// root of its own, later in this list, or not a fixed drive at all (proc, sys, tmpfs, network).
 QStringList fixedDriveRoots();
-// The same from the text of a mount table (/proc/mounts format), in its order, without duplicates.
-QStringList parseFixedDriveRoots(const QByteArray& mountTable);
-// Tests give a list of their own in place of the machine's roots; nullptr puts the real one back.
+// The same from the text of a mount table (/proc/mounts format), in its order, without
+// duplicates; a device is removable when isRemovable says so (empty: none is).
+QStringList parseDriveRoots(const QByteArray& mountTable);
+QStringList parseFixedDriveRoots(
+    const QByteArray& mountTable, const std::function<bool(const QString& device)>& isRemovable = {});
+// Whether the system marks the device of a mount (such as /dev/sdb1, or a link to it) removable,
+// or the memory card it is, as its entry in the device tree under sysFolder tells.
+bool isRemovableDevice(const QString& device, const QString& sysFolder = QStringLiteral("/sys"));
+// Tests give a list of their own in place of the machine's roots (both lists above); nullptr
+// puts the real ones back.
 void setFixedDriveRoots(const QStringList* roots);
 
 void sleepMs(int milliseconds);

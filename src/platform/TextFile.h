@@ -10,7 +10,8 @@ namespace platform {
 QString fromAnsi(const QByteArray& bytes); // Windows-1252 to text
 QByteArray toAnsi(const QString& text); // text to Windows-1252; unmappable characters become '?'
 
-// Whole file as bytes; false when it cannot be read.
+// Whole file as bytes; false when it cannot be read. Only a plain file is read: a folder, a
+// named pipe or a device in its place is a failure at once, never a wait for a writer.
 bool readBytes(const QString& path, QByteArray& bytes);
 // Whole file decoded from Windows-1252; false when it cannot be read.
 bool readText(const QString& path, QString& text);
@@ -25,8 +26,10 @@ bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* err
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // Temporary files of our own lie beside the file they are to become: "." + its name + "." + six
-// random letters + kTempSuffix. No listing of the program matches them (the leading dot hides
-// them, no pattern ends in the suffix); removeOwnTempFiles clears what an interruption left.
+// random letters + kTempSuffix, or "." + six random letters + kTempSuffix where the long form
+// would pass the file system's limit for a name (any name it takes can be written). No listing of the program matches
+// them (the leading dot hides them, no pattern ends in the suffix); removeOwnTempFiles clears what an interruption
+// left.
 inline constexpr const char* kTempSuffix = ".quenlo-tmp";
 bool isOwnTempFileName(const QString& fileName);
 // Removes the temporary files of our own in the folder; the number removed.

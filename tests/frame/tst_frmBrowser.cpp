@@ -1,11 +1,14 @@
 // The docs window: every opener's page and disabled entry, the page entries, the right-click
 // menu and printing, missing pages, and what links and pictures may load.
 #include <QApplication>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -85,6 +88,8 @@ private slots:
     void links();
     void resources_data();
     void resources();
+    void picturesOnAPage_data();
+    void picturesOnAPage();
     void sizeAndPlace();
     void closeDocs();
     void shippedPageFitsItsWindow_data();
@@ -356,10 +361,68 @@ void TestBrowser::resources()
         url = QUrl::fromLocalFile(docs(name.mid(6)));
     else if (name.startsWith(QLatin1Char('@')))
         url = QUrl::fromLocalFile(m_dir->path() + name.mid(1));
+    // A refused picture is answered too (with nothing to show), so that the document never
+    // reads the file itself.
     const QVariant data = browser()->WebBrowser1->loadResource(QTextDocument::ImageResource, url);
-    QCOMPARE(data.isValid(), loads);
-    if (loads)
-        QCOMPARE(data.toByteArray(), kPng);
+    QVERIFY(data.isValid());
+    QCOMPARE(data.toByteArray() == kPng, loads);
+}
+
+void TestBrowser::picturesOnAPage_data()
+{
+    // How a page names a picture; "@" stands for the folder that holds docs. The picture inside
+    // docs is green, the one outside red.
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("picture of the docs") << "images/inside.png" << true;
+    QTest::newRow("above the docs folder") << "../secret.png" << false;
+    QTest::newRow("far above and down again") << "../../../../../../../..@/secret.png" << false;
+    QTest::newRow("absolute path") << "@/secret.png" << false;
+    QTest::newRow("file address") << "file://@/secret.png" << false;
+    QTest::newRow("link inside docs to a picture outside") << "images/link.png" << false;
+}
+
+void TestBrowser::picturesOnAPage()
+{
+    // The page's document loads what the viewer refuses unless the viewer answers for it.
+    QFETCH(QString, src);
+    QFETCH(bool, shown);
+    const auto picture = [](Qt::GlobalColor colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    };
+    writeFile(m_dir->path() + QStringLiteral("/secret.png"), picture(Qt::red));
+    writeFile(docs(QStringLiteral("images/inside.png")), picture(Qt::green));
+    QVERIFY(QFile::link(m_dir->path() + QStringLiteral("/secret.png"), docs(QStringLiteral("images/link.png"))));
+    src.replace(QLatin1Char('@'), m_dir->path());
+    writeFile(docs(QStringLiteral("pictures.html")),
+        "<html><body><p><img src=\"" + src.toUtf8() + "\" width=\"40\" height=\"40\"></p></body></html>");
+    openDocs(QString::fromLatin1(DocsPages::help));
+    browser()->WebBrowser1->showPage(QStringLiteral("pictures.html"));
+    QCOMPARE(browser()->WebBrowser1->page(), QStringLiteral("pictures.html"));
+
+    QTextDocument* page = browser()->WebBrowser1->document();
+    page->setTextWidth(200);
+    QImage drawn(200, 100, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        page->drawContents(&painter, QRectF(0, 0, 200, 100));
+    }
+    bool red = false;
+    bool green = false;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            red = red || drawn.pixel(x, y) == qRgb(255, 0, 0);
+            green = green || drawn.pixel(x, y) == qRgb(0, 255, 0);
+        }
+    QVERIFY2(!red, "a picture from outside the docs folder was shown");
+    QCOMPARE(green, shown);
 }
 
 void TestBrowser::sizeAndPlace()

@@ -158,6 +158,8 @@ private slots:
                 removed = QDir(top.filePath("r/gone")).removeRecursively();
             return true;
         });
+        qint64 clock = 0; // every look at the clock finds a yield due
+        search.setClock([&] { return clock += FixedDriveSearch::kYieldEveryMs; });
         const bool canClose = ::geteuid() != 0;
         if (canClose)
             QVERIFY(QFile::setPermissions(top.filePath("r/closed"), QFileDevice::Permissions()));
@@ -170,23 +172,45 @@ private slots:
             QVERIFY(found != top.filePath("r/gone/AirportIndex"));
     }
 
-    void yieldsAfterEveryEntryAndCanStop()
+    void yieldsByWalkingTimeAndCanStop()
     {
+        // Each entry takes a millisecond of the search's clock here: the yields come with the
+        // first entry and then after every kYieldEveryMs of walking, not after every entry.
         QTemporaryDir top;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 40; ++i)
             makeFile(top.filePath(QStringLiteral("r/f%1").arg(i)), 1);
         makeFile(top.filePath("r/zz/AirportIndex"), 900000);
-        int yields = 0;
-        FixedDriveSearch counting(indexRule(), [&] { return ++yields > 0; });
+        const FixedDriveSearch* walking = nullptr;
+        QList<qint64> yieldsAt;
+        FixedDriveSearch counting(indexRule(), [&] {
+            yieldsAt.append(walking->entriesSeen());
+            return true;
+        });
+        walking = &counting;
+        counting.setClock([&] { return walking->entriesSeen(); });
         QCOMPARE(counting.findFirst({ top.filePath("r") }), top.filePath("r/zz/AirportIndex"));
-        QCOMPARE(yields, 11); // ten files and the folder; the hit ends the walk at once
+        QCOMPARE(yieldsAt, QList<qint64>({ 1, 13, 25, 37 })); // 41 entries in r; the hit ends the walk at once
         QVERIFY(!counting.stopped());
 
-        int left = 3;
-        FixedDriveSearch stopping(indexRule(), [&] { return --left > 0; });
+        // The time spent in the yield is not walking time.
+        qint64 extra = 0;
+        yieldsAt.clear();
+        FixedDriveSearch slowYield(indexRule(), [&] {
+            yieldsAt.append(walking->entriesSeen());
+            extra += 100;
+            return true;
+        });
+        walking = &slowYield;
+        slowYield.setClock([&] { return walking->entriesSeen() + extra; });
+        QCOMPARE(slowYield.findFirst({ top.filePath("r") }), top.filePath("r/zz/AirportIndex"));
+        QCOMPARE(yieldsAt, QList<qint64>({ 1, 13, 25, 37 }));
+
+        FixedDriveSearch stopping(indexRule(), [] { return false; });
+        walking = &stopping;
+        stopping.setClock([&] { return walking->entriesSeen(); });
         QCOMPARE(stopping.findFirst({ top.filePath("r") }), QString());
         QVERIFY(stopping.stopped());
-        QCOMPARE(stopping.entriesSeen(), 3);
+        QCOMPARE(stopping.entriesSeen(), 1);
     }
 
     void exactLettersAndEveryCandidate()

@@ -14,6 +14,8 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
+#include "PipeInPlace.h"
+
 using namespace platform;
 
 namespace {
@@ -133,6 +135,49 @@ private slots:
         QVERIFY(!readLines(m_root + "/none.txt", lines));
         QVERIFY(!readBytes(m_root + "/none.txt", bytes));
         QVERIFY(!readText(m_root + "/none.txt", text));
+    }
+
+    void onlyPlainFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a named pipe") << "link to pipe";
+        QTest::newRow("device") << "device";
+        QTest::newRow("folder") << "folder";
+    }
+    void onlyPlainFilesAreRead()
+    {
+        // Something put in a plan's place between listing and reading: the read fails at once,
+        // it never waits for a writer, and a copy of it fails the same way.
+        QFETCH(QString, kind);
+        const QString path = m_root + "/plan.txt";
+        const QString pipe = m_root + "/pipe";
+        // A reader held in the open of the pipe is let go after a while.
+        PipeInPlace fifo(kind == QLatin1String("pipe") ? path : pipe);
+        QVERIFY(fifo.made());
+        if (kind == QLatin1String("link to pipe"))
+            QVERIFY(QFile::link(pipe, path));
+        else if (kind == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        put(m_root + "/to.txt", "old");
+
+        QByteArray bytes;
+        QString text;
+        QStringList lines;
+        QString error;
+        const bool readB = readBytes(path, bytes);
+        const bool readT = readText(path, text);
+        const bool readL = readLines(path, lines);
+        const bool copied = copyFileReplacing(path, m_root + "/to.txt", &error);
+        QVERIFY2(!fifo.wasHeld(), "a read waited for a writer");
+        QVERIFY(!readB);
+        QVERIFY(!readT);
+        QVERIFY(!readL);
+        QVERIFY(!copied);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(get(m_root + "/to.txt"), QByteArray("old"));
     }
 
     void writeLinesAsWindowsText()

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/FileList.h"
 #include "platform/Paths.h"
@@ -56,6 +57,46 @@ private slots:
         QCOMPARE(QDir(m_root).entryList(QDir::Files | QDir::Hidden, QDir::Name),
             QStringList({ ".hidden", "plan.txt.abc123", QStringLiteral("x") + QLatin1String(kTempSuffix) }));
         QCOMPARE(removeOwnTempFiles(m_root + "/missing"), 0);
+    }
+
+    void everyNameTheFileSystemTakesSaves_data()
+    {
+        QTest::addColumn<QString>("name");
+        const long max = ::pathconf(QFile::encodeName(QDir::tempPath()).constData(), _PC_NAME_MAX);
+        const int longest = max > 0 ? int(max) : 255;
+        const auto plan
+            = [](int bytes) -> QString { return QString(bytes - 4, QLatin1Char('p')) + QStringLiteral(".txt"); };
+        QTest::newRow("long form just fits") << plan(longest - 19);
+        QTest::newRow("one over the long form") << plan(longest - 18);
+        QTest::newRow("about 250") << plan(250);
+        QTest::newRow("the longest name") << plan(longest);
+        // The limit counts bytes: two of them for each of these letters.
+        QTest::newRow("longest in two-byte letters")
+            << QString((longest - 4) / 2, QChar(0x00E9)) + QStringLiteral(".txt");
+    }
+    void everyNameTheFileSystemTakesSaves()
+    {
+        QFETCH(QString, name);
+        const QString path = m_root + QLatin1Char('/') + name;
+        put(QStringLiteral("from.bgl"), "copied");
+        QString error;
+        QVERIFY2(writeBytesAtomic(path, "first", &error), qPrintable(error));
+        QCOMPARE(get(name), QByteArray("first"));
+        QVERIFY2(writeBytesAtomic(path, "second", &error), qPrintable(error)); // over the old one
+        QCOMPARE(get(name), QByteArray("second"));
+        QVERIFY2(copyFileReplacing(m_root + "/from.bgl", path, &error), qPrintable(error));
+        QCOMPARE(get(name), QByteArray("copied"));
+
+        // Its temporary files are still ours: no listing shows them, the clearing removes them.
+        const QString staged = stageBytes(path, "staged", &error);
+        QVERIFY2(!staged.isEmpty(), qPrintable(error));
+        const QString aside = freeTempPath(path);
+        QVERIFY(isOwnTempFileName(QFileInfo(aside).fileName()));
+        QVERIFY(QFileInfo(aside).dir() == QDir(m_root));
+        QVERIFY(isOwnTempFileName(QFileInfo(staged).fileName()));
+        QCOMPARE(listFiles(m_root), QStringList({ "from.bgl", name }));
+        QCOMPARE(removeOwnTempFiles(m_root), 1);
+        QCOMPARE(QDir(m_root).entryList(QDir::Files | QDir::Hidden, QDir::Name), QStringList({ "from.bgl", name }));
     }
 
     void writeKeepsTheTargetsPermissions()

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSet>
 
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,12 +34,52 @@ struct Level {
     qsizetype next = 0;
 };
 
+bool isAscii(const char* name)
+{
+    for (; *name; ++name)
+        if (static_cast<unsigned char>(*name) >= 0x80)
+            return false;
+    return true;
+}
+
+// Equal ignoring the case of ASCII letters (never the locale's idea of case).
+bool asciiEqualIgnoringCase(const char* a, const char* b)
+{
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (; *a && *b; ++a, ++b)
+        if (lower(static_cast<unsigned char>(*a)) != lower(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
 } // namespace
 
 FixedDriveSearch::FixedDriveSearch(FileSearchRule rule, Yield yield)
     : m_rule(std::move(rule))
     , m_yield(std::move(yield))
 {
+    bool ascii = true;
+    for (const QChar c : m_rule.wantedName)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        m_asciiName = m_rule.wantedName.toLatin1();
+}
+
+qint64 FixedDriveSearch::now() const
+{
+    return m_clock ? m_clock() : m_started.elapsed();
+}
+
+bool FixedDriveSearch::yieldWhenDue()
+{
+    if (!m_yield || now() - m_lastYield < kYieldEveryMs)
+        return true;
+    if (!m_yield()) {
+        m_stopped = true;
+        return false;
+    }
+    m_lastYield = now(); // the time in the event loop is not walking time
+    return true;
 }
 
 QString FixedDriveSearch::findOnFixedDrives()
@@ -50,6 +91,10 @@ QString FixedDriveSearch::findFirst(const QStringList& roots)
 {
     m_stopped = false;
     m_entries = 0;
+    m_started.start();
+    // The first yield comes with the first entry: what waits (the window's own repaint, a timer
+    // already due) runs before the walk takes its first stretch of time.
+    m_lastYield = now() - kYieldEveryMs;
     QList<QByteArray> encoded;
     for (const QString& root : roots) {
         const QByteArray path = withoutTrailingSlash(QFile::encodeName(root));
@@ -104,9 +149,14 @@ bool FixedDriveSearch::walkRoot(const QByteArray& root, const QList<QByteArray>&
                             level.subFolders.append(std::move(path));
                     }
                 } else if (type == DT_REG) {
-                    const QString fileName = QFile::decodeName(name);
-                    if (fileName.compare(m_rule.wantedName, m_rule.letters) == 0
-                        && (haveStat || ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0) && S_ISREG(st.st_mode)) {
+                    // An ASCII name against an ASCII wanted name: compared as bytes, as the
+                    // text comparison would compare them.
+                    const bool same = !m_asciiName.isEmpty() && isAscii(name)
+                        ? (m_rule.letters == Qt::CaseSensitive ? std::strcmp(name, m_asciiName.constData()) == 0
+                                                               : asciiEqualIgnoringCase(name, m_asciiName.constData()))
+                        : QFile::decodeName(name).compare(m_rule.wantedName, m_rule.letters) == 0;
+                    if (same && (haveStat || ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                        && S_ISREG(st.st_mode)) {
                         const QString path = QFile::decodeName(childPath(folder, name));
                         if (!m_rule.isHit || m_rule.isHit(path, qint64(st.st_size))) {
                             ::closedir(dir);
@@ -115,14 +165,15 @@ bool FixedDriveSearch::walkRoot(const QByteArray& root, const QList<QByteArray>&
                         }
                     }
                 }
-                if (m_yield && !m_yield()) {
+                if (!yieldWhenDue()) {
                     ::closedir(dir);
-                    m_stopped = true;
                     return false;
                 }
             }
             ::closedir(dir);
         }
+        if (!yieldWhenDue())
+            return false;
         stack.append(std::move(level));
         // The next folder: the first unwalked sub-folder of the deepest level that has one.
         while (!stack.isEmpty() && stack.last().next >= stack.last().subFolders.size())

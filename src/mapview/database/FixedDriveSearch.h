@@ -5,9 +5,12 @@
 // over, and each root is walked on its own file system only: a mount point met on the way is a
 // root of its own later in the list (walked there, not twice) or no fixed drive at all.
 //
-// The search hands control back after every entry (the caller's yield, which runs the event
-// loop), so windows stay alive while whole drives are walked; it stops at the first hit.
+// The search hands control back (the caller's yield, which runs the event loop) after its first
+// entry and then whenever it has walked for kYieldEveryMs since it last did, checked after every
+// entry and every folder, so windows stay alive while whole drives are walked without a yield's
+// cost on every entry. It stops at the first hit.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -22,8 +25,9 @@ struct FileSearchRule {
 
 class FixedDriveSearch {
 public:
-    // Called after every entry; returning false ends the search without a hit.
+    // Called now and then (see above); returning false ends the search without a hit.
     using Yield = std::function<bool()>;
+    static constexpr qint64 kYieldEveryMs = 12;
 
     explicit FixedDriveSearch(FileSearchRule rule, Yield yield = {});
 
@@ -37,11 +41,23 @@ public:
     // Entries examined by the last search.
     qint64 entriesSeen() const { return m_entries; }
 
+    // The clock the yields are timed by, in milliseconds; empty: the time since the search began.
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
 private:
     bool walkRoot(const QByteArray& root, const QList<QByteArray>& otherRoots, QString& hit);
+    qint64 now() const;
+    // Yields when it is time; false when the yield ended the search.
+    bool yieldWhenDue();
 
     FileSearchRule m_rule;
     Yield m_yield;
+    std::function<qint64()> m_clock;
+    QElapsedTimer m_started;
+    qint64 m_lastYield = 0;
     bool m_stopped = false;
     qint64 m_entries = 0;
+    // The wanted name as bytes when it is plain ASCII: most names are then told apart without
+    // being decoded.
+    QByteArray m_asciiName;
 };

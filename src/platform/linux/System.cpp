@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,9 +118,32 @@ QString tempFolder()
     return folder;
 }
 
-QStringList parseFixedDriveRoots(const QByteArray& mountTable)
+namespace {
+
+struct Mount {
+    QString device;
+    QString point;
+    QString type;
+};
+
+QList<Mount> parseMounts(const QByteArray& mountTable)
 {
-    static const QStringList localTypes = {
+    QList<Mount> mounts;
+    const QList<QByteArray> lines = mountTable.split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
+        mounts.append(
+            { unescapeMountField(fields.at(0)), unescapeMountField(fields.at(1)), QString::fromLatin1(fields.at(2)) });
+    }
+    return mounts;
+}
+
+// File systems on a disk of the machine.
+bool isLocalDiskType(const QString& type)
+{
+    static const QStringList types = {
         QStringLiteral("ext2"),
         QStringLiteral("ext3"),
         QStringLiteral("ext4"),
@@ -135,44 +159,159 @@ QStringList parseFixedDriveRoots(const QByteArray& mountTable)
         QStringLiteral("zfs"),
         QStringLiteral("fuseblk"),
     };
-    QStringList roots { QStringLiteral("/") };
-    const QList<QByteArray> lines = mountTable.split('\n');
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() < 3)
+    return types.contains(type);
+}
+
+// A file system that lies on another machine: by its type, or by a source naming a host
+// ("server:/export", "//server/share").
+bool isNetworkMount(const Mount& mount)
+{
+    static const QStringList types = {
+        QStringLiteral("nfs"),
+        QStringLiteral("nfs4"),
+        QStringLiteral("cifs"),
+        QStringLiteral("smb3"),
+        QStringLiteral("smbfs"),
+        QStringLiteral("ncpfs"),
+        QStringLiteral("afs"),
+        QStringLiteral("9p"),
+        QStringLiteral("ceph"),
+        QStringLiteral("glusterfs"),
+        QStringLiteral("lustre"),
+        QStringLiteral("davfs"),
+        QStringLiteral("fuse.sshfs"),
+        QStringLiteral("fuse.glusterfs"),
+        QStringLiteral("fuse.rclone"),
+        QStringLiteral("fuse.s3fs"),
+    };
+    if (types.contains(mount.type))
+        return true;
+    if (mount.device.startsWith(QLatin1String("//")))
+        return true;
+    const qsizetype colon = mount.device.indexOf(QLatin1Char(':'));
+    return colon > 0 && !mount.device.startsWith(QLatin1Char('/'))
+        && mount.device.indexOf(QLatin1Char('/'), colon) == colon + 1;
+}
+
+// "/" first (whatever it is, as the drive list shows it), then the local disks in table order.
+// What is seen at a mount point is what was mounted there last.
+QStringList driveRootsOf(const QList<Mount>& mounts, const std::function<bool(const Mount&)>& keep)
+{
+    QHash<QString, qsizetype> visible;
+    for (qsizetype i = 0; i < mounts.size(); ++i)
+        visible.insert(mounts.at(i).point, i);
+    QStringList roots;
+    const auto root = visible.constFind(QStringLiteral("/"));
+    if (root == visible.cend() || !keep || keep(mounts.at(*root)))
+        roots.append(QStringLiteral("/"));
+    for (const Mount& listed : mounts) {
+        if (listed.point.isEmpty() || listed.point == QLatin1String("/") || roots.contains(listed.point))
             continue;
-        const QString type = QString::fromLatin1(fields.at(2));
-        if (!localTypes.contains(type))
-            continue;
-        const QString point = unescapeMountField(fields.at(1));
-        if (!point.isEmpty() && !roots.contains(point))
-            roots.append(point);
+        const Mount& mount = mounts.at(visible.value(listed.point));
+        if (isLocalDiskType(mount.type) && (!keep || keep(mount)))
+            roots.append(mount.point);
     }
     return roots;
 }
 
-namespace {
+QString readFirstLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(file.readLine()).trimmed();
+}
+
+// The folder of a block device in the system's device tree, by its name ("sdb1").
+QString blockFolder(const QString& sysFolder, const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.')))
+        return QString();
+    return QFileInfo(sysFolder + QStringLiteral("/class/block/") + name).canonicalFilePath();
+}
+
+bool isRemovableBlock(const QString& sysFolder, const QString& name, int depth)
+{
+    QString folder = blockFolder(sysFolder, name);
+    if (folder.isEmpty() || depth > 8)
+        return false;
+    // A partition is as removable as its disk.
+    if (QFileInfo::exists(folder + QStringLiteral("/partition")))
+        folder = QFileInfo(folder).path();
+    if (readFirstLine(folder + QStringLiteral("/removable")) == QLatin1String("1"))
+        return true;
+    // A memory card in a built-in reader is not flagged; its card type tells.
+    if (readFirstLine(folder + QStringLiteral("/device/type")) == QLatin1String("SD"))
+        return true;
+    // A mapped device (an encrypted or pooled volume) is removable when what it lies on is.
+    const QStringList under
+        = QDir(folder + QStringLiteral("/slaves")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    for (const QString& slave : under)
+        if (isRemovableBlock(sysFolder, slave, depth + 1))
+            return true;
+    return false;
+}
+
 const QStringList* g_driveRoots = nullptr;
+
+QByteArray machineMountTable()
+{
+    QFile mounts(QStringLiteral("/proc/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return mounts.readAll();
+}
+
+// A file mounted over a file (as containers do for /etc/hosts) is no drive to walk.
+QStringList foldersOnly(QStringList roots)
+{
+    roots.erase(std::remove_if(roots.begin(), roots.end(),
+                    [](const QString& root) { return root != QLatin1String("/") && !QFileInfo(root).isDir(); }),
+        roots.end());
+    return roots;
+}
+
 } // namespace
+
+bool isRemovableDevice(const QString& device, const QString& sysFolder)
+{
+    if (!device.startsWith(QLatin1Char('/')))
+        return false; // no device at all: a memory or overlay file system, a network source
+    // A name such as /dev/disk/by-label/STICK stands for the device it links to.
+    const QString real = QFileInfo(device).canonicalFilePath();
+    return isRemovableBlock(sysFolder, QFileInfo(real.isEmpty() ? device : real).fileName(), 0);
+}
+
+QStringList parseDriveRoots(const QByteArray& mountTable)
+{
+    return driveRootsOf(parseMounts(mountTable), {});
+}
+
+QStringList parseFixedDriveRoots(const QByteArray& mountTable, const std::function<bool(const QString&)>& isRemovable)
+{
+    return driveRootsOf(parseMounts(mountTable), [&isRemovable](const Mount& mount) {
+        return !isNetworkMount(mount) && !(isRemovable && isRemovable(mount.device));
+    });
+}
 
 void setFixedDriveRoots(const QStringList* roots)
 {
     g_driveRoots = roots;
 }
 
+QStringList driveRoots()
+{
+    if (g_driveRoots)
+        return *g_driveRoots;
+    return foldersOnly(parseDriveRoots(machineMountTable()));
+}
+
 QStringList fixedDriveRoots()
 {
     if (g_driveRoots)
         return *g_driveRoots;
-    QFile mounts(QStringLiteral("/proc/mounts"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return { QStringLiteral("/") };
-    // A file mounted over a file (as containers do for /etc/hosts) is no drive to walk.
-    QStringList roots = parseFixedDriveRoots(mounts.readAll());
-    roots.erase(
-        std::remove_if(roots.begin() + 1, roots.end(), [](const QString& root) { return !QFileInfo(root).isDir(); }),
-        roots.end());
-    return roots;
+    return foldersOnly(
+        parseFixedDriveRoots(machineMountTable(), [](const QString& device) { return isRemovableDevice(device); }));
 }
 
 void sleepMs(int milliseconds)

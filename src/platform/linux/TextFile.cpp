@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,6 +90,13 @@ QString writtenFile(const QString& target)
     return target;
 }
 
+// The longest name the folder's file system takes, in bytes.
+long nameMax(const QString& folder)
+{
+    const long max = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return max > 0 ? max : 255;
+}
+
 QString randomTempPath(const QString& target)
 {
     const QFileInfo info(target);
@@ -96,8 +104,50 @@ QString randomTempPath(const QString& target)
     QString random;
     for (int i = 0; i < 6; ++i)
         random += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return info.dir().filePath(
-        QLatin1Char('.') + info.fileName() + QLatin1Char('.') + random + QLatin1String(kTempSuffix));
+    const QString folder = info.dir().path();
+    const QString named = QLatin1Char('.') + info.fileName() + QLatin1Char('.') + random + QLatin1String(kTempSuffix);
+    const QString path = info.dir().filePath(named);
+    // The name tells whose file it is; a name the file system takes may leave no room for that,
+    // and then the short form (no name of the target) stands in for it.
+    if (QFile::encodeName(named).size() <= nameMax(folder) && QFile::encodeName(path).size() < PATH_MAX)
+        return path;
+    return info.dir().filePath(QLatin1Char('.') + random + QLatin1String(kTempSuffix));
+}
+
+// Opens a plain file for reading, never waiting: a named pipe or a device put where a file was
+// would hold the program until something wrote into it. -1 (errno set) for anything else.
+int openPlainFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st { };
+    if (::stat(name.constData(), &st) != 0)
+        return -1;
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    // Replaced since the look: the open itself does not wait, and the file it gives is checked.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+// The file's bytes from an open descriptor, which is closed.
+bool readAllAndClose(int fd, QByteArray& bytes)
+{
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
 // Opens a new temporary file of our own beside the target; -1 with *error when none can be made.
@@ -209,13 +259,17 @@ QString stageCopy(const QString& from, const QString& target, QString* error)
 {
     const QString src = nativePath(from);
     const QString file = writtenFile(nativePath(target));
-    const QFileInfo srcInfo(src);
-    if (srcInfo.isDir()) {
-        setError(error, QStringLiteral("it is a folder"));
+    const int fd = openPlainFile(src);
+    if (fd < 0) {
+        setError(error,
+            errno == EISDIR       ? QStringLiteral("it is a folder")
+                : errno == EINVAL ? QStringLiteral("it is not a plain file")
+                                  : errnoText());
         return QString();
     }
-    QFile in(src);
-    if (!in.open(QIODevice::ReadOnly)) {
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         setError(error, in.errorString());
         return QString();
     }
@@ -280,11 +334,8 @@ QByteArray toAnsi(const QString& text)
 
 bool readBytes(const QString& path, QByteArray& bytes)
 {
-    QFile file(nativePath(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    const int fd = openPlainFile(nativePath(path));
+    return fd >= 0 && readAllAndClose(fd, bytes);
 }
 
 bool readText(const QString& path, QString& text)
