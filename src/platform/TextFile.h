@@ -2,6 +2,7 @@
 // The system's own files are Windows files: Windows-1252 text with CR LF line ends.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ QByteArray toAnsi(const QString& text); // text to Windows-1252; unmappable char
 // Whole file as bytes; false when it cannot be read. Only a plain file is read: a folder, a
 // named pipe or a device in its place is a failure at once, never a wait for a writer.
 bool readBytes(const QString& path, QByteArray& bytes);
+// Opens a plain file for reading by parts, with the same rule as readBytes; false otherwise.
+bool openPlainForReading(const QString& path, QFile& file);
 // Whole file decoded from Windows-1252; false when it cannot be read.
 bool readText(const QString& path, QString& text);
 // The lines of a text file as a line-by-line reader sees them: split at CR LF, CR or LF,

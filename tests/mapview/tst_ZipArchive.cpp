@@ -10,6 +10,7 @@
 #include <zip.h>
 
 #include "mapview/database/ZipArchive.h"
+#include "platform/PipeInPlace.h"
 
 namespace {
 
@@ -150,6 +151,21 @@ private slots:
         // Nothing written, inside the target or beside it.
         QVERIFY(entries(target).isEmpty());
         QCOMPARE(entries(outer.path()), QStringList { QStringLiteral("target") });
+    }
+
+    // The airport information utility archives what the drive search found under the index's
+    // name: a named pipe there must fail at once, not hold the window until something writes.
+    void aPipeAsTheSourceIsRefusedAtOnce()
+    {
+        QTemporaryDir folder;
+        const QString source = folder.filePath(QStringLiteral("AirportIndex"));
+        PipeInPlace pipe(source);
+        QVERIFY(pipe.made());
+        QString error;
+        QVERIFY(!ZipArchiver::write(folder.filePath(QStringLiteral("QL.ql")), source, QStringLiteral("o.oco"), &error));
+        QVERIFY(!pipe.wasHeld());
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("QL.ql"))));
     }
 
     void onlyTheMemberIsWritten()

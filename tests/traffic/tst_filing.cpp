@@ -12,6 +12,7 @@
 #include "traffic/dialogs/FrmDelPlan.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/filing/frmInfoView.h"
+#include "platform/PipeInPlace.h"
 #include "platform/TextFile.h"
 
 #include <sys/inotify.h>
@@ -71,6 +72,7 @@ private slots:
     void deletionReportedOnlyWhenTheFileIsGone();
     void noStepLeavesAWrongInformationText();
     void leftoversOfOursAreRemovedAtTheNextLoad();
+    void aPipeAsTheInformationTextIsNotRead();
     void lineEnds_data();
     void lineEnds();
     void infoWindowShowsTheStartOfABigPlan();
@@ -607,4 +609,17 @@ void TestFiling::infoWindowShowsTheStartOfABigPlan()
 }
 
 QTEST_MAIN(TestFiling)
+// The information window reads the filed plan's text beside the traffic file: a named pipe put
+// there fails the read at once rather than freezing the window.
+void TestFiling::aPipeAsTheInformationTextIsNotRead()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("QuenloKLAX.txt"));
+    PipeInPlace pipe(path);
+    QVERIFY(pipe.made());
+    QString text;
+    QVERIFY(!readShownPart(path, text));
+    QVERIFY(!pipe.wasHeld());
+}
+
 #include "tst_filing.moc"

@@ -1,5 +1,7 @@
 #include "ZipArchive.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,9 +123,9 @@ bool ZipArchiver::write(
     if (!isSafeMemberName(memberName) || memberName.contains(QLatin1Char('/'))
         || memberName.contains(QLatin1Char('\\')))
         return fail(error, QStringLiteral("%1 is not a bare file name").arg(memberName));
-    QFile source(memberSource);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(error, QStringLiteral("%1 cannot be read: %2").arg(memberSource, source.errorString()));
+    QFile source;
+    if (!platform::openPlainForReading(memberSource, source))
+        return fail(error, QStringLiteral("%1 cannot be read: it is no plain file that can be opened").arg(memberSource));
     if (source.size() > kLargestMemberBytes)
         return fail(error, QStringLiteral("%1 is too large for the archive").arg(memberSource));
     // One byte past the cap tells a file that grew since it was measured.

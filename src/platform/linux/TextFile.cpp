@@ -332,6 +332,18 @@ QByteArray toAnsi(const QString& text)
     return bytes;
 }
 
+bool openPlainForReading(const QString& path, QFile& file)
+{
+    const int fd = openPlainFile(nativePath(path));
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool readBytes(const QString& path, QByteArray& bytes)
 {
     const int fd = openPlainFile(nativePath(path));

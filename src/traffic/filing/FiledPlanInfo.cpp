@@ -36,8 +36,8 @@ QString filedGroupOf(const QString& fileName)
 
 bool readShownPart(const QString& path, QString& text, bool* cut, qint64 limit)
 {
-    QFile file(platform::nativePath(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openPlainForReading(path, file))
         return false;
     const QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
