@@ -1,4 +1,5 @@
-// The state lists' matcher: an entry names a thing only when it is that thing.
+// The state lists' matcher: an entry names a thing only when it is that thing. The sorted
+// list's insert order: case ignored, a new item after the items equal to it.
 
 #include <QTest>
 
@@ -15,6 +16,8 @@ private slots:
     void removeTakesEveryNamingEntryAndNoOther();
     void addUnlessNamed();
     void filingParts();
+    void insertOrder_data();
+    void insertOrder();
 };
 
 void TestHiddenList::names_data()
@@ -118,6 +121,50 @@ void TestHiddenList::filingParts()
     QCOMPARE(HiddenList::filingFile(entry), QStringLiteral("KLAX.bgl"));
     QCOMPARE(HiddenList::filingGroup(QStringLiteral("nocomma")), QString());
     QCOMPARE(HiddenList::filingFile(QStringLiteral("nocomma")), QString());
+}
+
+void TestHiddenList::insertOrder_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QList<int>>("indexes"); // AddItem's answer for each item added
+
+    // A case-sensitive order would put every capital before every small letter.
+    QTest::newRow("capital after small") << true << QStringList { "bravo", "Charlie", "alpha", "Delta" }
+                                         << QStringList { "alpha", "bravo", "Charlie", "Delta" }
+                                         << QList<int> { 0, 1, 0, 3 };
+    QTest::newRow("small after capital") << true << QStringList { "Zulu", "yankee", "X-ray" }
+                                         << QStringList { "X-ray", "yankee", "Zulu" } << QList<int> { 0, 0, 0 };
+    // Items equal but for case stay in the order they came, each new one after them.
+    QTest::newRow("ties in arrival order")
+        << true << QStringList { "KLAX.txt", "klax.txt", "Klax.txt" }
+        << QStringList { "KLAX.txt", "klax.txt", "Klax.txt" } << QList<int> { 0, 1, 2 };
+    QTest::newRow("tie among others") << true << QStringList { "b", "A", "c", "a", "B" }
+                                      << QStringList { "A", "a", "b", "B", "c" } << QList<int> { 0, 0, 2, 1, 3 };
+    QTest::newRow("prefix first") << true << QStringList { "KLAX1.txt", "klax.txt" }
+                                  << QStringList { "klax.txt", "KLAX1.txt" } << QList<int> { 0, 0 };
+    QTest::newRow("unsorted keeps arrival")
+        << false << QStringList { "b", "A", "a" } << QStringList { "b", "A", "a" } << QList<int> { 0, 1, 2 };
+}
+
+void TestHiddenList::insertOrder()
+{
+    QFETCH(bool, sorted);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, expected);
+    QFETCH(QList<int>, indexes);
+    HiddenList list(sorted);
+    QList<int> got;
+    for (const QString& item : added)
+        got << list.AddItem(item);
+    QCOMPARE(list.items(), expected);
+    QCOMPARE(got, indexes);
+    if (sorted) { // sorting a whole list orders it as adding item by item does
+        QStringList all = added;
+        sortLikeList(all);
+        QCOMPARE(all, expected);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestHiddenList)
