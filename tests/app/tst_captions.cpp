@@ -20,8 +20,8 @@
 #include <QtTest>
 
 #include "authoring/creator/CreatorFixture.h"
-#include "mapview/support/VisualizerFolder.h"
-#include "traffic/ProgramFolder.h"
+#include "support/VisualizerFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "app/ProgramForms.h"
 #include "frame/Controls.h"

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QtTest>
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "authoring/creator/CreatorFixture.h"
-#include "traffic/ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "app/ProgramForms.h"
 #include "frame/Form.h"

@@ -13,7 +13,7 @@
 #include "traffic/TrafficForms.h"
 #include "traffic/window/frmSG.h"
 
-#include "../traffic/ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include <QtTest>
 

@@ -3,25 +3,18 @@
 // something writes into the pipe.
 #include <QtTest>
 
-#include "../platform/PipeInPlace.h"
-#include "../traffic/ActionTestSupport.h"
-#include "../traffic/ProgramFolder.h"
+#include "support/PipeInPlace.h"
+#include "traffic/ActionTestSupport.h"
+#include "support/ProgramFolder.h"
 
 #include "authoring/AuthoringForms.h"
 #include "authoring/files/FrmOldFile.h"
 #include "authoring/merger/FrmMerge.h"
 #include "frame/FrameForms.h"
 #include "frame/FrmMsgBox2.h"
+#include "support/StandInForm.h"
 
 namespace {
-
-class StandIn : public Form {
-public:
-    explicit StandIn(const char* name)
-        : Form(QString::fromLatin1(name))
-    {
-    }
-};
 
 QString notice()
 {
@@ -40,8 +33,7 @@ private slots:
     {
         registerFrameForms();
         registerAuthoringForms();
-        for (const char* name : { WindowNames::frmEditor, WindowNames::frmSG, WindowNames::frmBrowser })
-            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
+        registerStandIns({ WindowNames::frmEditor, WindowNames::frmSG, WindowNames::frmBrowser });
     }
     void init()
     {

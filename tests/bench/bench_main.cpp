@@ -27,7 +27,7 @@
 
 #include "BenchData.h"
 #include "BenchMeasures.h"
-#include "traffic/ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 namespace {
 

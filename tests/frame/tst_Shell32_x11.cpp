@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "frame/Shell32.h"
 #include "platform/Process.h"
 #include "platform/Windows.h"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "frame/Docs.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ QString docsDir()
 
 QString readAll(const QString& path)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return QString::fromUtf8(testsupport::readBytes(path));
 }
 
 QStringList htmlFiles()

@@ -24,16 +24,12 @@
 #include "frame/WindowNames.h"
 #include "frame/frmBrowser.h"
 #include "platform/System.h"
+#include "support/FileBytes.h"
+#include "support/StandInForm.h"
+
+using testsupport::writeBytes;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 void flushDeletes()
 {
@@ -59,14 +55,6 @@ QStringList disabledEntries()
 // One red pixel, a picture the pages may show.
 const QByteArray kPng = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4z8AAAAMBAQDJ/pLvAAAAAElFTkSuQmCC");
-
-class StubForm : public Form {
-public:
-    explicit StubForm(const QString& name)
-        : Form(name)
-    {
-    }
-};
 
 } // namespace
 
@@ -113,20 +101,16 @@ void TestBrowser::init()
 
     // Every page names itself and links to the next; pictures in images/, one file outside docs.
     for (const char* page : DocsPages::all)
-        writeFile(docs(QString::fromLatin1(page)),
+        QVERIFY(writeBytes(docs(QString::fromLatin1(page)),
             QByteArray("<html><body><h1>") + page + "</h1><p><a href=\"tour.html\">Tour</a></p>"
-                + "<p><a name=\"end\">end</a></p></body></html>");
-    writeFile(docs(QStringLiteral("images/shot.png")), kPng);
-    writeFile(m_dir->path() + QStringLiteral("/outside.html"), "<p>outside</p>");
-    writeFile(m_dir->path() + QStringLiteral("/secret.png"), kPng);
+                + "<p><a name=\"end\">end</a></p></body></html>"));
+    QVERIFY(writeBytes(docs(QStringLiteral("images/shot.png")), kPng));
+    QVERIFY(writeBytes(m_dir->path() + QStringLiteral("/outside.html"), "<p>outside</p>"));
+    QVERIFY(writeBytes(m_dir->path() + QStringLiteral("/secret.png"), kPng));
 
     if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmBrowser)))
         Forms::registerForm(QString::fromLatin1(WindowNames::frmBrowser), [] { return new frmBrowser; });
-    for (const char* name : { WindowNames::frmSG, WindowNames::FrmVersion, WindowNames::frmICAO }) {
-        const QString formName = QString::fromLatin1(name);
-        if (!Forms::isRegistered(formName))
-            Forms::registerForm(formName, [formName] { return new StubForm(formName); });
-    }
+    registerStandIns({ WindowNames::frmSG, WindowNames::FrmVersion, WindowNames::frmICAO }, StandInFor::Unregistered);
     frmBrowser::setPrinting({ {}, {}, [this](const QString& text, QWidget*) { m_messages << text; } });
 }
 
@@ -396,12 +380,12 @@ void TestBrowser::picturesOnAPage()
         image.save(&buffer, "PNG");
         return bytes;
     };
-    writeFile(m_dir->path() + QStringLiteral("/secret.png"), picture(Qt::red));
-    writeFile(docs(QStringLiteral("images/inside.png")), picture(Qt::green));
+    QVERIFY(writeBytes(m_dir->path() + QStringLiteral("/secret.png"), picture(Qt::red)));
+    QVERIFY(writeBytes(docs(QStringLiteral("images/inside.png")), picture(Qt::green)));
     QVERIFY(QFile::link(m_dir->path() + QStringLiteral("/secret.png"), docs(QStringLiteral("images/link.png"))));
     src.replace(QLatin1Char('@'), m_dir->path());
-    writeFile(docs(QStringLiteral("pictures.html")),
-        "<html><body><p><img src=\"" + src.toUtf8() + "\" width=\"40\" height=\"40\"></p></body></html>");
+    QVERIFY(writeBytes(docs(QStringLiteral("pictures.html")),
+        "<html><body><p><img src=\"" + src.toUtf8() + "\" width=\"40\" height=\"40\"></p></body></html>"));
     openDocs(QString::fromLatin1(DocsPages::help));
     browser()->WebBrowser1->showPage(QStringLiteral("pictures.html"));
     QCOMPARE(browser()->WebBrowser1->page(), QStringLiteral("pictures.html"));

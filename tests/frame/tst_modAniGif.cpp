@@ -13,16 +13,11 @@
 #include "GifFixture.h"
 #include "frame/ModuleVars.h"
 #include "frame/modAniGif.h"
+#include "support/FileBytes.h"
+
+using testsupport::writeBytes;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 const QList<FixtureFrame> kTwoFrames = {
     { 20, 12, 0, 0, 25, 1 },
@@ -167,7 +162,7 @@ void TestAniGif::truncatedFrameHeader()
 
 void TestAniGif::loadsFramesIntoTheArray()
 {
-    writeFile(QStringLiteral("docs/images/anim.gif"), makeGif(kTwoFrames));
+    QVERIFY(writeBytes(QStringLiteral("docs/images/anim.gif"), makeGif(kTwoFrames)));
     ImageArray images(m_first);
     QVERIFY(LoadAniGif(QStringLiteral("docs\\images\\anim.gif"), images));
     QVERIFY(m_messages.isEmpty());
@@ -187,7 +182,7 @@ void TestAniGif::loadsFramesIntoTheArray()
 
 void TestAniGif::oneFrameGif()
 {
-    writeFile(QStringLiteral("one.gif"), makeGif({ { 5, 5, 0, 0, 40, 2 } }));
+    QVERIFY(writeBytes(QStringLiteral("one.gif"), makeGif({ { 5, 5, 0, 0, 40, 2 } })));
     ImageArray images(m_first);
     QVERIFY(LoadAniGif(QStringLiteral("one.gif"), images));
     QCOMPARE(GifTotalFrames, 0);
@@ -197,9 +192,9 @@ void TestAniGif::oneFrameGif()
 
 void TestAniGif::secondLoadReplacesTheFrames()
 {
-    writeFile(
-        QStringLiteral("three.gif"), makeGif({ { 4, 4, 0, 0, 1, 1 }, { 4, 4, 0, 0, 1, 2 }, { 4, 4, 0, 0, 1, 3 } }));
-    writeFile(QStringLiteral("two.gif"), makeGif(kTwoFrames));
+    QVERIFY(writeBytes(
+        QStringLiteral("three.gif"), makeGif({ { 4, 4, 0, 0, 1, 1 }, { 4, 4, 0, 0, 1, 2 }, { 4, 4, 0, 0, 1, 3 } })));
+    QVERIFY(writeBytes(QStringLiteral("two.gif"), makeGif(kTwoFrames)));
     ImageArray images(m_first);
     QVERIFY(LoadAniGif(QStringLiteral("three.gif"), images));
     QCOMPARE(images.count(), 3);
@@ -239,7 +234,7 @@ void TestAniGif::failures()
     QFETCH(QString, message);
     QDir().mkpath(QStringLiteral("docs"));
     if (!content.isEmpty())
-        writeFile(QStringLiteral("bad.gif"), content);
+        QVERIFY(writeBytes(QStringLiteral("bad.gif"), content));
     ImageArray images(m_first);
     QVERIFY(!LoadAniGif(path, images));
     QCOMPARE(m_messages, QStringList { message });
@@ -257,7 +252,7 @@ void TestAniGif::failureKeepsElementZerosPicture()
     // The second frame is broken; the first has been loaded by then.
     const qsizetype data = gif.lastIndexOf('\x2C') + 10;
     gif.replace(data, 4, QByteArray(4, '\x0F'));
-    writeFile(QStringLiteral("bad.gif"), gif);
+    QVERIFY(writeBytes(QStringLiteral("bad.gif"), gif));
 
     ImageArray images(m_first);
     QVERIFY(!LoadAniGif(QStringLiteral("bad.gif"), images));
@@ -270,7 +265,7 @@ void TestAniGif::loadsTheProgramsLogo()
 {
     QFile logo(QStringLiteral(QUENLO_SOURCE_DIR "/resources/program/docs/images/animation2.gif"));
     QVERIFY(logo.open(QIODevice::ReadOnly));
-    writeFile(QStringLiteral("docs/images/animation2.gif"), logo.readAll());
+    QVERIFY(writeBytes(QStringLiteral("docs/images/animation2.gif"), logo.readAll()));
     ImageArray images(m_first);
     QVERIFY(LoadAniGif(QStringLiteral("docs\\images\\animation2.gif"), images));
     QVERIFY(GifTotalFrames >= 2);

@@ -10,7 +10,7 @@
 
 #include <X11/Xlib.h>
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "frame/ModuleVars.h"
 #include "frame/modAniGif.h"
 

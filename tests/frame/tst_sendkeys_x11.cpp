@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "frame/cSendKeys.h"
 #include "platform/Keys.h"
 

@@ -10,22 +10,13 @@
 #include <zip.h>
 
 #include "mapview/database/ZipArchive.h"
-#include "platform/PipeInPlace.h"
+#include "support/PipeInPlace.h"
+#include "support/FileBytes.h"
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An archive with the given members, written with libzip directly.
 void makeZip(const QString& path, const QList<QPair<QByteArray, QByteArray>>& members)
@@ -63,7 +54,7 @@ private slots:
     {
         QTemporaryDir program, target;
         const QByteArray bytes = sampleIndex();
-        writeFile(program.filePath(QStringLiteral("o.oco")), bytes);
+        QVERIFY(writeBytes(program.filePath(QStringLiteral("o.oco")), bytes));
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         QString error;
         QVERIFY2(
@@ -79,7 +70,7 @@ private slots:
         zip_discard(zip);
 
         QVERIFY2(ZipExtractor::extract(archive, target.path(), QStringLiteral("o.oco"), &error), qPrintable(error));
-        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), bytes);
+        QCOMPARE(readBytes(target.filePath(QStringLiteral("o.oco"))), bytes);
         QCOMPARE(entries(target.path()), QStringList { QStringLiteral("o.oco") });
         QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("o.oco") }));
     }
@@ -89,11 +80,11 @@ private slots:
         QTemporaryDir program, target;
         QVERIFY(QDir(program.path()).mkpath(QStringLiteral("deep/er")));
         const QString source = program.filePath(QStringLiteral("deep/er/AirportIndex"));
-        writeFile(source, "Spain|Madrid|Madrid|Barajas|LEMD|\r\n");
+        QVERIFY(writeBytes(source, "Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
         QVERIFY(ZipArchiver::write(program.filePath(QStringLiteral("QL.ql")), source));
         QVERIFY(ZipExtractor::extract(program.filePath(QStringLiteral("QL.ql")), target.path()));
         QCOMPARE(
-            readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
+            readBytes(target.filePath(QStringLiteral("o.oco"))), QByteArray("Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
     }
 
     void refusals_data()
@@ -121,13 +112,13 @@ private slots:
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         const QByteArray bytes = sampleIndex();
         if (kind == QLatin1String("text")) {
-            writeFile(archive, "United States|Texas|Austin|Bergstrom|KAUS|\r\n");
+            QVERIFY(writeBytes(archive, "United States|Texas|Austin|Bergstrom|KAUS|\r\n"));
         } else if (kind == QLatin1String("empty")) {
-            writeFile(archive, QByteArray());
+            QVERIFY(writeBytes(archive, QByteArray()));
         } else if (kind == QLatin1String("truncated") || kind == QLatin1String("corrupt")) {
-            writeFile(program.filePath(QStringLiteral("src")), bytes);
+            QVERIFY(writeBytes(program.filePath(QStringLiteral("src")), bytes));
             QVERIFY(ZipArchiver::write(archive, program.filePath(QStringLiteral("src"))));
-            QByteArray zipped = readFile(archive);
+            QByteArray zipped = readBytes(archive);
             if (kind == QLatin1String("truncated")) {
                 zipped.chop(zipped.size() / 3);
             } else {
@@ -135,7 +126,7 @@ private slots:
                 zipped[60] = char(zipped.at(60) ^ 0x5a);
                 zipped[61] = char(zipped.at(61) ^ 0x5a);
             }
-            writeFile(archive, zipped);
+            QVERIFY(writeBytes(archive, zipped));
         } else if (kind == QLatin1String("bomb")) {
             // Zeros pack into a small archive that unpacks to more than any airport index.
             makeZip(archive, { { "o.oco", QByteArray(kLargestMemberBytes + 1, '\0') } });
@@ -175,7 +166,7 @@ private slots:
         makeZip(archive, { { "readme.txt", "x" }, { "sub/o.oco", "y" }, { "o.oco", "the one" } });
         QVERIFY(ZipExtractor::extract(archive, target.path()));
         QCOMPARE(entries(target.path()), QStringList { QStringLiteral("o.oco") });
-        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("the one"));
+        QCOMPARE(readBytes(target.filePath(QStringLiteral("o.oco"))), QByteArray("the one"));
     }
 
     void aFailedWriteKeepsTheOldArchive_data()
@@ -192,10 +183,10 @@ private slots:
         QTemporaryDir program;
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         const QString source = program.filePath(QStringLiteral("o.oco"));
-        writeFile(source, "old|||||\r\n");
+        QVERIFY(writeBytes(source, "old|||||\r\n"));
         QVERIFY(ZipArchiver::write(archive, source));
-        const QByteArray old = readFile(archive);
-        writeFile(source, sampleIndex());
+        const QByteArray old = readBytes(archive);
+        QVERIFY(writeBytes(source, sampleIndex()));
 
         QString member = QStringLiteral("o.oco");
         QString from = source;
@@ -218,7 +209,7 @@ private slots:
         QFile::setPermissions(program.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
-        QCOMPARE(readFile(archive), old);
+        QCOMPARE(readBytes(archive), old);
         QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("o.oco") }));
     }
 
@@ -227,12 +218,12 @@ private slots:
         QTemporaryDir program, target;
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         const QString source = program.filePath(QStringLiteral("src"));
-        writeFile(source, "first");
+        QVERIFY(writeBytes(source, "first"));
         QVERIFY(ZipArchiver::write(archive, source));
-        writeFile(source, "second");
+        QVERIFY(writeBytes(source, "second"));
         QVERIFY(ZipArchiver::write(archive, source));
         QVERIFY(ZipExtractor::extract(archive, target.path()));
-        QCOMPARE(readFile(target.filePath(QStringLiteral("o.oco"))), QByteArray("second"));
+        QCOMPARE(readBytes(target.filePath(QStringLiteral("o.oco"))), QByteArray("second"));
         QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("src") }));
     }
 };

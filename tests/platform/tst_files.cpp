@@ -14,26 +14,16 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-#include "PipeInPlace.h"
+#include "support/FileBytes.h"
+#include "support/PipeInPlace.h"
 
 using namespace platform;
 
 namespace {
 
-void put(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 QByteArray get(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
+    return testsupport::readBytes(path, "<missing>");
 }
 
 } // namespace
@@ -121,7 +111,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         const QString path = m_root + "/f.txt";
-        put(path, bytes);
+        QVERIFY(testsupport::writeBytes(path, bytes));
         QStringList got { "stale" };
         QVERIFY(readLines(path, got));
         QCOMPARE(got, lines);
@@ -161,7 +151,7 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
         else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(path));
-        put(m_root + "/to.txt", "old");
+        QVERIFY(testsupport::writeBytes(m_root + "/to.txt", "old"));
 
         QByteArray bytes;
         QString text;
@@ -194,7 +184,7 @@ private slots:
     void writeReplacesLongerFileWhole()
     {
         const QString path = m_root + "/settings.cfg";
-        put(path, QByteArray(5000, 'x'));
+        QVERIFY(testsupport::writeBytes(path, QByteArray(5000, 'x')));
         QVERIFY(writeBytesAtomic(path, "short"));
         QCOMPARE(get(path), QByteArray("short"));
         // No temporary file is left beside it.
@@ -203,7 +193,7 @@ private slots:
 
     void writeFindsExistingSpelling()
     {
-        put(m_root + "/QL_Settings.cfg", "old");
+        QVERIFY(testsupport::writeBytes(m_root + "/QL_Settings.cfg", "old"));
         QVERIFY(writeBytesAtomic(m_root + "/ql_settings.CFG", "new"));
         QCOMPARE(get(m_root + "/QL_Settings.cfg"), QByteArray("new"));
         QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList { "QL_Settings.cfg" });
@@ -214,7 +204,7 @@ private slots:
         if (::geteuid() == 0)
             QSKIP("folder permissions do not hold back root");
         const QString folder = m_root + "/ro";
-        put(folder + "/keep.txt", "old text");
+        QVERIFY(testsupport::writeBytes(folder + "/keep.txt", "old text"));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
         QString error;
         const bool ok = writeBytesAtomic(folder + "/keep.txt", "new", &error);
@@ -239,7 +229,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, size);
         const QString path = m_root + "/plan.txt";
-        put(path, "old text");
+        QVERIFY(testsupport::writeBytes(path, "old text"));
         struct rlimit old { };
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
         struct rlimit small = old;
@@ -285,7 +275,7 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(bool, exists);
-        put(m_root + "/Plans/KLAX.txt", "x");
+        QVERIFY(testsupport::writeBytes(m_root + "/Plans/KLAX.txt", "x"));
         const QString path = relative.isEmpty() ? relative : m_root + "/" + relative;
         QCOMPARE(pathExists(path), exists);
     }
@@ -295,7 +285,7 @@ private slots:
         QVERIFY(!pathExists("/"));
         // Relative paths are found from the program folder, the current directory.
         QVERIFY(QDir::setCurrent(m_root));
-        put(m_root + "/ttools/source/Airports.txt", "x");
+        QVERIFY(testsupport::writeBytes(m_root + "/ttools/source/Airports.txt", "x"));
         QVERIFY(pathExists("ttools\\source\\*.txt"));
         QVERIFY(pathExists("TTools\\Source"));
         QVERIFY(!pathExists("ttools\\result\\*.bgl"));
@@ -325,7 +315,7 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(QString, expected);
-        put(m_root + "/Scenery/World/scenery/demcat19.bgl", "x");
+        QVERIFY(testsupport::writeBytes(m_root + "/Scenery/World/scenery/demcat19.bgl", "x"));
         QDir().mkpath(m_root + "/data");
         QDir().mkpath(m_root + "/Data");
         QCOMPARE(joinPath(m_root, relative), m_root + "/" + expected);
@@ -333,7 +323,7 @@ private slots:
 
     void nativePathOfAbsoluteAndRelative()
     {
-        put(m_root + "/Folder/File.txt", "x");
+        QVERIFY(testsupport::writeBytes(m_root + "/Folder/File.txt", "x"));
         QCOMPARE(nativePath(m_root + "\\folder\\FILE.TXT"), m_root + "/Folder/File.txt");
         QVERIFY(QDir::setCurrent(m_root));
         QCOMPARE(nativePath("FOLDER\\file.txt"), QString("Folder/File.txt"));
@@ -377,7 +367,7 @@ private slots:
     void listFilesPatternAndOrder()
     {
         for (const char* name : { "b.bgl", "TrafficX.bgl", "a.bgl", "A.bgl", "C.BGL", "x.bgl.bak", "plan.txt" })
-            put(m_root + "/" + name, "x");
+            QVERIFY(testsupport::writeBytes(m_root + "/" + name, "x"));
         QDir().mkpath(m_root + "/folder.bgl");
         bool ok = false;
         QCOMPARE(listFiles(m_root, "*.bgl*", &ok),
@@ -400,7 +390,7 @@ private slots:
     {
         for (const char* name : { "beta", "Alpha", "alpha", "Gamma" })
             QDir().mkpath(m_root + "/" + name);
-        put(m_root + "/file", "x");
+        QVERIFY(testsupport::writeBytes(m_root + "/file", "x"));
         QCOMPARE(listFolders(m_root), (QStringList { "Alpha", "alpha", "beta", "Gamma" }));
     }
 
@@ -409,9 +399,9 @@ private slots:
         QCOMPARE(countFiles(m_root), 0);
         QDir().mkpath(m_root + "/sub");
         QCOMPARE(countFiles(m_root), 0);
-        put(m_root + "/a.txt", "x");
-        put(m_root + "/.hidden", "x");
-        put(m_root + "/sub/inner.txt", "x");
+        QVERIFY(testsupport::writeBytes(m_root + "/a.txt", "x"));
+        QVERIFY(testsupport::writeBytes(m_root + "/.hidden", "x"));
+        QVERIFY(testsupport::writeBytes(m_root + "/sub/inner.txt", "x"));
         QCOMPARE(countFiles(m_root), 2);
         QCOMPARE(countFiles(m_root + "/missing"), 0);
     }
@@ -420,7 +410,7 @@ private slots:
     {
         const QString path = m_root + "/stamp.txt";
         QVERIFY(!lastWriteUtc(path).isValid());
-        put(path, "x");
+        QVERIFY(testsupport::writeBytes(path, "x"));
         const QDateTime when(QDate(2004, 7, 1), QTime(12, 30, 0), Qt::UTC);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -432,8 +422,8 @@ private slots:
 
     void copyReplacesTargetWhole()
     {
-        put(m_root + "/from.bgl", "new");
-        put(m_root + "/to.bgl", QByteArray(3000, 'o'));
+        QVERIFY(testsupport::writeBytes(m_root + "/from.bgl", "new"));
+        QVERIFY(testsupport::writeBytes(m_root + "/to.bgl", QByteArray(3000, 'o')));
         QFile::setPermissions(m_root + "/from.bgl", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QString error;
         QVERIFY2(copyFileReplacing(m_root + "/FROM.bgl", m_root + "/to.bgl", &error), qPrintable(error));
@@ -447,7 +437,7 @@ private slots:
 
     void copyFailuresLeaveTarget()
     {
-        put(m_root + "/to.bgl", "old");
+        QVERIFY(testsupport::writeBytes(m_root + "/to.bgl", "old"));
         QString error;
         QVERIFY(!copyFileReplacing(m_root + "/missing.bgl", m_root + "/to.bgl", &error));
         QVERIFY(!error.isEmpty() && !error.contains(m_root));
@@ -460,8 +450,8 @@ private slots:
 
     void renameRemoveMakeFolder()
     {
-        put(m_root + "/a.txt", "a");
-        put(m_root + "/b.txt", "b");
+        QVERIFY(testsupport::writeBytes(m_root + "/a.txt", "a"));
+        QVERIFY(testsupport::writeBytes(m_root + "/b.txt", "b"));
         QString error;
         QVERIFY(renameReplacing(m_root + "/a.txt", m_root + "/b.txt", &error));
         QCOMPARE(get(m_root + "/b.txt"), QByteArray("a"));
@@ -479,7 +469,7 @@ private slots:
         QVERIFY(QFileInfo(m_root + "/ttools/source").isDir());
         QVERIFY(makeFolder(m_root + "/ttools/source"));
         QVERIFY(!removeFile(m_root + "/ttools", &error));
-        put(m_root + "/blocker", "x");
+        QVERIFY(testsupport::writeBytes(m_root + "/blocker", "x"));
         error.clear();
         QVERIFY(!makeFolder(m_root + "/blocker/sub", &error));
         QVERIFY(error.contains("blocker"));

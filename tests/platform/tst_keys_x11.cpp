@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "platform/Keys.h"
 #include "platform/Process.h"
 #include "platform/Windows.h"

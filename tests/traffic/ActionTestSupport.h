@@ -5,13 +5,14 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QTimer>
 
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/ModuleVars.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
+
+#include "support/DialogAnswerer.h"
 
 // Unloads every window (the state lists go with the reload window) and clears the outcomes.
 inline void resetProgramState()
@@ -21,28 +22,6 @@ inline void resetProgramState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetModuleVars();
 }
-
-// Answers the dialog of that class with Yes (its Command1) or No (Command2) as soon as it shows;
-// counts the questions asked.
-template <class Dialog> class DialogAnswerer {
-public:
-    explicit DialogAnswerer(bool yes)
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, yes] {
-            Dialog* dialog = Forms::get<Dialog>();
-            if (!dialog || !dialog->isVisible())
-                return;
-            ++asked;
-            (yes ? dialog->Command1 : dialog->Command2)->click();
-        });
-        m_timer.start();
-    }
-    int asked = 0;
-
-private:
-    QTimer m_timer;
-};
 
 // The text of the notice on screen, "" when none is up.
 inline QString noticeShown()

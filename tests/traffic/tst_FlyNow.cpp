@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "MainWindowTest.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/Simulator.h"

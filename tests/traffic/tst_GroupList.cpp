@@ -6,6 +6,7 @@
 
 #include "frame/HiddenList.h"
 #include "traffic/window/GroupList.h"
+#include "support/FileBytes.h"
 
 class TestGroupList : public QObject {
     Q_OBJECT
@@ -21,8 +22,7 @@ private slots:
 namespace {
 QByteArray fileBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testsupport::readBytes(path);
 }
 } // namespace
 

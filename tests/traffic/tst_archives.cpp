@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "ActionTestSupport.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "traffic/dialogs/FrmDelBGL.h"
 #include "traffic/dialogs/FrmDelText.h"

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "MainWindowTest.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 using namespace mainwindowtest;
 

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "ActionTestSupport.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "frame/FrmOverwrite.h"
 #include "frame/ModuleVars.h"
@@ -12,7 +12,7 @@
 #include "traffic/dialogs/FrmDelPlan.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/filing/frmInfoView.h"
-#include "platform/PipeInPlace.h"
+#include "support/PipeInPlace.h"
 #include "platform/TextFile.h"
 
 #include <sys/inotify.h>

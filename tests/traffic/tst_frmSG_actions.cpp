@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "MainWindowTest.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmSetup.h"
 #include "frame/Simulator.h"
 #include "frame/Wait.h"
+#include "support/DialogAnswerer.h"
 #include "platform/fakes/Fakes.h"
 #include "traffic/dialogs/FrmDelPlan.h"
 #include "traffic/dialogs/FrmNewInput.h"
@@ -43,15 +44,6 @@ void registerStandIn(const char* name)
 {
     const QString formName = QString::fromLatin1(name);
     Forms::registerForm(formName, [formName] { return new StandIn(formName); });
-}
-
-// Acts on a dialog once the caller waits for its answer.
-template <class Dialog> void whenShown(std::function<void(Dialog*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        if (Dialog* dialog = Forms::get<Dialog>())
-            act(dialog);
-    });
 }
 
 void typeGroupName(const QString& name, bool ok)

@@ -12,7 +12,7 @@
 
 #include "ActionTestSupport.h"
 #include "MainWindowTest.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "frame/ProgramStyle.h"
 

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "ActionTestSupport.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"

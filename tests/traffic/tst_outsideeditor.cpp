@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "ActionTestSupport.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "platform/fakes/Fakes.h"
 #include "traffic/window/OutsideEditor.h"

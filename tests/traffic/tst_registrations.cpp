@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "MainWindowTest.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 #include "frame/FrameForms.h"
 #include "frame/WindowNames.h"
 #include "traffic/TrafficForms.h"

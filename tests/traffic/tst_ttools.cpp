@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "ActionTestSupport.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "frame/FrmOverwrite.h"
 #include "platform/fakes/Fakes.h"

@@ -2,9 +2,9 @@
 // and driven by real key events, and its result lands in the traffic folder.
 #include <QtTest>
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "ActionTestSupport.h"
-#include "ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include "platform/fakes/Fakes.h"
 #include "platform/TextFile.h"

@@ -1,12 +1,20 @@
 #pragma once
 // A plan creator on a program folder of its own, with small aircraft and airport lists, and the
-// steps a test takes in it: open it with both loading stages run, pick codes and titles, fill
-// a plan and make it.
+// steps a test takes in it: register its windows, start each test on a fresh folder and leave
+// it clean, open the creator with both loading stages run, pick codes and titles, fill a plan
+// and make it.
 
+#include "authoring/AuthoringForms.h"
 #include "authoring/creator/FrmNewPlan.h"
+#include "frame/FrameForms.h"
 #include "frame/FrmMsgBox2.h"
+#include "frame/ModuleVars.h"
+#include "frame/WindowNames.h"
 
-#include "../../traffic/ProgramFolder.h"
+#include "support/ProgramFolder.h"
+#include "support/StandInForm.h"
+
+#include <QCoreApplication>
 
 #include <QStringList>
 
@@ -31,6 +39,34 @@ inline void writeLists(const ProgramFolder& folder)
 {
     folder.writeLines(QStringLiteral("TXT_MyPlans/Aircraft.txt"), kAircraft);
     folder.writeLines(QStringLiteral("TXT_MyPlans/Airports.txt"), kAirports);
+}
+
+// The frame's and the authoring windows, with empty stand-ins for the windows of other parts the
+// creator opens; the last window gone ends nothing.
+inline void registerCreatorWindows(
+    std::initializer_list<const char*> standIns = { WindowNames::frmSG, WindowNames::frmBrowser })
+{
+    Forms::setOnLastFormGone([] {});
+    registerFrameForms();
+    registerAuthoringForms();
+    registerStandIns(standIns);
+}
+
+// Before a test: a fresh program folder with the two lists, and fresh module variables.
+inline std::unique_ptr<ProgramFolder> freshCreatorFolder()
+{
+    auto folder = std::make_unique<ProgramFolder>();
+    writeLists(*folder);
+    resetModuleVars();
+    return folder;
+}
+
+// After a test: every window unloaded, then the folder gone.
+inline void leaveCreatorFolder(std::unique_ptr<ProgramFolder>& folder)
+{
+    Forms::unloadAll();
+    QCoreApplication::processEvents();
+    folder.reset();
 }
 
 inline FrmNewPlan* openCreator()

@@ -7,6 +7,7 @@
 #include "frame/ModuleVars.h"
 
 #include "CreatorFixture.h"
+#include "support/StandInForm.h"
 
 #include <QAbstractButton>
 #include <QProcess>
@@ -18,14 +19,6 @@
 using namespace creatorfixture;
 
 namespace {
-class StandIn : public Form {
-public:
-    explicit StandIn(const char* name)
-        : Form(QString::fromLatin1(name))
-    {
-    }
-};
-
 // Every value a user can set in the creator, by control; the result box and the hidden
 // change box are the creator's own output, not fields.
 QStringList fieldValues(const FrmNewPlan* w)
@@ -76,11 +69,7 @@ class TestCreatorKeys : public QObject {
 private slots:
     void initTestCase()
     {
-        Forms::setOnLastFormGone([] {});
-        registerFrameForms();
-        registerAuthoringForms();
-        for (const char* name : { WindowNames::frmSG, WindowNames::frmBrowser })
-            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
+        registerCreatorWindows();
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (!openbox.isEmpty()) {
             m_windowManager.start(openbox, {});
@@ -95,18 +84,8 @@ private slots:
             m_windowManager.waitForFinished(3000);
         }
     }
-    void init()
-    {
-        m_folder = std::make_unique<ProgramFolder>();
-        writeLists(*m_folder);
-        resetModuleVars();
-    }
-    void cleanup()
-    {
-        Forms::unloadAll();
-        QCoreApplication::processEvents();
-        m_folder.reset();
-    }
+    void init() { m_folder = freshCreatorFolder(); }
+    void cleanup() { leaveCreatorFolder(m_folder); }
 
     // A failed Make shows a notice; when it closes itself it sends its keys to the focused
     // control. The focus is where the user's click on Make or the check left it.

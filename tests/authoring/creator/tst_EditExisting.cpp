@@ -12,6 +12,7 @@
 #include "platform/TextFile.h"
 
 #include "CreatorFixture.h"
+#include "support/StandInForm.h"
 
 #include <QtTest>
 
@@ -20,14 +21,6 @@
 using namespace creatorfixture;
 
 namespace {
-class StandIn : public Form {
-public:
-    explicit StandIn(const char* name)
-        : Form(QString::fromLatin1(name))
-    {
-    }
-};
-
 void setZone(const char* zone)
 {
     qputenv("TZ", zone);
@@ -79,26 +72,15 @@ class TestEditExisting : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        Forms::setOnLastFormGone([] {});
-        registerFrameForms();
-        registerAuthoringForms();
-        for (const char* name : { WindowNames::frmSG, WindowNames::frmBrowser })
-            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
-    }
+    void initTestCase() { registerCreatorWindows(); }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolder>();
-        writeLists(*m_folder);
-        resetModuleVars();
+        m_folder = freshCreatorFolder();
         NoCommentsNote.clear();
     }
     void cleanup()
     {
-        Forms::unloadAll();
-        QCoreApplication::processEvents();
-        m_folder.reset();
+        leaveCreatorFolder(m_folder);
         qunsetenv("TZ");
         tzset();
     }

@@ -9,22 +9,13 @@
 #include "frame/ModuleVars.h"
 
 #include "CreatorFixture.h"
+#include "support/StandInForm.h"
 
 #include <QtTest>
 
 using namespace creatorfixture;
 
 namespace {
-// The main window and the docs window as plain registered windows: only whether they are
-// loaded is read here.
-class StandIn : public Form {
-public:
-    explicit StandIn(const char* name)
-        : Form(QString::fromLatin1(name))
-    {
-    }
-};
-
 enum class Leave { Save, Append, Return };
 } // namespace
 
@@ -38,25 +29,14 @@ class TestLeavingCreator : public QObject {
 private slots:
     void initTestCase()
     {
-        Forms::setOnLastFormGone([] {});
-        registerFrameForms();
-        registerAuthoringForms();
-        for (const char* name : { WindowNames::frmSG, WindowNames::frmBrowser })
-            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
+        registerCreatorWindows(); // only whether the main and docs windows are loaded is read here
     }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolder>();
-        writeLists(*m_folder);
+        m_folder = freshCreatorFolder();
         m_folder->write(QStringLiteral("TXT_MyPlans/base.txt"), "L0\r\nC0");
-        resetModuleVars();
     }
-    void cleanup()
-    {
-        Forms::unloadAll();
-        QCoreApplication::processEvents();
-        m_folder.reset();
-    }
+    void cleanup() { leaveCreatorFolder(m_folder); }
 
     void docsWindow_data()
     {

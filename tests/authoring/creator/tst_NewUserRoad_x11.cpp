@@ -2,7 +2,7 @@
 // and saved under a new name, the plan in the Text Plans menu, compiled with the stand-in
 // TTools, and loaded back later with Edit Existing.
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "authoring/AuthoringForms.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
@@ -11,8 +11,8 @@
 #include "traffic/window/TrafficActions.h"
 #include "traffic/TrafficForms.h"
 
-#include "../../traffic/ActionTestSupport.h"
-#include "../../traffic/MainWindowTest.h"
+#include "traffic/ActionTestSupport.h"
+#include "traffic/MainWindowTest.h"
 #include "CreatorFixture.h"
 
 #include <QtTest>

@@ -10,19 +10,13 @@
 #include "mapview/database/ZipArchive.h"
 
 #include "CreatorFixture.h"
+#include "support/StandInForm.h"
 
 #include <QtTest>
 
 using namespace creatorfixture;
 
 namespace {
-class StandIn : public Form {
-public:
-    explicit StandIn(const char* name)
-        : Form(QString::fromLatin1(name))
-    {
-    }
-};
 } // namespace
 
 class TestPickers : public QObject {
@@ -31,26 +25,9 @@ class TestPickers : public QObject {
     std::unique_ptr<ProgramFolder> m_folder;
 
 private slots:
-    void initTestCase()
-    {
-        Forms::setOnLastFormGone([] {});
-        registerFrameForms();
-        registerAuthoringForms();
-        for (const char* name : { WindowNames::frmSG, WindowNames::frmBrowser })
-            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
-    }
-    void init()
-    {
-        m_folder = std::make_unique<ProgramFolder>();
-        writeLists(*m_folder);
-        resetModuleVars();
-    }
-    void cleanup()
-    {
-        Forms::unloadAll();
-        QCoreApplication::processEvents();
-        m_folder.reset();
-    }
+    void initTestCase() { registerCreatorWindows(); }
+    void init() { m_folder = freshCreatorFolder(); }
+    void cleanup() { leaveCreatorFolder(m_folder); }
 
     void typeAhead()
     {

@@ -3,8 +3,9 @@
 // showing the change; and Return, which saves nothing.
 #include <QtTest>
 
-#include "X11TestMain.h"
-#include "../../traffic/ProgramFolder.h"
+#include "support/X11TestMain.h"
+#include "support/DialogAnswerer.h"
+#include "support/ProgramFolder.h"
 
 #include "authoring/AuthoringForms.h"
 #include "authoring/editor/frmEditor.h"
@@ -79,12 +80,7 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(dialog->TxtFileName->text(), QStringLiteral("KLAX.txt"));
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [] {
-            if (auto* question = Forms::get<FrmOverwrite>(); question && question->isVisible())
-                question->Command1->click();
-        });
-        answer.start(10);
+        DialogAnswerer<FrmOverwrite> yes(true);
         QTest::mouseClick(dialog->CmdSave, Qt::LeftButton);
 
         QTRY_VERIFY(Forms::get<frmSG>() && Forms::get<frmSG>()->isVisible());

@@ -2,8 +2,8 @@
 // dialogs are stand-ins here that answer as the user would.
 #include <QtTest>
 
-#include "../../traffic/ActionTestSupport.h"
-#include "../../traffic/ProgramFolder.h"
+#include "traffic/ActionTestSupport.h"
+#include "support/ProgramFolder.h"
 
 #include "authoring/creator/FrmNewPlan.h"
 #include "authoring/editor/frmEditor.h"
@@ -11,6 +11,7 @@
 #include "authoring/files/FrmOldFile.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmOverwrite.h"
+#include "support/StandInForm.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -18,14 +19,6 @@
 #include <QTextBlock>
 
 namespace {
-
-class NamedStandIn : public Form {
-public:
-    explicit NamedStandIn(const char* name)
-        : Form(QString::fromLatin1(name))
-    {
-    }
-};
 
 // The user in the open-plan dialog: picks the plan of that name and loads it, or cancels.
 struct OpenChoice {
@@ -136,7 +129,7 @@ private:
 
 void TestFrmEditor::initTestCase()
 {
-    Forms::registerForm(QString::fromLatin1(WindowNames::frmSG), [] { return new NamedStandIn(WindowNames::frmSG); });
+    registerStandIns({ WindowNames::frmSG });
     Forms::registerForm(QString::fromLatin1(WindowNames::frmEditor), [] { return new frmEditor; });
     Forms::registerForm(QString::fromLatin1(WindowNames::FrmOldFile), [] { return new FrmOldFile; });
     Forms::registerForm(QString::fromLatin1(WindowNames::FrmNewFile), [] { return new FrmNewFile; });

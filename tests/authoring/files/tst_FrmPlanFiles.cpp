@@ -14,27 +14,19 @@
 #include "frame/ModuleVars.h"
 #include "traffic/window/frmRefresh.h"
 
-#include "../creator/CreatorFixture.h"
+#include "authoring/creator/CreatorFixture.h"
+#include "support/DialogAnswerer.h"
+#include "support/FileBytes.h"
+#include "support/StandInForm.h"
 
 #include <QtTest>
 
 using namespace creatorfixture;
 
 namespace {
-// The text editor's and the main window's places in the window registry: the main window
-// stands in so that the outcomes it would show and clear stay to be read.
-class StandIn : public Form {
-public:
-    explicit StandIn(const char* name)
-        : Form(QString::fromLatin1(name))
-    {
-    }
-};
-
 QByteArray fileBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return testsupport::readBytes(path, "<missing>");
 }
 } // namespace
 
@@ -59,36 +51,23 @@ class TestFrmPlanFiles : public QObject {
         w->CmdNewFile_Click();
         return Forms::get<FrmNewFile>();
     }
-    static void answerOverwrite(QObject* context, bool yes)
+    static void answerOverwrite(bool yes)
     {
-        QTimer::singleShot(0, context, [yes] {
-            if (auto* q = Forms::get<FrmOverwrite>())
-                yes ? q->Command1_Click() : q->Command2_Click();
-        });
+        whenShown<FrmOverwrite>([yes](FrmOverwrite* q) { yes ? q->Command1_Click() : q->Command2_Click(); });
     }
 
 private slots:
     void initTestCase()
     {
-        Forms::setOnLastFormGone([] {});
-        registerFrameForms();
-        registerAuthoringForms();
-        for (const char* name : { WindowNames::frmEditor, WindowNames::frmSG, WindowNames::frmBrowser })
-            Forms::registerForm(QString::fromLatin1(name), [name] { return new StandIn(name); });
+        // The main window stands in so that the outcomes it would show and clear stay to be read.
+        registerCreatorWindows({ WindowNames::frmEditor, WindowNames::frmSG, WindowNames::frmBrowser });
     }
     void init()
     {
-        m_folder = std::make_unique<ProgramFolder>();
-        writeLists(*m_folder);
-        resetModuleVars();
+        m_folder = freshCreatorFolder();
         NoCommentsNote.clear();
     }
-    void cleanup()
-    {
-        Forms::unloadAll();
-        QCoreApplication::processEvents();
-        m_folder.reset();
-    }
+    void cleanup() { leaveCreatorFolder(m_folder); }
 
     void saveNewPlan_data()
     {
@@ -126,7 +105,7 @@ private slots:
         QCOMPARE(dialog->TxtFileName->selectedText(), dialog->TxtFileName->text());
         dialog->TxtFileName->setText(typed);
         if (noticeCode == QLatin1String("YESC"))
-            answerOverwrite(this, true); // the aircraft list is there, as Aircraft.txt
+            answerOverwrite(true); // the aircraft list is there, as Aircraft.txt
         dialog->CmdSave_Click();
         QCOMPARE(fileBytes(plan(noticeCode.isEmpty() ? file : QStringLiteral("Aircraft.txt"))), platform::toAnsi(text));
         QVERIFY(!text.endsWith(QStringLiteral("\r\n")));
@@ -183,7 +162,7 @@ private slots:
         const QByteArray text = platform::toAnsi(w->resultText());
         FrmNewFile* dialog = saveDialog(w);
         dialog->TxtFileName->setText(QStringLiteral("plan")); // the existing file, in another case
-        answerOverwrite(this, yes);
+        answerOverwrite(yes);
         dialog->CmdSave_Click();
         QCOMPARE(fileBytes(plan(QStringLiteral("Plan.txt"))), yes ? text : QByteArray(400, 'o'));
         QCOMPARE(Forms::isLoaded(QStringLiteral("FrmNewFile")), !yes);
@@ -200,7 +179,7 @@ private slots:
         FrmNewPlan* w = madePlan();
         FrmNewFile* dialog = saveDialog(w);
         dialog->TxtFileName->setText(QStringLiteral("fresh"));
-        answerOverwrite(this, true);
+        answerOverwrite(true);
         dialog->CmdSave_Click();
         QVERIFY2(noticeText().startsWith(QStringLiteral("Unable to write fresh.txt")), qPrintable(noticeText()));
         QVERIFY(Forms::isLoaded(QStringLiteral("FrmNewFile")));
@@ -369,7 +348,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->TxtFileName->text(), QStringLiteral("edited.txt"));
         dialog->editorText = [] { return QStringLiteral("line\r\n"); };
-        answerOverwrite(this, true);
+        answerOverwrite(true);
         dialog->CmdSave_Click();
         QCOMPARE(fileBytes(plan(QStringLiteral("edited.txt"))), QByteArray("line\r\n"));
         QCOMPARE(FromEditorSave, QString());

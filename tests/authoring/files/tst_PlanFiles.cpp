@@ -5,7 +5,7 @@
 #include "frame/HiddenList.h"
 #include "frame/ModuleVars.h"
 
-#include "../../traffic/ProgramFolder.h"
+#include "support/ProgramFolder.h"
 
 #include <QtTest>
 

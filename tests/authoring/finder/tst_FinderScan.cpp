@@ -9,15 +9,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/FileBytes.h"
+
+using testsupport::writeBytes;
 
 namespace {
-
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The paths the folder walk finds, without their titles.
 QStringList foundPaths(const QString& folder, const QString& pattern, bool recurse)
@@ -268,13 +264,13 @@ void TestFinderScan::walkFindsDescriptionFiles()
 {
     QTemporaryDir dir;
     const QString root = dir.path();
-    QVERIFY(write(root + "/b737/aircraft.cfg", "title=B"));
-    QVERIFY(write(root + "/C172/AIRCRAFT.CFG", "title=C"));
-    QVERIFY(write(root + "/deep/a/b/c/aircraft.cfg", "title=D"));
-    QVERIFY(write(root + "/.hidden/aircraft.cfg", "title=H"));
-    QVERIFY(write(root + "/aircraft.cfg", "title=R"));
-    QVERIFY(write(root + "/b737/aircraft.cfg.bak", "title=X"));
-    QVERIFY(write(root + "/b737/panel.cfg", "title=X"));
+    QVERIFY(writeBytes(root + "/b737/aircraft.cfg", "title=B"));
+    QVERIFY(writeBytes(root + "/C172/AIRCRAFT.CFG", "title=C"));
+    QVERIFY(writeBytes(root + "/deep/a/b/c/aircraft.cfg", "title=D"));
+    QVERIFY(writeBytes(root + "/.hidden/aircraft.cfg", "title=H"));
+    QVERIFY(writeBytes(root + "/aircraft.cfg", "title=R"));
+    QVERIFY(writeBytes(root + "/b737/aircraft.cfg.bak", "title=X"));
+    QVERIFY(writeBytes(root + "/b737/panel.cfg", "title=X"));
     QVERIFY(QDir(root).mkpath("folder.cfg/aircraft.cfg")); // a folder of that name is no file
     QCOMPARE(relativeTo(root, foundPaths(root, "aircraft.cfg", true)),
         QStringList({ "C172/AIRCRAFT.CFG", "aircraft.cfg", "b737/aircraft.cfg", "deep/a/b/c/aircraft.cfg" }));
@@ -286,7 +282,7 @@ void TestFinderScan::walkSurvivesLinkLoops()
 {
     QTemporaryDir dir;
     const QString root = dir.path();
-    QVERIFY(write(root + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(writeBytes(root + "/a/aircraft.cfg", "title=A"));
     QVERIFY(QFile::link(root, root + "/a/up"));
     QVERIFY(QFile::link(root + "/a", root + "/a/self"));
     QVERIFY(QFile::link(root + "/nowhere", root + "/dangling"));
@@ -299,7 +295,7 @@ void TestFinderScan::walkReadsOnlyPlainFiles()
 {
     // A pipe of that name could never be read to its end.
     QTemporaryDir dir;
-    QVERIFY(write(dir.path() + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(writeBytes(dir.path() + "/a/aircraft.cfg", "title=A"));
     QVERIFY(QDir(dir.path()).mkdir("b"));
     QCOMPARE(::mkfifo(QFile::encodeName(dir.path() + "/b/aircraft.cfg").constData(), 0644), 0);
     QCOMPARE(relativeTo(dir.path(), foundPaths(dir.path(), "aircraft.cfg", true)), QStringList({ "a/aircraft.cfg" }));
@@ -311,9 +307,9 @@ void TestFinderScan::walkPassesOverUnreadableFolders()
         QSKIP("root reads every folder");
     QTemporaryDir dir;
     const QString root = dir.path();
-    QVERIFY(write(root + "/a/aircraft.cfg", "title=A"));
-    QVERIFY(write(root + "/locked/aircraft.cfg", "title=L"));
-    QVERIFY(write(root + "/z/aircraft.cfg", "title=Z"));
+    QVERIFY(writeBytes(root + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(writeBytes(root + "/locked/aircraft.cfg", "title=L"));
+    QVERIFY(writeBytes(root + "/z/aircraft.cfg", "title=Z"));
     QFile::setPermissions(root + "/locked", QFileDevice::Permissions());
     const QStringList found = relativeTo(root, foundPaths(root, "aircraft.cfg", true));
     QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -327,8 +323,8 @@ void TestFinderScan::walkAnyDepthWithFewHandles()
     constexpr int depth = 6000;
     QTemporaryDir dir;
     const QString root = dir.path();
-    QVERIFY(write(root + "/a/aircraft.cfg", "title=A"));
-    QVERIFY(write(root + "/z/aircraft.cfg", "title=Z"));
+    QVERIFY(writeBytes(root + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(writeBytes(root + "/z/aircraft.cfg", "title=Z"));
     QVERIFY(makeChain(root, depth));
     QList<DescriptionFile> files;
     bool cutShort = true;
@@ -354,13 +350,13 @@ void TestFinderScan::walkLeavesAFolderReachedThroughALink()
     // ".." of a linked folder is the link target's parent: the walk must come back to its own.
     QTemporaryDir dir, outside;
     const QString root = dir.path();
-    QVERIFY(write(outside.path() + "/x/aircraft.cfg", "title=X"));
-    QVERIFY(write(outside.path() + "/x/y/aircraft.cfg", "title=Y"));
-    QVERIFY(write(outside.path() + "/elsewhere/aircraft.cfg", "title=E"));
+    QVERIFY(writeBytes(outside.path() + "/x/aircraft.cfg", "title=X"));
+    QVERIFY(writeBytes(outside.path() + "/x/y/aircraft.cfg", "title=Y"));
+    QVERIFY(writeBytes(outside.path() + "/elsewhere/aircraft.cfg", "title=E"));
     QVERIFY(QDir(root).mkdir("a"));
     QVERIFY(QFile::link(outside.path() + "/x", root + "/a/l"));
-    QVERIFY(write(root + "/a/m/aircraft.cfg", "title=M"));
-    QVERIFY(write(root + "/b/aircraft.cfg", "title=B"));
+    QVERIFY(writeBytes(root + "/a/m/aircraft.cfg", "title=M"));
+    QVERIFY(writeBytes(root + "/b/aircraft.cfg", "title=B"));
     QCOMPARE(relativeTo(root, foundPaths(root, "aircraft.cfg", true)),
         QStringList({ "a/l/aircraft.cfg", "a/l/y/aircraft.cfg", "a/m/aircraft.cfg", "b/aircraft.cfg" }));
 }
@@ -368,7 +364,7 @@ void TestFinderScan::walkLeavesAFolderReachedThroughALink()
 void TestFinderScan::walkCutShortBySystemSaysSo()
 {
     QTemporaryDir dir;
-    QVERIFY(write(dir.path() + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(writeBytes(dir.path() + "/a/aircraft.cfg", "title=A"));
     bool cutShort = false;
     QList<DescriptionFile> files;
     {

@@ -3,24 +3,17 @@
 #include <QtTest>
 #include <QScrollBar>
 
-#include "../../traffic/ActionTestSupport.h"
-#include "../../traffic/ProgramFolder.h"
+#include "traffic/ActionTestSupport.h"
+#include "support/ProgramFolder.h"
 
 #include "FileLimit.h"
 #include "authoring/finder/FrmFinder.h"
 #include "frame/FrmMsgBox2.h"
+#include "support/StandInForm.h"
 
 namespace {
 
 const QString kAircraft = QStringLiteral("Sim/Flight Simulator 9/Aircraft");
-
-class MainStandIn : public Form {
-public:
-    MainStandIn()
-        : Form(QStringLiteral("frmSG"))
-    {
-    }
-};
 
 } // namespace
 
@@ -54,7 +47,7 @@ private:
 
 void TestFrmFinder::initTestCase()
 {
-    Forms::registerForm(QStringLiteral("frmSG"), [] { return new MainStandIn; });
+    registerStandIns({ WindowNames::frmSG });
 }
 
 void TestFrmFinder::init()

@@ -1,24 +1,16 @@
 // The plan merger as the user drives it, in a program folder of its own.
 #include <QtTest>
 
-#include "../../traffic/ActionTestSupport.h"
-#include "../../traffic/ProgramFolder.h"
+#include "traffic/ActionTestSupport.h"
+#include "support/ProgramFolder.h"
 
 #include "authoring/merger/FrmMerge.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/button.h"
+#include "support/StandInForm.h"
 
 namespace {
-
-// What the merger returns to: an empty window under the main window's name.
-class MainStandIn : public Form {
-public:
-    MainStandIn()
-        : Form(QStringLiteral("frmSG"))
-    {
-    }
-};
 
 QString errorNotice()
 {
@@ -59,7 +51,7 @@ private:
 
 void TestFrmMerge::initTestCase()
 {
-    Forms::registerForm(QStringLiteral("frmSG"), [] { return new MainStandIn; });
+    registerStandIns({ WindowNames::frmSG }); // what the merger returns to
 }
 
 void TestFrmMerge::init()

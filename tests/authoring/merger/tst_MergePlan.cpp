@@ -5,6 +5,7 @@
 #include "authoring/files/PlanFiles.h"
 #include "authoring/merger/MergePlan.h"
 #include "frame/HiddenList.h"
+#include "support/FileBytes.h"
 
 class TestMergePlan : public QObject {
     Q_OBJECT
@@ -130,23 +131,18 @@ void TestMergePlan::content()
 }
 
 namespace {
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testsupport::writeBytes;
 QByteArray read(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return testsupport::readBytes(path, "<missing>");
 }
 } // namespace
 
 void TestMergePlan::targetAmongSources()
 {
     QTemporaryDir dir;
-    QVERIFY(write(dir.filePath("a.txt"), "A"));
-    QVERIFY(write(dir.filePath("b.txt"), "B"));
+    QVERIFY(writeBytes(dir.filePath("a.txt"), "A"));
+    QVERIFY(writeBytes(dir.filePath("b.txt"), "B"));
     QString problem;
     QVERIFY(mergePlans(dir.path(), { "a.txt", "b.txt" }, "b.txt", &problem));
     QCOMPARE(read(dir.filePath("b.txt")), QByteArray("A\r\nB\r\n\r\n"));
@@ -159,8 +155,8 @@ void TestMergePlan::targetAmongSources()
 void TestMergePlan::unreadableSourceWritesNothing()
 {
     QTemporaryDir dir;
-    QVERIFY(write(dir.filePath("a.txt"), "A"));
-    QVERIFY(write(dir.filePath("target.txt"), "old"));
+    QVERIFY(writeBytes(dir.filePath("a.txt"), "A"));
+    QVERIFY(writeBytes(dir.filePath("target.txt"), "old"));
     QString problem;
     QVERIFY(!mergePlans(dir.path(), { "a.txt", "gone.txt" }, "target.txt", &problem));
     QCOMPARE(problem, QStringLiteral("Unable to read gone.txt"));
@@ -172,8 +168,8 @@ void TestMergePlan::unreadableSourceWritesNothing()
 void TestMergePlan::unwritableTargetKeepsTheOldFile()
 {
     QTemporaryDir dir;
-    QVERIFY(write(dir.filePath("a.txt"), "A"));
-    QVERIFY(write(dir.filePath("b.txt"), "B"));
+    QVERIFY(writeBytes(dir.filePath("a.txt"), "A"));
+    QVERIFY(writeBytes(dir.filePath("b.txt"), "B"));
     // A folder of the target's name cannot be replaced by a file, not even by root.
     QVERIFY(QDir(dir.path()).mkdir("c.txt"));
     QString problem;

@@ -3,7 +3,7 @@
 // the notices of a saved flight that cannot be used, and the commands held back meanwhile.
 #include <QTimer>
 
-#include "../support/VisualizerFolder.h"
+#include "support/VisualizerFolder.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmMsgBox2.h"
 #include "mapview/gothere/GoThere.h"

@@ -3,8 +3,8 @@
 // airports, and presses Go There!, which opens the flight through its association (a fake here).
 #include <QTimer>
 
-#include "X11TestMain.h"
-#include "../support/VisualizerFolder.h"
+#include "support/X11TestMain.h"
+#include "support/VisualizerFolder.h"
 #include "mapview/gothere/GoThere.h"
 #include "platform/fakes/Fakes.h"
 #include "platform/Shell.h"

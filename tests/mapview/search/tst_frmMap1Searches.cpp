@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "../support/VisualizerFolder.h"
+#include "support/VisualizerFolder.h"
 #include "mapview/geo/MapScale.h"
 
 using namespace visualizertest;

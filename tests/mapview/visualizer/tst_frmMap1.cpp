@@ -15,16 +15,13 @@
 #include "mapview/MapviewForms.h"
 #include "mapview/database/ZipArchive.h"
 #include "mapview/visualizer/frmMap1.h"
+#include "support/FileBytes.h"
+#include "support/StandInForm.h"
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
-
-class StubForm : public Form {
-public:
-    explicit StubForm(const QString& name)
-        : Form(name)
-    {
-    }
-};
 
 // The docs window as the visualizer sees it: a window with the entry of the visualizer's page.
 class DocsStub : public Form {
@@ -38,27 +35,6 @@ public:
     }
     QString page;
 };
-
-void registerStub(const char* name)
-{
-    const QString n = QString::fromLatin1(name);
-    if (!Forms::isRegistered(n))
-        Forms::registerForm(n, [n] { return new StubForm(n); });
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray crlf(const QStringList& lines)
 {
@@ -87,7 +63,7 @@ private slots:
     {
         registerFrameForms();
         registerMapviewForms();
-        registerStub(WindowNames::frmSG);
+        registerStandIns({ WindowNames::frmSG }, StandInFor::Unregistered);
         Forms::registerForm(QString::fromLatin1(WindowNames::frmBrowser), [] { return new DocsStub; });
     }
 
@@ -136,7 +112,7 @@ private slots:
             countries << map->LstCountry->itemText(i);
         const QStringList expected { "United States", "United Kingdom", "Nigeria", "Niger", "Testland" };
         QCOMPARE(countries, expected);
-        QCOMPARE(readFile(QStringLiteral("Visualizer/Country.txt")), crlf(expected));
+        QCOMPARE(readBytes(QStringLiteral("Visualizer/Country.txt")), crlf(expected));
 
         // The frame cannot close it.
         QVERIFY(!Forms::unload(map, UnloadMode::FormControlMenu));
@@ -166,7 +142,7 @@ private slots:
         const bool withAirports = list == QLatin1String("file");
         QFETCH(QString, notice);
         if (withAirports)
-            writeFile(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports));
+            QVERIFY(writeBytes(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports)));
         else if (list == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(QStringLiteral("TXT_MyPlans/Airports.txt")));
         if (archive == "member:other")
@@ -176,7 +152,7 @@ private slots:
         else if (archive == "member:records")
             writeArchive(kRecords, QStringLiteral("o.oco"));
         else if (!archive.isEmpty())
-            writeFile(QStringLiteral("QL.ql"), archive);
+            QVERIFY(writeBytes(QStringLiteral("QL.ql"), archive));
 
         if (!archive.isEmpty() && archive != "member:records")
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("visualizer: .*")));
@@ -233,11 +209,11 @@ private slots:
         QFETCH(int, age);
         QFETCH(QStringList, countries);
         QFETCH(QByteArray, afterwards);
-        writeFile(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports));
+        QVERIFY(writeBytes(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports)));
         writeArchive(kRecords, QStringLiteral("o.oco"));
         const QString cachePath = QStringLiteral("Visualizer/Country.txt");
         if (!cache.isNull()) {
-            writeFile(cachePath, cache);
+            QVERIFY(writeBytes(cachePath, cache));
             const QDateTime archiveTime = QFileInfo(QStringLiteral("QL.ql")).lastModified();
             QFile f(cachePath);
             QVERIFY(f.open(QIODevice::ReadWrite));
@@ -248,14 +224,14 @@ private slots:
         for (int i = 0; i < map->LstCountry->count(); ++i)
             shown << map->LstCountry->itemText(i);
         QCOMPARE(shown, countries);
-        QCOMPARE(readFile(cachePath), afterwards);
+        QCOMPARE(readBytes(cachePath), afterwards);
     }
 
     void unwritableCache()
     {
-        writeFile(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports));
+        QVERIFY(writeBytes(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports)));
         writeArchive(kRecords, QStringLiteral("o.oco"));
-        writeFile(QStringLiteral("Visualizer"), "a file where the folder goes");
+        QVERIFY(writeBytes(QStringLiteral("Visualizer"), "a file where the folder goes"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("visualizer: cannot .*Country.txt.*")));
         frmMap1* map = runLoaders();
         QCOMPARE(map->LstCountry->count(), 5);
@@ -393,7 +369,7 @@ private slots:
 
     void hubWithoutDatabase()
     {
-        writeFile(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports));
+        QVERIFY(writeBytes(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(kAirports)));
         frmMap1* map = runLoaders();
         map->selectIcaoRow(map->airports.findCodePrefix(u"KSEA"));
         QCOMPARE(map->mLat11->text(), QStringLiteral("N 47.44"));
@@ -566,7 +542,7 @@ private:
     void writeArchive(const QStringList& records, const QString& member)
     {
         const QString source = m_program->filePath(QStringLiteral(".member"));
-        writeFile(source, crlf(records));
+        QVERIFY(writeBytes(source, crlf(records)));
         QString error;
         QVERIFY2(ZipArchiver::write(QStringLiteral("QL.ql"), source, member, &error), qPrintable(error));
         QFile::remove(source);
@@ -588,7 +564,8 @@ private:
 
     frmMap1* open(const QStringList& airports, const QStringList& records)
     {
-        writeFile(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(airports));
+        if (!writeBytes(QStringLiteral("TXT_MyPlans/Airports.txt"), crlf(airports)))
+            qFatal("the airport list could not be written");
         writeArchive(records, QStringLiteral("o.oco"));
         return runLoaders();
     }

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "X11TestMain.h"
+#include "support/X11TestMain.h"
 #include "frame/FrameForms.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"

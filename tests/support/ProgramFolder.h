@@ -4,11 +4,12 @@
 // folder that is the current folder while the object lives.
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "support/FileBytes.h"
 
 class ProgramFolder {
 public:
@@ -68,12 +69,7 @@ public:
     // Writes a file under the program folder (folders made as needed).
     bool write(const QString& relative, const QByteArray& content) const
     {
-        const QString full = path(relative);
-        QDir().mkpath(QFileInfo(full).absolutePath());
-        QFile file(full);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        return file.write(content) == content.size();
+        return testsupport::writeBytes(path(relative), content);
     }
     // Each line followed by CR LF.
     bool writeLines(const QString& relative, const QStringList& lines) const
@@ -83,11 +79,7 @@ public:
             bytes += line.toLatin1() + "\r\n";
         return write(relative, bytes);
     }
-    QByteArray read(const QString& relative) const
-    {
-        QFile file(path(relative));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray read(const QString& relative) const { return testsupport::readBytes(path(relative)); }
     bool exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
 
     // Shortcuts for the folders' files.

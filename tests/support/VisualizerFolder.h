@@ -15,26 +15,15 @@
 #include "mapview/database/ZipArchive.h"
 #include "mapview/visualizer/frmMap1.h"
 #include "platform/TextFile.h"
+#include "support/StandInForm.h"
 
 namespace visualizertest {
-
-class StubForm : public Form {
-public:
-    explicit StubForm(const QString& name)
-        : Form(name)
-    {
-    }
-};
 
 inline void registerWindows()
 {
     registerFrameForms();
     registerMapviewForms();
-    for (const char* name : { WindowNames::frmSG, WindowNames::frmBrowser }) {
-        const QString n = QString::fromLatin1(name);
-        if (!Forms::isRegistered(n))
-            Forms::registerForm(n, [n] { return new StubForm(n); });
-    }
+    registerStandIns({ WindowNames::frmSG, WindowNames::frmBrowser }, StandInFor::Unregistered);
 }
 
 inline void flushDeletes()
