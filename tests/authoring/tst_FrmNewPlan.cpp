@@ -14,6 +14,7 @@
 #include "traffic/window/frmSG.h"
 
 #include "support/ProgramFolder.h"
+#include "support/Notices.h"
 
 #include <QtTest>
 
@@ -28,12 +29,6 @@ const QStringList kAirports { "KSEA,N47*26.94',W122*18.50',00433", "KPDX,N45*35.
     "KBOI,N43*33.87',W116*13.37',02871", "KDEN,N39*51.70',W104*40.38',05431", "KJFK,N40*38.42',W073*46.72',00013",
     "KLAX,N33*56.55',W118*24.48',00125", "KLXV,N39*13.23',W106*18.98',10000", "EGLL,N51*28.65',W000*27.68',00083",
     "LFPG,N49*00.57',E002*32.87',00392", "KORD,N41*58.63',W087*54.52',00668" };
-
-QString noticeText()
-{
-    FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
-    return notice && notice->Label3 ? notice->Label3->text() : QString();
-}
 
 } // namespace
 

@@ -13,16 +13,7 @@
 #include "frame/FrameForms.h"
 #include "frame/FrmMsgBox2.h"
 #include "support/StandInForm.h"
-
-namespace {
-
-QString notice()
-{
-    FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
-    return box && box->Label3 ? box->Label3->text() : QString();
-}
-
-} // namespace
+#include "support/Notices.h"
 
 class TestPlanReplacedByPipe : public QObject {
     Q_OBJECT
@@ -64,7 +55,7 @@ private slots:
                 open->CmdAppend_Click();
                 held = pipe.wasHeld();
             }
-            shown = notice();
+            shown = noticeText();
             stillOpen = Forms::isLoaded(QString::fromLatin1(FrmOldFile::kName));
             if (auto* still = Forms::get<FrmOldFile>())
                 still->Command1_Click();
@@ -92,7 +83,7 @@ private slots:
         QVERIFY(pipe.made());
         merger->CmdAppend->click();
         QVERIFY2(!pipe.wasHeld(), "Merge waited for a writer");
-        QCOMPARE(notice(), QStringLiteral("Unable to read b.txt"));
+        QCOMPARE(noticeText(), QStringLiteral("Unable to read b.txt"));
         QVERIFY(!QFile::exists(m_folder->path(QStringLiteral("TXT_MyPlans/merged.txt"))));
     }
 };

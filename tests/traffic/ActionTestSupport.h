@@ -13,6 +13,7 @@
 #include "traffic/window/frmSG.h"
 
 #include "support/DialogAnswerer.h"
+#include "support/Notices.h"
 
 // Unloads every window (the state lists go with the reload window) and clears the outcomes.
 inline void resetProgramState()
@@ -21,15 +22,6 @@ inline void resetProgramState()
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetModuleVars();
-}
-
-// The text of the notice on screen, "" when none is up.
-inline QString noticeShown()
-{
-    FrmMsgBox* box = Forms::get<FrmMsgBox>();
-    if (!box)
-        return QString();
-    return (box->errorLook() ? box->Label3 : box->Label4)->text();
 }
 
 // The main window as the user has it: loaded from the program folder's files.

@@ -13,6 +13,7 @@
 
 #include "support/ProgramFolder.h"
 #include "support/StandInForm.h"
+#include "support/Notices.h"
 
 #include <QCoreApplication>
 
@@ -28,12 +29,6 @@ inline const QStringList kAirports { "KSEA,N47*26.94',W122*18.50',00433", "KPDX,
     "KBOI,N43*33.87',W116*13.37',02871", "KDEN,N39*51.70',W104*40.38',05431", "KJFK,N40*38.42',W073*46.72',00013",
     "KLAX,N33*56.55',W118*24.48',00125", "EGLL,N51*28.65',W000*27.68',00083", "LFPG,N49*00.57',E002*32.87',00392",
     "LFPO,N48*43.38',E002*22.78',00291", "LFPB,N48*58.15',E002*26.52',00218" };
-
-inline QString noticeText()
-{
-    FrmMsgBox2* notice = Forms::get<FrmMsgBox2>();
-    return notice && notice->Label3 ? notice->Label3->text() : QString();
-}
 
 inline void writeLists(const ProgramFolder& folder)
 {

@@ -13,6 +13,7 @@
 
 #include "CreatorFixture.h"
 #include "support/StandInForm.h"
+#include "support/OpenPlanDialog.h"
 
 #include <QtTest>
 
@@ -56,9 +57,7 @@ class TestEditExisting : public QObject {
                 open->Command1_Click();
                 return;
             }
-            const QList<QListWidgetItem*> items = open->List1->findItems(file, Qt::MatchExactly);
-            QVERIFY(!items.isEmpty());
-            open->List1->setCurrentItem(items.first());
+            QVERIFY(selectPlan(open, file));
             open->CmdAppend_Click();
         });
         w->CmdEdit_Click();

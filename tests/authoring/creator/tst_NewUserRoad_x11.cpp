@@ -14,6 +14,7 @@
 #include "traffic/ActionTestSupport.h"
 #include "traffic/MainWindowTest.h"
 #include "CreatorFixture.h"
+#include "support/OpenPlanDialog.h"
 
 #include <QtTest>
 
@@ -94,10 +95,7 @@ private slots:
         QTimer::singleShot(0, this, [] {
             auto* open = Forms::get<FrmOldFile>();
             QVERIFY(open);
-            const QList<QListWidgetItem*> items
-                = open->List1->findItems(QStringLiteral("FlightPlansShuttle.txt"), Qt::MatchExactly);
-            QVERIFY(!items.isEmpty());
-            open->List1->setCurrentItem(items.first());
+            QVERIFY(selectPlan(open, QStringLiteral("FlightPlansShuttle.txt")));
             open->CmdAppend->click();
         });
         w->CmdEdit->click();

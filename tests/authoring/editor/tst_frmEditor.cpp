@@ -12,6 +12,7 @@
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmOverwrite.h"
 #include "support/StandInForm.h"
+#include "support/OpenPlanDialog.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -41,9 +42,7 @@ public:
                 dialog->Command1->click();
                 return;
             }
-            const QList<QListWidgetItem*> items = dialog->List1->findItems(nextOpen.name, Qt::MatchExactly);
-            QVERIFY2(!items.isEmpty(), qPrintable(nextOpen.name));
-            dialog->List1->setCurrentItem(items.first());
+            QVERIFY2(selectPlan(dialog, nextOpen.name), qPrintable(nextOpen.name));
             dialog->CmdAppend->click();
         });
         m_timer.start();

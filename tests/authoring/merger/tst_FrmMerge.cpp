@@ -9,16 +9,7 @@
 #include "frame/FrmOverwrite.h"
 #include "frame/button.h"
 #include "support/StandInForm.h"
-
-namespace {
-
-QString errorNotice()
-{
-    FrmMsgBox2* box = Forms::get<FrmMsgBox2>();
-    return box ? box->Label3->text() : QString();
-}
-
-} // namespace
+#include "support/Notices.h"
 
 class TestFrmMerge : public QObject {
     Q_OBJECT
@@ -224,7 +215,7 @@ void TestFrmMerge::nameChecks()
     choose(merger, { "a.txt", "b.txt" });
     merger->Text1->setText(typed);
     merger->CmdAppend->click();
-    QCOMPARE(errorNotice(), notice);
+    QCOMPARE(noticeText(), notice);
     QCOMPARE(merger->Text1->text(), boxAfter);
     QCOMPARE(Forms::get<FrmMerge>(), merger);
     QCOMPARE(texts(merger->List2), QStringList({ "a.txt", "b.txt" }));
@@ -298,7 +289,7 @@ void TestFrmMerge::unreadableSourceIsReported()
     QVERIFY(QFile::remove(m_folder->path("TXT_MyPlans/b.txt")));
     merger->Text1->setText("merged.txt");
     merger->CmdAppend->click();
-    QCOMPARE(errorNotice(), QStringLiteral("Unable to read b.txt"));
+    QCOMPARE(noticeText(), QStringLiteral("Unable to read b.txt"));
     QVERIFY(!m_folder->exists("TXT_MyPlans/merged.txt"));
     QVERIFY(NewPlanFile.isEmpty() && LatestPlanFile.isEmpty() && MergeResult.isEmpty());
     QVERIFY(!Forms::get<frmRefresh>() || Forms::get<frmRefresh>()->LstTxtPlans.isEmpty());
@@ -313,7 +304,7 @@ void TestFrmMerge::unwritableTargetIsReported()
     merger->Text1->setText("merged.txt");
     DialogAnswerer<FrmOverwrite> yes(true);
     merger->CmdAppend_Click();
-    QCOMPARE(errorNotice(), QStringLiteral("Unable to write merged.txt"));
+    QCOMPARE(noticeText(), QStringLiteral("Unable to write merged.txt"));
     QVERIFY(NewPlanFile.isEmpty() && LatestPlanFile.isEmpty() && MergeResult.isEmpty());
     QCOMPARE(Forms::get<FrmMerge>(), merger);
 }
