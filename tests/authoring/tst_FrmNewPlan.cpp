@@ -13,6 +13,7 @@
 #include "traffic/TrafficForms.h"
 #include "traffic/window/frmSG.h"
 
+#include "authoring/creator/CreatorFixture.h"
 #include "support/ProgramFolder.h"
 #include "support/Notices.h"
 
@@ -32,33 +33,20 @@ const QStringList kAirports { "KSEA,N47*26.94',W122*18.50',00433", "KPDX,N45*35.
 
 } // namespace
 
+using creatorfixture::chooseAircraft;
+using creatorfixture::chooseCode;
+using creatorfixture::leaveCreatorFolder;
+using creatorfixture::openCreator;
+
 class TestFrmNewPlan : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramFolder> m_folder;
 
-    FrmNewPlan* open(bool runStages = true)
-    {
-        auto* w = qobject_cast<FrmNewPlan*>(Forms::show(QStringLiteral("FrmNewPlan")));
-        if (w && runStages) {
-            w->Timer1_Timer();
-            if (Forms::get<FrmNewPlan>())
-                w->Timer2_Timer();
-        }
-        return Forms::get<FrmNewPlan>();
-    }
+    // This test's lists, with blank lines among them, or the given ones.
     void writeLists(const QStringList& aircraft = kAircraft, const QStringList& airports = kAirports)
     {
-        m_folder->writeLines(QStringLiteral("TXT_MyPlans/Aircraft.txt"), aircraft);
-        m_folder->writeLines(QStringLiteral("TXT_MyPlans/Airports.txt"), airports);
-    }
-    static void chooseCode(FrmNewPlan* w, QListView* list, const QString& code)
-    {
-        list->setCurrentIndex(w->airportCodes()->index(int(w->airportCodes()->codes().indexOf(code))));
-    }
-    static void chooseAircraft(FrmNewPlan* w, const QString& title)
-    {
-        w->LstAircraft->setCurrentItem(w->LstAircraft->findItems(title, Qt::MatchExactly).value(0));
+        creatorfixture::writeLists(*m_folder, aircraft, airports);
     }
     // The Part's worked three-leg plan, with hourly frequency.
     static void fillSeattleTour(FrmNewPlan* w)
@@ -114,16 +102,14 @@ private slots:
     }
     void cleanup()
     {
-        Forms::unloadAll();
-        QCoreApplication::processEvents();
-        m_folder.reset();
+        leaveCreatorFolder(m_folder);
         qunsetenv("TZ");
         tzset();
     }
 
     void loadsItsLists()
     {
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         QVERIFY(w);
         QCOMPARE(w->LstAircraft->count(), 3);
         QCOMPARE(w->LstAircraft->item(0)->text(), QStringLiteral("Dash 8"));
@@ -149,7 +135,7 @@ private slots:
     {
         m_folder->write(QStringLiteral("src.oco"), "United States|Washington|Seattle|Seattle Tacoma Intl|KSEA|\r\n");
         QVERIFY(ZipArchiver::write(m_folder->path(QStringLiteral("QL.ql")), m_folder->path(QStringLiteral("src.oco"))));
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         QVERIFY(w);
         QCOMPARE(w->AirportInfoAvail, QStringLiteral("YES"));
         QVERIFY(w->ToolTipsReady);
@@ -161,7 +147,7 @@ private slots:
     void brokenDatabaseIsSilent()
     {
         m_folder->write(QStringLiteral("QL.ql"), "not a zip");
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         QVERIFY(w);
         QCOMPARE(w->AirportInfoAvail, QString());
         QVERIFY(!w->mnuDocs->isEnabled());
@@ -187,7 +173,7 @@ private slots:
         writeLists(aircraft, airports);
         if (!writeAirports)
             QFile::remove(m_folder->plans() + QStringLiteral("/Airports.txt"));
-        QVERIFY(!open());
+        QVERIFY(!openCreator());
         QVERIFY(Forms::isLoaded(QStringLiteral("frmSG")));
         QCOMPARE(noticeText(), QString::fromLatin1(kCreatorLoadFailed));
     }
@@ -195,14 +181,14 @@ private slots:
     void emptyAircraftListLoads()
     {
         writeLists({}, kAirports);
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         QVERIFY(w);
         QCOMPARE(w->LstAircraft->count(), 0);
     }
 
     void makesTheWorkedPlan()
     {
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         fillSeattleTour(w);
         w->CmdMakeLeg_Click();
         const QStringList lines = w->TxtResult->toPlainText().split(QLatin1Char('\n'));
@@ -223,7 +209,7 @@ private slots:
     {
         qputenv("TZ", "UTC+5");
         tzset();
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         fillSeattleTour(w);
         w->CmbFreq->setCurrentText(QStringLiteral("Sun"));
         w->TxtStart->setText(QStringLiteral("11"));
@@ -243,7 +229,7 @@ private slots:
         for (int i = 0; i < 40000; ++i)
             airports << QStringLiteral("X%1,N47*26.94',W122*18.50',00100").arg(i, 3, 36, QLatin1Char('0'));
         writeLists(kAircraft, airports);
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         QVERIFY(w);
         QCOMPARE(w->airportCodes()->rowCount(), 40000);
         QCOMPARE(w->Label63->text(), QStringLiteral("39999 Airports"));
@@ -252,7 +238,7 @@ private slots:
     // The chosen title gives the key of its own line, whatever order the key list has.
     void titleKeepsItsKey()
     {
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         fillSeattleTour(w);
         chooseAircraft(w, QStringLiteral("Dash 8"));
         w->CmdMakeLeg_Click();
@@ -278,7 +264,7 @@ private slots:
         QFETCH(int, what);
         QFETCH(QString, message);
         QFETCH(QString, redLabel);
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         if (what > 0)
             fillSeattleTour(w);
         if (what == 1)
@@ -305,7 +291,7 @@ private slots:
 
     void addLegAfterAndBefore()
     {
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         w->CmdAdd_Click();
         QCOMPARE(w->CurLeg, 2);
         QCOMPARE(w->Label50->text(), QStringLiteral("Leg 3 --> Return"));
@@ -331,7 +317,7 @@ private slots:
 
     void legLimits()
     {
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         for (int i = 0; i < 6; ++i)
             w->CmdAdd_Click();
         QCOMPARE(ExtraLegs, 6);
@@ -344,7 +330,7 @@ private slots:
 
     void deleteLeg()
     {
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         w->CmdAdd_Click();
         w->CmdAdd_Click();
         w->TxtFlight2.at(1).setText(QStringLiteral("2"));
@@ -368,7 +354,7 @@ private slots:
 
     void heldBackWhileWaiting()
     {
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         // While the leave question waits, leg commands change nothing.
         QTimer::singleShot(0, this, [w] {
             w->CmdAdd_Click();
@@ -413,7 +399,7 @@ private slots:
     void returnAsks()
     {
         QFETCH(bool, leave);
-        FrmNewPlan* w = open();
+        FrmNewPlan* w = openCreator();
         w->TextCall->setText(QStringLiteral("N1"));
         QString question;
         QTimer::singleShot(0, this, [&question, leave] {

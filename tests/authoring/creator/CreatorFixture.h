@@ -30,10 +30,12 @@ inline const QStringList kAirports { "KSEA,N47*26.94',W122*18.50',00433", "KPDX,
     "KLAX,N33*56.55',W118*24.48',00125", "EGLL,N51*28.65',W000*27.68',00083", "LFPG,N49*00.57',E002*32.87',00392",
     "LFPO,N48*43.38',E002*22.78',00291", "LFPB,N48*58.15',E002*26.52',00218" };
 
-inline void writeLists(const ProgramFolder& folder)
+// The aircraft and airport lists of the folder's text plans folder.
+inline void writeLists(
+    const ProgramFolder& folder, const QStringList& aircraft = kAircraft, const QStringList& airports = kAirports)
 {
-    folder.writeLines(QStringLiteral("TXT_MyPlans/Aircraft.txt"), kAircraft);
-    folder.writeLines(QStringLiteral("TXT_MyPlans/Airports.txt"), kAirports);
+    folder.writeLines(QStringLiteral("TXT_MyPlans/Aircraft.txt"), aircraft);
+    folder.writeLines(QStringLiteral("TXT_MyPlans/Airports.txt"), airports);
 }
 
 // The frame's and the authoring windows, with empty stand-ins for the windows of other parts the
@@ -80,6 +82,11 @@ inline void chooseCode(FrmNewPlan* w, QListView* list, const QString& code)
     list->setCurrentIndex(w->airportCodes()->index(int(w->airportCodes()->codes().indexOf(code))));
 }
 
+inline void chooseAircraft(FrmNewPlan* w, const QString& title)
+{
+    w->LstAircraft->setCurrentItem(w->LstAircraft->findItems(title, Qt::MatchExactly).value(0));
+}
+
 inline QString selected(FrmNewPlan* w, const QListView* list)
 {
     const QModelIndex index = list->currentIndex();
@@ -90,8 +97,7 @@ inline QString selected(FrmNewPlan* w, const QListView* list)
 // A two-leg hourly plan, Seattle to Portland and back.
 inline void fillShuttle(FrmNewPlan* w)
 {
-    w->LstAircraft->setCurrentItem(
-        w->LstAircraft->findItems(QStringLiteral("Seattle Shuttle 737"), Qt::MatchExactly).value(0));
+    chooseAircraft(w, QStringLiteral("Seattle Shuttle 737"));
     w->TextCall->setText(QStringLiteral("N512RW"));
     w->CmbFreq->setCurrentText(QStringLiteral("24Hr"));
     w->CmbPercent->setCurrentText(QStringLiteral("50"));
