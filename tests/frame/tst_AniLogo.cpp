@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include "frame/AniLogo.h"
 #include "frame/FrmVersion.h"
 #include "frame/ModuleVars.h"
+#include "support/CurrentFolder.h"
 
 namespace {
 
@@ -51,18 +51,15 @@ private slots:
     void versionBoxWithoutLogo();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldCurrent;
+    std::unique_ptr<TemporaryCurrentFolder> m_dir;
     QStringList m_messages;
     std::unique_ptr<QWidget> m_window;
 };
 
 void TestAniLogo::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<TemporaryCurrentFolder>();
     QVERIFY(m_dir->isValid());
-    m_oldCurrent = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
     m_messages.clear();
     setAniGifMessageHook([this](const QString& text) { m_messages.append(text); });
     m_window = std::make_unique<QWidget>();
@@ -75,7 +72,6 @@ void TestAniLogo::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setAniGifMessageHook({});
     m_window.reset();
-    QDir::setCurrent(m_oldCurrent);
     m_dir.reset();
 }
 

@@ -1,10 +1,10 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "frame/CWaitCursor.h"
 #include "frame/FileUtils.h"
+#include "support/CurrentFolder.h"
 
 #include <QApplication>
 
@@ -28,16 +28,13 @@ private:
     void put(const QString& name, const QByteArray& bytes);
     QByteArray contentOf(const QString& name) const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_old;
+    std::unique_ptr<TemporaryCurrentFolder> m_dir;
 };
 
 void TestFileUtils::init()
 {
-    m_old = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<TemporaryCurrentFolder>();
     QVERIFY(m_dir->isValid());
-    QDir::setCurrent(m_dir->path());
     QDir().mkpath("Plans/Sub");
     QDir().mkpath("Empty");
     put("Plans/one.txt", "1");
@@ -47,7 +44,6 @@ void TestFileUtils::init()
 
 void TestFileUtils::cleanup()
 {
-    QDir::setCurrent(m_old);
     m_dir.reset();
 }
 

@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include "WriteBlocker.h"
 #include "frame/Settings.h"
+#include "support/CurrentFolder.h"
 
 namespace {
 
@@ -25,17 +25,11 @@ class TestSettingsRecord : public QObject {
 private slots:
     void init()
     {
-        m_old = QDir::currentPath();
-        m_dir = std::make_unique<QTemporaryDir>();
+        m_dir = std::make_unique<TemporaryCurrentFolder>();
         QVERIFY(m_dir->isValid());
-        QDir::setCurrent(m_dir->path());
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(m_old);
-        m_dir.reset();
-    }
+    void cleanup() { m_dir.reset(); }
 
     void roundTrip_data()
     {
@@ -171,8 +165,7 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_old;
+    std::unique_ptr<TemporaryCurrentFolder> m_dir;
 };
 
 QTEST_MAIN(TestSettingsRecord)

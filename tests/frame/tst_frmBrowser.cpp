@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +25,7 @@
 #include "platform/System.h"
 #include "support/FileBytes.h"
 #include "support/StandInForm.h"
+#include "support/CurrentFolder.h"
 
 using testsupport::writeBytes;
 
@@ -85,17 +85,14 @@ private slots:
 
 private:
     QString docs(const QString& name) const { return m_dir->path() + QStringLiteral("/docs/") + name; }
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldCurrent;
+    std::unique_ptr<TemporaryCurrentFolder> m_dir;
     QStringList m_messages;
 };
 
 void TestBrowser::init()
 {
-    m_oldCurrent = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<TemporaryCurrentFolder>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     resetModuleVars();
     m_messages.clear();
 
@@ -119,7 +116,6 @@ void TestBrowser::cleanup()
     frmBrowser::setPrinting({});
     UnloadAllForms();
     flushDeletes();
-    QDir::setCurrent(m_oldCurrent);
     m_dir.reset();
 }
 

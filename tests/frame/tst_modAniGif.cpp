@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -14,6 +13,7 @@
 #include "frame/ModuleVars.h"
 #include "frame/modAniGif.h"
 #include "support/FileBytes.h"
+#include "support/CurrentFolder.h"
 
 using testsupport::writeBytes;
 
@@ -50,8 +50,7 @@ private slots:
     void messageBoxNeitherWaitsNorHides();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldCurrent;
+    std::unique_ptr<TemporaryCurrentFolder> m_dir;
     QStringList m_messages;
     std::unique_ptr<QWidget> m_window;
     QLabel* m_first = nullptr;
@@ -59,10 +58,8 @@ private:
 
 void TestAniGif::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<TemporaryCurrentFolder>();
     QVERIFY(m_dir->isValid());
-    m_oldCurrent = QDir::currentPath();
-    QDir::setCurrent(m_dir->path());
     m_messages.clear();
     setAniGifMessageHook([this](const QString& text) { m_messages.append(text); });
     m_window = std::make_unique<QWidget>();
@@ -75,7 +72,6 @@ void TestAniGif::cleanup()
 {
     setAniGifMessageHook({});
     m_window.reset();
-    QDir::setCurrent(m_oldCurrent);
     m_dir.reset();
 }
 

@@ -14,6 +14,7 @@
 #include "frame/VbColour.h"
 #include "frame/modAniGif.h"
 #include "platform/System.h"
+#include "support/CurrentFolder.h"
 
 namespace {
 
@@ -101,8 +102,7 @@ private slots:
     void legacyFilesConvertedOnce();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_old;
+    std::unique_ptr<TemporaryCurrentFolder> m_dir;
     QStringList m_gifMessages;
 };
 
@@ -124,10 +124,8 @@ void TestStartup::initTestCase()
 
 void TestStartup::init()
 {
-    m_old = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<TemporaryCurrentFolder>();
     QVERIFY(m_dir->isValid());
-    QDir::setCurrent(m_dir->path());
     resetModuleVars();
 }
 
@@ -135,7 +133,6 @@ void TestStartup::cleanup()
 {
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(m_old);
     m_dir.reset();
 }
 

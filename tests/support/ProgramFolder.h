@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
+#include "support/CurrentFolder.h"
 #include "support/FileBytes.h"
 
 class ProgramFolder {
@@ -25,9 +25,8 @@ public:
     {
     }
     explicit ProgramFolder(const Options& options)
-        : m_old(QDir::currentPath())
     {
-        m_root = QDir(m_dir.path()).canonicalPath();
+        m_root = QDir(m_folder.path()).canonicalPath();
         QDir root(m_root);
         root.mkpath(QStringLiteral("TXT_MyPlans"));
         root.mkpath(QStringLiteral("BGL_Traffic"));
@@ -38,13 +37,11 @@ public:
             writeSettings(settingsLines(options.xpStyle));
         if (options.writeGroups)
             writeGroups(options.groups);
-        QDir::setCurrent(m_root);
     }
-    ~ProgramFolder() { QDir::setCurrent(m_old); }
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-    bool isValid() const { return m_dir.isValid(); }
+    bool isValid() const { return m_folder.isValid(); }
     const QString& root() const { return m_root; }
     QString path(const QString& relative) const { return m_root + QLatin1Char('/') + relative; }
     QString plans() const { return path(QStringLiteral("TXT_MyPlans")); }
@@ -95,7 +92,6 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_old;
+    TemporaryCurrentFolder m_folder;
     QString m_root;
 };

@@ -4,7 +4,6 @@
 // stubs for the windows the visualizer opens, and the visualizer loaded through both loaders.
 #include <QCoreApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "frame/Form.h"
@@ -15,6 +14,7 @@
 #include "mapview/database/ZipArchive.h"
 #include "mapview/visualizer/frmMap1.h"
 #include "platform/TextFile.h"
+#include "support/CurrentFolder.h"
 #include "support/StandInForm.h"
 
 namespace visualizertest {
@@ -32,12 +32,11 @@ inline void flushDeletes()
     QCoreApplication::processEvents();
 }
 
-// Makes the folder the current directory for its lifetime.
+// The folder is the current folder while the object lives.
 class VisualizerFolder {
 public:
     VisualizerFolder(const QStringList& airportLines, const QStringList& records)
     {
-        m_old = QDir::currentPath();
         QDir(m_dir.path()).mkpath(QStringLiteral("TXT_MyPlans"));
         platform::writeLines(m_dir.filePath(QStringLiteral("TXT_MyPlans/Airports.txt")), airportLines);
         if (!records.isEmpty()) {
@@ -46,13 +45,11 @@ public:
             ZipArchiver::write(m_dir.filePath(QStringLiteral("QL.ql")), member);
             QFile::remove(member);
         }
-        QDir::setCurrent(m_dir.path());
     }
     ~VisualizerFolder()
     {
         Forms::unloadAll();
         flushDeletes();
-        QDir::setCurrent(m_old);
     }
     QString path() const { return m_dir.path(); }
     QString file(const QString& relative) const { return m_dir.filePath(relative); }
@@ -67,8 +64,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_old;
+    TemporaryCurrentFolder m_dir;
 };
 
 } // namespace visualizertest

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "frame/FrameForms.h"
@@ -17,6 +16,7 @@
 #include "mapview/visualizer/frmMap1.h"
 #include "support/FileBytes.h"
 #include "support/StandInForm.h"
+#include "support/CurrentFolder.h"
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
@@ -69,9 +69,8 @@ private slots:
 
     void init()
     {
-        m_oldCurrent = QDir::currentPath();
-        m_program = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(m_program->path()));
+        m_program = std::make_unique<TemporaryCurrentFolder>();
+        QVERIFY(m_program->isValid());
         resetModuleVars();
     }
 
@@ -80,7 +79,6 @@ private slots:
         Forms::setOnLastFormGone({});
         UnloadAllForms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(m_oldCurrent);
         m_program.reset();
     }
 
@@ -570,8 +568,7 @@ private:
         return runLoaders();
     }
 
-    QString m_oldCurrent;
-    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<TemporaryCurrentFolder> m_program;
 };
 
 QTEST_MAIN(TestFrmMap1)

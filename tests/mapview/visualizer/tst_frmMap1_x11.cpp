@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/X11TestMain.h"
@@ -15,6 +14,7 @@
 #include "mapview/MapviewForms.h"
 #include "mapview/geo/MapScale.h"
 #include "mapview/visualizer/frmMap1.h"
+#include "support/CurrentFolder.h"
 
 class TestFrmMap1X11 : public QObject {
     Q_OBJECT
@@ -23,21 +23,20 @@ private slots:
     {
         registerFrameForms();
         registerMapviewForms();
-        m_oldCurrent = QDir::currentPath();
-        QVERIFY(m_program.isValid());
+        m_program = std::make_unique<TemporaryCurrentFolder>();
+        QVERIFY(m_program->isValid());
         const QString demo = QStringLiteral(QUENLO_SOURCE_DIR "/resources/demo");
-        QVERIFY(QDir().mkpath(m_program.filePath(QStringLiteral("TXT_MyPlans"))));
+        QVERIFY(QDir().mkpath(m_program->filePath(QStringLiteral("TXT_MyPlans"))));
         QVERIFY(QFile::copy(demo + QStringLiteral("/TXT_MyPlans/Airports.txt"),
-            m_program.filePath(QStringLiteral("TXT_MyPlans/Airports.txt"))));
-        QVERIFY(QFile::copy(demo + QStringLiteral("/QL.ql"), m_program.filePath(QStringLiteral("QL.ql"))));
-        QVERIFY(QDir::setCurrent(m_program.path()));
+            m_program->filePath(QStringLiteral("TXT_MyPlans/Airports.txt"))));
+        QVERIFY(QFile::copy(demo + QStringLiteral("/QL.ql"), m_program->filePath(QStringLiteral("QL.ql"))));
     }
 
     void cleanupTestCase()
     {
         Forms::setOnLastFormGone({});
         UnloadAllForms();
-        QDir::setCurrent(m_oldCurrent);
+        m_program.reset();
     }
 
     void findKseaAndPaintAll()
@@ -108,15 +107,14 @@ private:
     {
         const QImage shot
             = window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        shot.save(m_program.filePath(name));
+        shot.save(m_program->filePath(name));
         const QByteArray keep = qgetenv("QUENLO_SCREENSHOT_DIR");
         if (!keep.isEmpty())
             shot.save(QDir(QString::fromLocal8Bit(keep)).filePath(name));
         return shot;
     }
 
-    QString m_oldCurrent;
-    QTemporaryDir m_program;
+    std::unique_ptr<TemporaryCurrentFolder> m_program;
 };
 
 QUENLO_X11_TEST_MAIN(TestFrmMap1X11)
