@@ -5,6 +5,7 @@
 #include "frame/CWaitCursor.h"
 #include "frame/FileUtils.h"
 #include "support/CurrentFolder.h"
+#include "support/FileBytes.h"
 
 #include <QApplication>
 
@@ -49,15 +50,12 @@ void TestFileUtils::cleanup()
 
 void TestFileUtils::put(const QString& name, const QByteArray& bytes)
 {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    QVERIFY(testsupport::writeBytes(name, bytes));
 }
 
 QByteArray TestFileUtils::contentOf(const QString& name) const
 {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return testsupport::readBytes(name);
 }
 
 void TestFileUtils::pathExists_data()

@@ -7,6 +7,7 @@
 #include "WriteBlocker.h"
 #include "frame/Settings.h"
 #include "support/CurrentFolder.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -153,17 +154,8 @@ private slots:
     }
 
 private:
-    void put(const QByteArray& bytes)
-    {
-        QFile file(QString::fromLatin1(kSettingsFile));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QByteArray contents() const
-    {
-        QFile file(QString::fromLatin1(kSettingsFile));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    void put(const QByteArray& bytes) { QVERIFY(testsupport::writeBytes(QString::fromLatin1(kSettingsFile), bytes)); }
+    QByteArray contents() const { return testsupport::readBytes(QString::fromLatin1(kSettingsFile)); }
 
     std::unique_ptr<TemporaryCurrentFolder> m_dir;
 };

@@ -15,6 +15,7 @@
 
 #include "platform/fakes/Fakes.h"
 #include "platform/Process.h"
+#include "support/FileBytes.h"
 
 using namespace platform;
 
@@ -24,12 +25,9 @@ const QString kFs9 = QStringLiteral(QUENLO_FIXTURES_DIR "/fs9.exe");
 
 void put(const QString& path, const QByteArray& bytes, QFile::Permissions permissions = {})
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
+    QVERIFY(testsupport::writeBytes(path, bytes));
     if (permissions)
-        QVERIFY(f.setPermissions(permissions));
+        QVERIFY(QFile::setPermissions(path, permissions));
 }
 
 bool alive(qint64 pid)

@@ -13,6 +13,7 @@
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "support/FileBytes.h"
 
 using namespace platform;
 
@@ -132,9 +133,7 @@ private slots:
 private:
     void put(const QString& name, const QByteArray& bytes)
     {
-        QFile f(m_root + QLatin1Char('/') + name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        QVERIFY(testsupport::writeBytes(m_root + QLatin1Char('/') + name, bytes));
     }
     unsigned modeOf(const QString& name)
     {
@@ -143,11 +142,7 @@ private:
             return 0;
         return unsigned(st.st_mode & 0777);
     }
-    QByteArray get(const QString& name)
-    {
-        QFile f(m_root + QLatin1Char('/') + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray get(const QString& name) { return testsupport::readBytes(m_root + QLatin1Char('/') + name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
