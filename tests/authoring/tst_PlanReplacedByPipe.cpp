@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "support/PipeInPlace.h"
-#include "traffic/ActionTestSupport.h"
+#include "support/ProgramState.h"
 #include "support/ProgramFolder.h"
 
 #include "authoring/AuthoringForms.h"

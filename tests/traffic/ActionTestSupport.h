@@ -3,26 +3,16 @@
 // module variables, answers for the question dialogs, and the notice on screen.
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QLabel>
 
 #include "frame/Form.h"
 #include "frame/FrmMsgBox.h"
-#include "frame/ModuleVars.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
 
 #include "support/DialogAnswerer.h"
 #include "support/Notices.h"
-
-// Unloads every window (the state lists go with the reload window) and clears the outcomes.
-inline void resetProgramState()
-{
-    Forms::setOnLastFormGone([] {});
-    Forms::unloadAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetModuleVars();
-}
+#include "support/ProgramState.h"
 
 // The main window as the user has it: loaded from the program folder's files.
 inline frmSG* loadMainWindow()

@@ -2,7 +2,8 @@
 // dialogs are stand-ins here that answer as the user would.
 #include <QtTest>
 
-#include "traffic/ActionTestSupport.h"
+#include "support/DialogAnswerer.h"
+#include "support/ProgramState.h"
 #include "support/ProgramFolder.h"
 
 #include "authoring/creator/FrmNewPlan.h"

@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <QScrollBar>
 
-#include "traffic/ActionTestSupport.h"
+#include "support/ProgramState.h"
 #include "support/ProgramFolder.h"
 
 #include "FileLimit.h"

@@ -1,13 +1,15 @@
 // The plan merger as the user drives it, in a program folder of its own.
 #include <QtTest>
 
-#include "traffic/ActionTestSupport.h"
+#include "support/DialogAnswerer.h"
+#include "support/ProgramState.h"
 #include "support/ProgramFolder.h"
 
 #include "authoring/merger/FrmMerge.h"
 #include "frame/FrmMsgBox2.h"
 #include "frame/FrmOverwrite.h"
 #include "frame/button.h"
+#include "traffic/window/frmRefresh.h"
 #include "support/StandInForm.h"
 #include "support/Notices.h"
 

@@ -1,0 +1,16 @@
+#pragma once
+// A clean slate between tests: no window loaded and the module variables as at start.
+
+#include <QCoreApplication>
+
+#include "frame/Form.h"
+#include "frame/ModuleVars.h"
+
+// Unloads every window (the state lists go with the reload window) and clears the outcomes.
+inline void resetProgramState()
+{
+    Forms::setOnLastFormGone([] {});
+    Forms::unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetModuleVars();
+}
