@@ -10,15 +10,13 @@
 #include "frame/FrmVersion.h"
 #include "frame/ModuleVars.h"
 #include "support/CurrentFolder.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 void writeGif(const QString& path, const QList<FixtureFrame>& frames)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(makeGif(frames));
+    QVERIFY(testsupport::writeBytes(path, makeGif(frames)));
 }
 
 // Which elements are shown, as "0" / "1" / "01"...
