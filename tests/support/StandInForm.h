@@ -1,11 +1,15 @@
 #pragma once
-// An empty window under a registered name, for the windows a test opens without testing them.
+// An empty window under a registered name, for the windows a test opens without testing them,
+// and a docs window as the windows that open it see it.
 
 #include <initializer_list>
 
+#include <QAction>
 #include <QString>
 
+#include "frame/Docs.h"
 #include "frame/Form.h"
+#include "frame/ModuleVars.h"
 #include "frame/WindowNames.h"
 
 class StandInForm : public Form {
@@ -30,4 +34,23 @@ inline void registerStandIns(std::initializer_list<const char*> names, StandInFo
         if (which == StandInFor::Every || !Forms::isRegistered(formName))
             Forms::registerForm(formName, [formName] { return new StandInForm(formName); });
     }
+}
+
+// Stands in for the docs window: the entries of its documents menu under their names, and the
+// page it was loaded on.
+class DocsStandIn : public Form {
+public:
+    DocsStandIn()
+        : Form(QString::fromLatin1(WindowNames::frmBrowser))
+        , page(DocsPage)
+    {
+        for (const DocsEntry& entry : docsEntries)
+            (new QAction(QString::fromLatin1(entry.caption), this))->setObjectName(QString::fromLatin1(entry.name));
+    }
+    const QString page;
+};
+
+inline void registerDocsStandIn()
+{
+    Forms::registerForm(QString::fromLatin1(WindowNames::frmBrowser), [] { return new DocsStandIn; });
 }

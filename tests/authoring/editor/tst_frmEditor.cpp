@@ -703,24 +703,14 @@ void TestFrmEditor::docs_data()
 
 void TestFrmEditor::docs()
 {
-    class Browser : public Form {
-    public:
-        Browser()
-            : Form(QString::fromLatin1(WindowNames::frmBrowser))
-        {
-            (new QMenuBar(this))->addAction(QStringLiteral("&Manual editing plans"))->setObjectName("mnuman");
-            page = DocsPage;
-        }
-        QString page;
-    };
-    Forms::registerForm(QString::fromLatin1(WindowNames::frmBrowser), [] { return new Browser; });
+    registerDocsStandIn();
     frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
     QPointer<Form> old = Forms::show(QString::fromLatin1(WindowNames::frmBrowser));
     QFETCH(bool, reference);
     (reference ? editor->mnuRefDocs : editor->mnuDocs)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!old); // unloaded and loaded again on the page
-    auto* browser = static_cast<Browser*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
+    auto* browser = static_cast<DocsStandIn*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
     QVERIFY(browser && browser->isVisible());
     QFETCH(QString, page);
     QCOMPARE(browser->page, page);

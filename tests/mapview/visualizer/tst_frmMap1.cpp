@@ -23,19 +23,6 @@ using testsupport::writeBytes;
 
 namespace {
 
-// The docs window as the visualizer sees it: a window with the entry of the visualizer's page.
-class DocsStub : public Form {
-public:
-    DocsStub()
-        : Form(QString::fromLatin1(WindowNames::frmBrowser))
-    {
-        page = DocsPage;
-        auto* entry = new QAction(QStringLiteral("Airport &visualizer"), this);
-        entry->setObjectName(QStringLiteral("mnuVisi"));
-    }
-    QString page;
-};
-
 QByteArray crlf(const QStringList& lines)
 {
     QByteArray bytes;
@@ -64,7 +51,7 @@ private slots:
         registerFrameForms();
         registerMapviewForms();
         registerStandIns({ WindowNames::frmSG }, StandInFor::Unregistered);
-        Forms::registerForm(QString::fromLatin1(WindowNames::frmBrowser), [] { return new DocsStub; });
+        registerDocsStandIn();
     }
 
     void init()
@@ -491,13 +478,13 @@ private slots:
         QCOMPARE(map->CboTime->count(), 24);
 
         map->mnuDocs_Click();
-        auto* docs = static_cast<DocsStub*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
+        auto* docs = static_cast<DocsStandIn*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
         QVERIFY(docs);
         QCOMPARE(docs->page, QStringLiteral("visualizer.html"));
         QVERIFY(!docs->findChild<QAction*>(QStringLiteral("mnuVisi"))->isEnabled());
         map->mnusun_Click();
         // A fresh docs window at the other page.
-        docs = static_cast<DocsStub*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
+        docs = static_cast<DocsStandIn*>(Forms::loaded(QString::fromLatin1(WindowNames::frmBrowser)));
         QCOMPARE(docs->page, QStringLiteral("sunlight.html"));
         QVERIFY(docs->findChild<QAction*>(QStringLiteral("mnuVisi"))->isEnabled());
 
