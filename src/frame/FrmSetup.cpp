@@ -451,10 +451,6 @@ void FrmSetup::CmdSave_Click()
         m_saving = false;
     }
     SetupSaved = QStringLiteral("YES");
-
-    // Without a main window to return to, stay open rather than leave the program windowless.
-    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmSG)))
-        return;
     releaseButtonColours();
     Forms::show(QString::fromLatin1(WindowNames::frmSG));
     Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
