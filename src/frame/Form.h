@@ -155,7 +155,8 @@ public:
     // environment (every test does) stops with a fatal error, so the test fails.
     static void setOnUnknownName(std::function<void(const QString& name)> action);
 
-    // Typed access by the window class's own kName.
+    // Typed access by the window class's own kName. ref() registers the class on first use when
+    // nothing is registered under its name yet; a registration there (a test's stand-in) is kept.
     template <class T> static T* get() { return qobject_cast<T*>(loaded(QString::fromLatin1(T::kName))); }
     template <class T> static T* ref()
     {
