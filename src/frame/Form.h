@@ -152,11 +152,11 @@ public:
     // What happens when a window is asked for (load, show) by a name no window is registered
     // under: a misspelt name must not silently do nothing. Always written to the debug log; then
     // the action runs. Without one, a program run with QUENLO_STRICT_WINDOW_NAMES set in its
-    // environment (every test does) stops with a fatal error, so the test fails. Code that opens
-    // a window of a part not in this build asks isRegistered first.
+    // environment (every test does) stops with a fatal error, so the test fails.
     static void setOnUnknownName(std::function<void(const QString& name)> action);
 
-    // Typed access by the window class's own kName.
+    // Typed access by the window class's own kName. ref() registers the class on first use when
+    // nothing is registered under its name yet; a registration there (a test's stand-in) is kept.
     template <class T> static T* get() { return qobject_cast<T*>(loaded(QString::fromLatin1(T::kName))); }
     template <class T> static T* ref()
     {

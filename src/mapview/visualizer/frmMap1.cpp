@@ -602,9 +602,7 @@ void frmMap1::mnuInfo_Click()
 
 void frmMap1::mnuReturn_Click()
 {
-    const QString mainWindow = QString::fromLatin1(WindowNames::frmSG);
-    if (Forms::isRegistered(mainWindow))
-        Forms::show(mainWindow);
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
     RemoveButtonColor(CmdConvert);
     RemoveButtonColor(CmdReturn);
     RemoveButtonColor(CmdFlyNow);
