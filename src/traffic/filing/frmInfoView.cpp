@@ -2,12 +2,12 @@
 
 #include "traffic/filing/FiledPlanInfo.h"
 
+#include "frame/Controls.h"
 #include "frame/Docs.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 frmInfoView::frmInfoView()
     : Form(QString::fromLatin1(kName))
@@ -21,7 +21,7 @@ frmInfoView::frmInfoView()
     back.setColor(QPalette::Window, vbColour(0xF5D1B9));
     setPalette(back);
 
-    menuBar = new QMenuBar(this);
+    menuBar = makeMenuBar(this);
     mnuClose = menuBar->addAction(QStringLiteral("&Close"));
     mnuClose->setObjectName(QStringLiteral("mnuClose"));
     mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
@@ -37,11 +37,7 @@ frmInfoView::frmInfoView()
     box.setColor(QPalette::Base, vbColour(0xD8FEFD));
     TxtData->setPalette(box);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(TxtData);
+    placeMenuBar(this, menuBar, TxtData);
 
     connect(mnuClose, &QAction::triggered, this, &frmInfoView::mnuClose_Click);
     connect(mnuDocs, &QAction::triggered, this, &frmInfoView::mnuDocs_Click);
