@@ -183,7 +183,6 @@ FrmSetup::FrmSetup()
     // Fixed border, no maximise or minimise button.
     setWindowFrame(WindowFrames::fixedWithClose);
     setSizeTwips(9015, 6720);
-    setFixedSize(size());
     createWidgets();
     connectWidgets();
 }

@@ -178,7 +178,6 @@ frmBrowser::frmBrowser()
     // Fixed border, no maximise button, not in the task bar.
     setWindowFrame(WindowFrames::fixedToolWithClose);
     setSizeTwips(11355, 5550);
-    setFixedSize(size());
     createWidgets();
     connectWidgets();
 }

@@ -29,7 +29,6 @@ FrmFinder::FrmFinder()
     setWindowTitle(QStringLiteral("quenlo finder"));
     setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(9015, 6720);
-    setFixedSize(size());
     setBackColour(this, 0xFFE8DF);
     setFont(tahoma(8.25));
     setTopLine(vbColour(colours::White));

@@ -29,7 +29,6 @@ FrmMerge::FrmMerge()
     // Fixed border, no minimise, maximise or close box.
     setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(6525, 4080);
-    setFixedSize(size());
     setBackColour(this, 0x80000005); // the system's window colour
     setFont(tahoma(8.25));
     setTopLine(vbColour(colours::White));

@@ -13,9 +13,8 @@ frmInfoView::frmInfoView()
     : Form(QString::fromLatin1(kName))
 {
     setWindowTitle(QStringLiteral("quenlo filed plan info"));
-    setSizeTwips(10230, 6915);
-    setFixedSize(size());
     setWindowFrame(WindowFrames::fixedWithClose);
+    setSizeTwips(10230, 6915);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, vbColour(0xF5D1B9));
