@@ -69,23 +69,19 @@ FrmSetup::FrmSetup()
     // Fixed border, no maximise or minimise button.
     setWindowFrame(WindowFrames::fixedWithClose);
     setSizeTwips(9015, 6720);
-    setFixedSize(size());
     createWidgets();
     connectWidgets();
 }
 
 void FrmSetup::createWidgets()
 {
-    menuBar = new QMenuBar(this);
+    menuBar = makeMenuBar(this);
     mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
     mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
     mnuVersion = menuBar->addAction(QStringLiteral("&Version"));
     mnuVersion->setObjectName(QStringLiteral("mnuVersion"));
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, width(), menuHeight);
-
     client = new SetupClient(this);
-    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeMenuBar(this, menuBar, client);
     client->setFont(tahoma(8.25));
 
     Label1 = makeLabel(client, "Label1", { 120, 90, 8775, 420 }, QStringLiteral("quenlo configuration utility"),

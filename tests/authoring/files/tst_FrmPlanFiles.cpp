@@ -81,7 +81,6 @@ private slots:
         m_folder = std::make_unique<ProgramFolder>();
         writeLists(*m_folder);
         resetModuleVars();
-        NoCommentsNote.clear();
     }
     void cleanup()
     {
