@@ -1,6 +1,8 @@
 #include "ProgramForms.h"
 
 #include "authoring/AuthoringForms.h"
+#include "frame/Controls.h"
+#include "frame/ProgramStyle.h"
 #include "frame/FrameForms.h"
 #include "mapview/MapviewForms.h"
 #include "authoring/merger/MergerForms.h"
@@ -13,4 +15,11 @@ void registerProgramForms()
     registerMapviewForms();
     registerAuthoringForms();
     registerMergerFinderForms();
+}
+
+void setUpProgram()
+{
+    installProgramStyle();
+    addWindowsFonts();
+    registerProgramForms();
 }

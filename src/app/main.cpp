@@ -1,9 +1,7 @@
 #include <QApplication>
 
 #include "app/ProgramForms.h"
-#include "frame/Controls.h"
 #include "frame/Form.h"
-#include "frame/ProgramStyle.h"
 #include "frame/WindowNames.h"
 #include "mapview/database/AirportDatabase.h"
 
@@ -11,13 +9,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quenlo"));
-    installProgramStyle();
     // The program ends when its last window is unloaded, not when its last window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastFormGone([] { QCoreApplication::quit(); });
 
-    addWindowsFonts();
-    registerProgramForms();
+    setUpProgram();
 
     Forms::load(QString::fromLatin1(WindowNames::FrmStart));
     if (Forms::all().isEmpty())

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QEvent>
 #include <QHash>
+#include <QMenuBar>
+#include <QPointer>
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -254,4 +257,56 @@ QComboBox* makeCombo(QWidget* parent, QAnyStringView name, const Twips& place, C
     if (combo->isEditable())
         combo->setInsertPolicy(QComboBox::NoInsert);
     return made(combo, name, place, look);
+}
+
+namespace {
+
+// Keeps a window's menu bar and client area placed as the window is resized.
+class MenuBarPlacer : public QObject {
+public:
+    MenuBarPlacer(QWidget* window, QMenuBar* bar, QWidget* client)
+        : QObject(window)
+        , m_window(window)
+        , m_bar(bar)
+        , m_client(client)
+    {
+        window->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Before the window's own resize handler, which lays out the client's controls.
+        if (watched == m_window && event->type() == QEvent::Resize)
+            place();
+        return false;
+    }
+
+private:
+    void place()
+    {
+        if (!m_bar || !m_client)
+            return;
+        const int height = m_bar->sizeHint().height();
+        m_bar->setGeometry(0, 0, m_window->width(), height);
+        m_client->setGeometry(0, height, m_window->width(), m_window->height() - height);
+    }
+
+    QWidget* m_window;
+    QPointer<QMenuBar> m_bar;
+    QPointer<QWidget> m_client;
+};
+
+} // namespace
+
+QMenuBar* makeMenuBar(QWidget* window)
+{
+    auto* bar = new QMenuBar(window);
+    bar->setNativeMenuBar(false);
+    return bar;
+}
+
+void placeMenuBar(QWidget* window, QMenuBar* bar, QWidget* client)
+{
+    new MenuBarPlacer(window, bar, client);
 }

@@ -28,6 +28,7 @@
 #include <optional>
 
 class QAbstractItemModel;
+class QMenuBar;
 
 // A place and size in twips (15 twips a pixel). Each value is rounded to pixels on its own, as
 // the windows were always placed.
@@ -108,3 +109,14 @@ QListView* makeListView(
 enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 QComboBox* makeCombo(QWidget* parent, QAnyStringView name, const Twips& place,
     ComboStyle style = ComboStyle::DropdownCombo, const Look& look = Look());
+
+// A window's menu bar over its client area. The bar is the window's own, drawn in it (never
+// handed to a desktop's global menu). Once it has its menus and font, which make its height,
+// placeMenuBar puts it across the top of the window and `client` below it, filling the rest;
+// both follow the window's size from then on.
+//
+//     menuBar = makeMenuBar(this);
+//     mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
+//     placeMenuBar(this, menuBar, client);
+QMenuBar* makeMenuBar(QWidget* window);
+void placeMenuBar(QWidget* window, QMenuBar* bar, QWidget* client);

@@ -146,7 +146,10 @@ void Form::setWindowFrame(const WindowFrame& frame)
     }
     if (frame.staysOnTop)
         flags |= Qt::WindowStaysOnTopHint;
+    if (!frame.takesFocus)
+        flags |= Qt::WindowDoesNotAcceptFocus;
     setWindowFlags(flags);
+    setAttribute(Qt::WA_ShowWithoutActivating, !frame.takesFocus);
     if (!hasFixedSize()) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -36,19 +36,35 @@ struct WindowFrame {
     bool maximiseButton = false; // a sizable window only
     bool taskBar = true; // false: a tool window, not in the task bar
     bool staysOnTop = false;
+    // false: shown without taking the keyboard, and never given it (a notice is read, not
+    // answered, and leaves the focus where it was)
+    bool takesFocus = true;
 };
 
-// The frames the windows use.
+// The frames the windows use. A window takes its frame from here, so the rules of each kind
+// (fixed or sizable border, close box or none) are written once.
 namespace WindowFrames {
-// Notices, dialogs, the splash and the version box: no border, no control box, not in the task
-// bar, above the other windows.
+// Dialogs, the splash and the version box: no border, no control box, not in the task bar,
+// above the other windows.
 inline constexpr WindowFrame borderless {
     .border = WindowFrame::Border::None, .closeBox = false, .taskBar = false, .staysOnTop = true
 };
+// The notices: borderless, and they leave the keyboard where it was.
+inline constexpr WindowFrame notice {
+    .border = WindowFrame::Border::None, .closeBox = false, .taskBar = false, .staysOnTop = true, .takesFocus = false
+};
 // A fixed single border whose close box closes the window as its own close says.
 inline constexpr WindowFrame fixedWithClose {};
+// The same, not in the task bar (the docs browser).
+inline constexpr WindowFrame fixedToolWithClose { .taskBar = false };
+// A fixed single border with a minimise button (the main window and its reload window).
+inline constexpr WindowFrame fixedWithMinimise { .minimiseButton = true };
 // A fixed single border whose system menu lost Close: left through its own commands only.
 inline constexpr WindowFrame fixedWithoutClose { .closeBox = false };
+// The same with a minimise button (the visualizer).
+inline constexpr WindowFrame fixedWithMinimiseWithoutClose { .closeBox = false, .minimiseButton = true };
+// A sizable border without minimise, maximise or close box (the text editor, left through Return).
+inline constexpr WindowFrame sizableWithoutClose { .border = WindowFrame::Border::Sizable, .closeBox = false };
 } // namespace WindowFrames
 
 class Form : public QWidget {
@@ -152,11 +168,11 @@ public:
     // What happens when a window is asked for (load, show) by a name no window is registered
     // under: a misspelt name must not silently do nothing. Always written to the debug log; then
     // the action runs. Without one, a program run with QUENLO_STRICT_WINDOW_NAMES set in its
-    // environment (every test does) stops with a fatal error, so the test fails. Code that opens
-    // a window of a part not in this build asks isRegistered first.
+    // environment (every test does) stops with a fatal error, so the test fails.
     static void setOnUnknownName(std::function<void(const QString& name)> action);
 
-    // Typed access by the window class's own kName.
+    // Typed access by the window class's own kName. ref() registers the class on first use when
+    // nothing is registered under its name yet; a registration there (a test's stand-in) is kept.
     template <class T> static T* get() { return qobject_cast<T*>(loaded(QString::fromLatin1(T::kName))); }
     template <class T> static T* ref()
     {

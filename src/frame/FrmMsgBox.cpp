@@ -15,10 +15,7 @@ FrmMsgBox::FrmMsgBox()
 
 void makeNoticeWindow(Form* notice, int widthTwips)
 {
-    notice->makeBorderless();
-    // A notice is read, not answered: it leaves the keyboard focus where it was.
-    notice->setAttribute(Qt::WA_ShowWithoutActivating);
-    notice->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    notice->setWindowFrame(WindowFrames::notice);
     notice->setSizeTwips(widthTwips, 1230);
 }
 

@@ -5,21 +5,15 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-#include <utility>
-
-#include "Simulator.h"
 #include "Docs.h"
 #include "FileUtils.h"
 #include "FrmMsgBox.h"
-#include "FrmSplash.h"
 #include "ModuleVars.h"
 #include "Settings.h"
 #include "VbColour.h"
 #include "Wait.h"
 #include "button.h"
 #include "modOS.h"
-#include "platform/Paths.h"
-#include "platform/TextFile.h"
 #include "WindowNames.h"
 #include "Controls.h"
 
@@ -59,115 +53,7 @@ QFrame* line(QWidget* parent, QFrame::Shape shape)
 
 } // namespace
 
-// --- Plain logic ---------------------------------------------------------------------------
-
-bool setupChoicesFromSettings(const SettingsRecord& settings, int osVersionCode, SetupChoices& choices)
-{
-    choices = SetupChoices();
-    if (settings.linesRead < 7)
-        return false;
-    choices.internalEditor = settings.internalEditor();
-    choices.editor = settings.editor;
-    choices.simPath = settings.simFolder;
-    choices.exeLoc = settings.simProgram;
-    choices.txtPlans = settings.plansFolder;
-    choices.bgl = settings.trafficFolder;
-    choices.delay = settings.ttoolsDelay;
-    choices.sound = settings.soundOn();
-    choices.xpStyle = settings.xpStyle(osVersionCode);
-    return true;
-}
-
-QString settingsValueRefusal(const QString& value, SettingsValue kind)
-{
-    // One value a line: a line break would shift every value after it.
-    if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) {
-        switch (kind) {
-        case SettingsValue::Folder:
-            return QStringLiteral("This folder name holds a line break - please rename the folder");
-        case SettingsValue::File:
-            return QStringLiteral("This file name holds a line break - please rename the file");
-        case SettingsValue::Delay:
-            return QStringLiteral("The TTools close delay must be one line");
-        }
-    }
-    // The file is Windows-1252 text: anything else would come back as "?".
-    if (platform::fromAnsi(platform::toAnsi(value)) != value) {
-        switch (kind) {
-        case SettingsValue::Folder:
-            return QStringLiteral("This name cannot be stored in the settings file - please rename the folder");
-        case SettingsValue::File:
-            return QStringLiteral("This name cannot be stored in the settings file - please rename the file");
-        case SettingsValue::Delay:
-            return QStringLiteral("The TTools close delay cannot be stored - type a number");
-        }
-    }
-    return QString();
-}
-
-int setupSaveCheck(const SetupChoices& choices, QString* message)
-{
-    const auto fail = [message](int number, const char* text) {
-        if (message)
-            *message = QString::fromLatin1(text);
-        return number;
-    };
-    if (choices.editor.isEmpty())
-        return fail(1, "Please select desired text editor");
-    if (choices.simPath.isEmpty())
-        return fail(2, "Please select folder for Flight Simulator");
-    if (choices.exeLoc.isEmpty())
-        return fail(3, "Please select location of FS9.exe file");
-    if (choices.txtPlans.isEmpty())
-        return fail(4, "Please select folder for .txt flight plan files");
-    if (choices.bgl.isEmpty())
-        return fail(5, "Please select folder for bgl traffic files");
-    // Values the settings file cannot hold as they are.
-    const std::pair<const QString*, SettingsValue> values[]
-        = { { &choices.editor, SettingsValue::File }, { &choices.simPath, SettingsValue::Folder },
-              { &choices.exeLoc, SettingsValue::File }, { &choices.txtPlans, SettingsValue::Folder },
-              { &choices.bgl, SettingsValue::Folder }, { &choices.delay, SettingsValue::Delay } };
-    for (const auto& [value, kind] : values) {
-        if (value == &choices.editor && choices.internalEditor)
-            continue;
-        const QString refusal = settingsValueRefusal(*value, kind);
-        if (!refusal.isEmpty()) {
-            if (message)
-                *message = refusal;
-            return 7;
-        }
-    }
-    // A drive root is never found by the start-up check: refuse it now with its words.
-    const auto isRoot
-        = [](const QString& folder) { return folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')); };
-    if (isRoot(choices.txtPlans))
-        return fail(8, kMsgPlansInvalid);
-    if (isRoot(choices.bgl))
-        return fail(8, kMsgTrafficInvalid);
-    // The value may come from the settings file: a "?" in it is a letter, not a wildcard.
-    if (!PathExistsExactly(simulatorMarkerOf(choices.simPath)))
-        return fail(6, " FS9 folder not valid. Try again. See Help");
-    if (message)
-        message->clear();
-    return 0;
-}
-
-SettingsRecord setupSettings(const SetupChoices& choices)
-{
-    SettingsRecord settings;
-    if (choices.internalEditor)
-        settings.setInternalEditor();
-    else
-        settings.editor = choices.editor;
-    settings.simFolder = choices.simPath;
-    settings.simProgram = choices.exeLoc;
-    settings.plansFolder = choices.txtPlans;
-    settings.trafficFolder = choices.bgl;
-    settings.ttoolsDelay = choices.delay;
-    settings.setSoundOn(choices.sound);
-    settings.setXpStyle(choices.xpStyle);
-    return settings;
-}
+// --- The picked file ----------------------------------------------------------------------
 
 QString pickedFilePath(const QString& folder, const QString& fileName)
 {
@@ -183,23 +69,19 @@ FrmSetup::FrmSetup()
     // Fixed border, no maximise or minimise button.
     setWindowFrame(WindowFrames::fixedWithClose);
     setSizeTwips(9015, 6720);
-    setFixedSize(size());
     createWidgets();
     connectWidgets();
 }
 
 void FrmSetup::createWidgets()
 {
-    menuBar = new QMenuBar(this);
+    menuBar = makeMenuBar(this);
     mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
     mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
     mnuVersion = menuBar->addAction(QStringLiteral("&Version"));
     mnuVersion->setObjectName(QStringLiteral("mnuVersion"));
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, width(), menuHeight);
-
     client = new SetupClient(this);
-    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeMenuBar(this, menuBar, client);
     client->setFont(tahoma(8.25));
 
     Label1 = makeLabel(client, "Label1", { 120, 90, 8775, 420 }, QStringLiteral("quenlo configuration utility"),
@@ -565,10 +447,6 @@ void FrmSetup::CmdSave_Click()
         m_saving = false;
     }
     SetupSaved = QStringLiteral("YES");
-
-    // Without a main window to return to, stay open rather than leave the program windowless.
-    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmSG)))
-        return;
     releaseButtonColours();
     Forms::show(QString::fromLatin1(WindowNames::frmSG));
     Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));

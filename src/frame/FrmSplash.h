@@ -9,12 +9,8 @@
 
 #include "AniLogo.h"
 #include "Form.h"
+#include "StartNotices.h"
 #include "WindowNames.h"
-
-inline constexpr const char* kMsgConfigMissing = "Config or Group missing - save again";
-inline constexpr const char* kMsgPlansInvalid = "TXT_MyPlans path invalid - please select";
-inline constexpr const char* kMsgTrafficInvalid = "BGL_Traffic path invalid - please select";
-inline constexpr const char* kMsgNoSimFolder = "Can't find FS9 folder. Please select it.";
 
 struct StartCheck {
     bool passed = false;

@@ -44,7 +44,14 @@ void resetModuleVars()
     SaveAsName.clear();
     ExtraLegs = 0;
     LegsChanged = false;
+    NoCommentsNote.clear();
 
     EditorFile.clear();
     NewestPlanStamp.clear();
+
+    OSVersionCode = 0;
+    OSName.clear();
+    OSVersion.clear();
+    OSServicePack.clear();
+    OSBuild.clear();
 }

@@ -52,10 +52,21 @@ inline QString FromEditorSave;
 inline QString SaveAsName; // the name the save dialog proposes; "" for a name made from the date
 inline int ExtraLegs = 0;
 inline bool LegsChanged = false;
+// Whether the comment line of the last Make is a no-comment line ("True" / "False"); the save
+// and append dialogs show a note for it.
+inline QString NoCommentsNote;
 
 // Editing text plans (outside editor or the text editor)
 inline QString EditorFile; // path the text editor opens; "" for a new, empty text
 inline QString NewestPlanStamp; // stamp of the newest text plan, as last found
+
+// The Windows version (GetOSVersion, modOS.h), as the windows that choose their menu style ask
+// for it
+inline int OSVersionCode = 0;
+inline QString OSName;
+inline QString OSVersion;
+inline QString OSServicePack;
+inline QString OSBuild;
 
 // Puts every variable above back to its value at start-up. Tests start each case from here,
 // so one case's answers and outcomes never leak into the next.

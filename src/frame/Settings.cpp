@@ -115,18 +115,6 @@ int wholeNumberPart(const QString& text)
     return int(value);
 }
 
-bool soundOn(const QStringList& lines)
-{
-    return lines.size() >= 7 && wholeNumberPart(lines.at(6)) == 1;
-}
-
-bool xpStyleFromSettings(const QStringList& lines, int osVersionCode)
-{
-    if (lines.size() >= 8)
-        return lines.at(7) == QLatin1String("True");
-    return osVersionCode == 50;
-}
-
 QStringList legacySettingsFiles()
 {
     return { QStringLiteral("QL_editorstart.cfg"), QStringLiteral("QL_simfolder.cfg"),

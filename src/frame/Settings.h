@@ -23,13 +23,6 @@ bool writeSettingsLines(const QStringList& lines, QString* error = nullptr);
 // &H and &O give hexadecimal and octal, and the value is rounded down ("-1.5" gives -2).
 int wholeNumberPart(const QString& text);
 
-// Sound on: the whole-number part of line 7 is 1.
-bool soundOn(const QStringList& lines);
-
-// XP-style menu icons: line 8 exactly "True"; a file without line 8 follows the Windows
-// version (XP is code 50).
-bool xpStyleFromSettings(const QStringList& lines, int osVersionCode);
-
 // Builds the seven-line settings file from the one-value files of older versions
 // (QL_editorstart.cfg ... QL_ttdelay.cfg, and QL_sound.cfg, "1" when missing). Every required
 // file must be there before anything is read or deleted; the old files are deleted only after
@@ -68,8 +61,10 @@ struct SettingsRecord {
     bool internalEditor() const { return editor == QLatin1String(kInternalEditorText); }
     // The whole-number part of the delay, as the TTools run waits it.
     int ttoolsDelaySeconds() const;
+    // The whole-number part of the sound line is 1; a record without that line is silent.
     bool soundOn() const;
-    // Exactly "True"; a short-form record follows the Windows version (XP is code 50).
+    // XP-style menu icons: line 8 exactly "True"; a short-form record follows the Windows
+    // version (XP is code 50).
     bool xpStyle(int osVersionCode) const;
     bool isShortForm() const { return !xpMenus.has_value(); }
 

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QStyle>
 
+#include "Controls.h"
 #include "Docs.h"
 #include "ModuleVars.h"
 #include "platform/Paths.h"
@@ -175,16 +176,15 @@ frmBrowser::frmBrowser()
 {
     setWindowTitle(QStringLiteral("quenlo docs"));
     // Fixed border, no maximise button, not in the task bar.
-    setWindowFrame({ .taskBar = false });
+    setWindowFrame(WindowFrames::fixedToolWithClose);
     setSizeTwips(11355, 5550);
-    setFixedSize(size());
     createWidgets();
     connectWidgets();
 }
 
 void frmBrowser::createWidgets()
 {
-    menuBar = new QMenuBar(this);
+    menuBar = makeMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     mnuSpacer = menuBar->addMenu(QStringLiteral("   "));
     mnuSpacer->setObjectName(QStringLiteral("mnuSpacer"));
@@ -204,11 +204,9 @@ void frmBrowser::createWidgets()
     mnuPrint = mnuBrowserMenu->addAction(QStringLiteral("&Print"));
     mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
 
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, width(), menuHeight);
     WebBrowser1 = new DocsView(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeMenuBar(this, menuBar, WebBrowser1);
 }
 
 void frmBrowser::connectWidgets()

@@ -3,11 +3,7 @@
 
 #include <QString>
 
-inline int OSVersionCode = 0;
-inline QString OSName;
-inline QString OSVersion;
-inline QString OSServicePack;
-inline QString OSBuild;
+#include "ModuleVars.h" // the OS variables it fills
 
 struct OSVersionEntry {
     int code = 0;

@@ -9,6 +9,7 @@
 #include "database/AirportIndexImport.h"
 #include "database/FixedDriveSearch.h"
 #include "frame/CWaitCursor.h"
+#include "frame/Controls.h"
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmSetup.h"
 #include "frame/VbColour.h"
@@ -18,26 +19,10 @@
 
 namespace {
 
-QFont tahoma(double points, bool italic)
+// The title, the note and the wait texts: italic, centred, wrapped.
+Look centred(double points, quint32 colour)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(points);
-    font.setItalic(italic);
-    return font;
-}
-
-QLabel* centredLabel(
-    QWidget* parent, const char* name, const QString& text, double points, quint32 colour, const QRect& twips)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(tahoma(points, true));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(vbColour(colour).name()));
-    label->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
-        twipsToPixels(twips.height()));
-    return label;
+    return { .font = tahoma(points, false, true), .fore = colour, .alignment = Qt::AlignCenter, .wordWrap = true };
 }
 
 // The set-up window, when it is still there to be marked.
@@ -56,33 +41,27 @@ frmICAO::frmICAO()
     // A fixed frame without a close box: a run can only end through its own ways out.
     setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(9015, 7050);
-    setFixedSize(size());
     createWidgets();
     connectWidgets();
 }
 
 void frmICAO::createWidgets()
 {
-    Label2 = centredLabel(
-        this, "Label2", QStringLiteral("airport information utility"), 15.75, 0x6C676D, { 0, 480, 9015, 600 });
-    Label4 = centredLabel(this, "Label4",
+    Label2 = makeLabel(
+        this, "Label2", { 0, 480, 9015, 600 }, QStringLiteral("airport information utility"), centred(15.75, 0x6C676D));
+    Label4 = makeLabel(this, "Label4", { 1200, 1440, 6615, 1100 },
         QStringLiteral("Use this utility once to get airport information that is displayed when moving the mouse over "
                        "airports in the flight plan creator"),
-        9.75, 0x404040, { 1200, 1440, 6615, 1100 });
+        centred(9.75, 0x404040));
 
-    Command1 = new QPushButton(QStringLiteral("Get Info"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twipsToPixels(2400), twipsToPixels(4560), twipsToPixels(1695), twipsToPixels(495));
-    Command2 = new QPushButton(QStringLiteral("Return"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(twipsToPixels(4920), twipsToPixels(4560), twipsToPixels(1695), twipsToPixels(495));
+    Command1 = makeButton(this, "Command1", { 2400, 4560, 1695, 495 }, QStringLiteral("Get Info"));
+    Command2 = makeButton(this, "Command2", { 4920, 4560, 1695, 495 }, QStringLiteral("Return"));
 
-    const QRect waitPlace { 600, 3120, 7815, 600 };
-    Label1 = centredLabel(
-        this, "Label1", QStringLiteral("Please wait ... this takes a while"), 15.75, colours::Green, waitPlace);
-    Label5 = centredLabel(
-        this, "Label5", QStringLiteral("Please wail ... still working"), 15.75, colours::Green, waitPlace);
-    Label3 = centredLabel(this, "Label3", QStringLiteral("Success !!"), 15.75, colours::Green, waitPlace);
+    const Twips waitPlace { 600, 3120, 7815, 600 };
+    const Look wait = centred(15.75, colours::Green);
+    Label1 = makeLabel(this, "Label1", waitPlace, QStringLiteral("Please wait ... this takes a while"), wait);
+    Label5 = makeLabel(this, "Label5", waitPlace, QStringLiteral("Please wail ... still working"), wait);
+    Label3 = makeLabel(this, "Label3", waitPlace, QStringLiteral("Success !!"), wait);
     Label1->hide();
     Label5->hide();
     Label3->hide();

@@ -9,11 +9,12 @@
 #include <QTimer>
 
 #include "frame/Form.h"
+#include "frame/WindowNames.h"
 
 class frmICAO : public Form {
     Q_OBJECT
 public:
-    static constexpr const char* kName = "frmICAO";
+    static constexpr const char* kName = WindowNames::frmICAO;
     frmICAO();
 
     void Form_Load() override;

@@ -96,7 +96,6 @@ private slots:
         m_folder = std::make_unique<ProgramFolder>();
         writeLists();
         resetModuleVars();
-        NoCommentsNote.clear();
         qputenv("TZ", "UTC+8");
         tzset();
     }

@@ -80,8 +80,7 @@ int startProgram(const Args& a)
     QApplication::setApplicationName(QStringLiteral("quenlo"));
     QApplication::setQuitOnLastWindowClosed(false);
     Forms::setOnLastFormGone([] {});
-    addWindowsFonts();
-    registerProgramForms();
+    setUpProgram();
     Forms::load(QString::fromLatin1(WindowNames::FrmStart));
     auto* splash = Forms::get<FrmSplash>();
     if (!splash)
@@ -175,7 +174,7 @@ void printReach(const MenuReach& r, const QString& menu, const QString& prefix =
 int menuOfProgram(const Args&)
 {
     Forms::setOnLastFormGone([] {});
-    registerProgramForms();
+    setUpProgram();
     auto* main = qobject_cast<frmSG*>(Forms::show(QString::fromLatin1(WindowNames::frmSG)));
     if (!main)
         return failed(QStringLiteral("the main window did not open")), 1;
@@ -231,7 +230,7 @@ frmMap1* openVisualizer()
 
 int visualizerOpen(const Args&)
 {
-    registerProgramForms();
+    setUpProgram();
     Forms::setOnLastFormGone([] {});
     frmMap1* map = nullptr;
     result("open", elapsedMs([&] {
@@ -249,7 +248,7 @@ int visualizerOpen(const Args&)
 
 int gridInfo(const Args&)
 {
-    registerProgramForms();
+    setUpProgram();
     Forms::setOnLastFormGone([] {});
     frmMap1* map = openVisualizer();
     if (!map)
@@ -304,7 +303,7 @@ void fillEightLegs(FrmNewPlan* w)
 
 int creator(const Args&)
 {
-    registerProgramForms();
+    setUpProgram();
     Forms::setOnLastFormGone([] {});
     ExtraLegs = 0;
     LegsChanged = false;
@@ -342,7 +341,7 @@ int creator(const Args&)
 
 int driveSearch(const Args& a)
 {
-    registerProgramForms();
+    setUpProgram();
     Forms::setOnLastFormGone([] {});
     const platform::FakeDriveRoots roots({ a.data });
     auto* icao = qobject_cast<frmICAO*>(Forms::show(QStringLiteral("frmICAO")));
@@ -439,7 +438,7 @@ void typeKeys(QPlainTextEdit* box)
 
 int editor(const Args& a)
 {
-    registerProgramForms();
+    setUpProgram();
     Forms::setOnLastFormGone([] {});
     EditorFile = a.data;
     frmEditor* w = nullptr;

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
 #include <QStringListModel>
 #include <QTest>
 
@@ -7,6 +9,20 @@
 #include "frame/Form.h"
 #include "frame/VbColour.h"
 #include "frame/button.h"
+
+// A window that lays out its client's controls on every resize, as the text editor does.
+class ResizingWindow : public QWidget {
+public:
+    QWidget* client = nullptr;
+    QSize clientSeen;
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (client)
+            clientSeen = client->size();
+    }
+};
 
 class TestControls : public QObject {
     Q_OBJECT
@@ -159,6 +175,29 @@ private slots:
         QCOMPARE(copy->palette().color(QPalette::Window), QColor(Qt::white));
         QVERIFY(copy->autoFillBackground());
         QCOMPARE(copy->geometry(), QRect(10, 10, 100, 20));
+    }
+
+    // The bar across the top, the client filling the rest, and both following the window, so
+    // that the window's own resize handler already finds the client at its new size.
+    void aMenuBarLiesOverTheClientArea()
+    {
+        ResizingWindow window;
+        window.resize(600, 400);
+        QMenuBar* bar = makeMenuBar(&window);
+        bar->addAction(QStringLiteral("&Docs"));
+        window.client = new QWidget(&window);
+        placeMenuBar(&window, bar, window.client);
+        QVERIFY(!bar->isNativeMenuBar());
+        const int barHeight = bar->sizeHint().height();
+        QVERIFY(barHeight > 0);
+        QCOMPARE(bar->geometry(), QRect(0, 0, 600, barHeight));
+        QCOMPARE(window.client->geometry(), QRect(0, barHeight, 600, 400 - barHeight));
+
+        window.show();
+        window.resize(700, 500);
+        QTRY_COMPARE(window.clientSeen, QSize(700, 500 - barHeight));
+        QCOMPARE(bar->geometry(), QRect(0, 0, 700, barHeight));
+        QCOMPARE(window.client->geometry(), QRect(0, barHeight, 700, 500 - barHeight));
     }
 };
 

@@ -59,6 +59,9 @@ private slots:
         PlanFiled = true;
         XPMenus = 7;
         LegsChanged = true;
+        NoCommentsNote = QStringLiteral("True");
+        OSVersionCode = 50;
+        OSName = QStringLiteral("Windows XP");
         resetModuleVars();
         QVERIFY(MsgText.isEmpty());
         QCOMPARE(TopOffset, 0);
@@ -68,6 +71,10 @@ private slots:
         QVERIFY(!PlanFiled);
         QCOMPARE(XPMenus, 0);
         QVERIFY(!LegsChanged);
+        // A no-comment note of one case's Make must not show in the next case's save dialog.
+        QVERIFY(NoCommentsNote.isEmpty());
+        QCOMPARE(OSVersionCode, 0);
+        QVERIFY(OSName.isEmpty());
     }
 };
 

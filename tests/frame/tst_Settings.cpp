@@ -111,9 +111,10 @@ void TestSettings::soundOn()
     QFETCH(QString, line7);
     QFETCH(bool, on);
     const QStringList lines { "Internal Editor", "a", "b", "c", "d", "2", line7, "True" };
-    QCOMPARE(::soundOn(lines), on);
+    QCOMPARE(SettingsRecord::fromLines(lines).soundOn(), on);
+    QCOMPARE(SettingsRecord::fromLines(lines.mid(0, 7)).soundOn(), on);
     // Without a seventh line there is no sound to play.
-    QVERIFY(!::soundOn(lines.mid(0, 6)));
+    QVERIFY(!SettingsRecord::fromLines(lines.mid(0, 6)).soundOn());
 }
 
 void TestSettings::xpStyle_data()
@@ -135,7 +136,7 @@ void TestSettings::xpStyle()
     QFETCH(QStringList, lines);
     QFETCH(int, osCode);
     QFETCH(bool, xp);
-    QCOMPARE(xpStyleFromSettings(lines, osCode), xp);
+    QCOMPARE(SettingsRecord::fromLines(lines).xpStyle(osCode), xp);
 }
 
 void TestSettings::readsLinesAsWritten()

@@ -114,7 +114,7 @@ private:
 
 void TestMainActions::initTestCase()
 {
-    for (const char* name : { "FrmMerge", "frmMap1", "FrmNewPlan", "frmBrowser" })
+    for (const char* name : { "FrmMerge", "FrmFinder", "frmMap1", "FrmNewPlan", "frmBrowser" })
         registerStandIn(name);
 }
 
@@ -470,31 +470,29 @@ void TestMainActions::openers_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("opens");
     QTest::newRow("merger") << "Merge"
-                            << "FrmMerge" << true;
+                            << "FrmMerge";
     QTest::newRow("visualizer") << "Visi"
-                                << "frmMap1" << true;
+                                << "frmMap1";
     QTest::newRow("plan creator") << "RunCreate"
-                                  << "FrmNewPlan" << true;
+                                  << "FrmNewPlan";
     QTest::newRow("set-up") << "Config"
-                            << "FrmSetup" << true;
-    QTest::newRow("finder not in this build") << "Finder"
-                                              << "FrmFinder" << false;
+                            << "FrmSetup";
+    QTest::newRow("finder") << "Finder"
+                            << "FrmFinder";
 }
 
 void TestMainActions::openers()
 {
     QFETCH(QString, command);
     QFETCH(QString, window);
-    QFETCH(bool, opens);
     frmSG* sg = load();
     Forms::show(QStringLiteral("frmBrowser"));
     ConfirmAnswer = 2;
     sg->dispatchCommand(command);
-    QCOMPARE(Forms::isLoaded(window), opens);
-    QCOMPARE(Forms::isLoaded(QStringLiteral("frmSG")), !opens);
-    QCOMPARE(Forms::isLoaded(QStringLiteral("frmBrowser")), !opens);
+    QVERIFY(Forms::isLoaded(window));
+    QVERIFY(!Forms::isLoaded(QStringLiteral("frmSG")));
+    QVERIFY(!Forms::isLoaded(QStringLiteral("frmBrowser")));
     if (command == QLatin1String("RunCreate")) {
         QCOMPARE(ConfirmAnswer, 1);
         QCOMPARE(MsgText, QStringLiteral("Loading Aircraft and Airports"));

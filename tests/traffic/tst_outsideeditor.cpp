@@ -268,11 +268,6 @@ void TestOutsideEditor::internalEditor()
     folder.addPlan(QStringLiteral("KLAX.txt"));
     frmSG* sg = loadMainWindow();
 
-    // Without the text editor in the program nothing happens.
-    EditTextPlan(*sg, QStringLiteral("KLAX.txt EditPlan3"));
-    QCOMPARE(Forms::get<frmSG>(), sg);
-    QCOMPARE(EditorFile, QString());
-
     Forms::registerForm(QStringLiteral("frmEditor"), [] { return new Form(QStringLiteral("frmEditor")); });
     EditTextPlan(*sg, QStringLiteral("KLAX.txt EditPlan3"));
     QCOMPARE(EditorFile, folder.plans() + QStringLiteral("/KLAX.txt"));

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QPointer>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 constexpr quint32 kLabelColour = 0x404040;
@@ -104,16 +103,11 @@ void FrmNewPlan::createWidgets()
     setBackColour(this, kBack);
     setSizeTwips(9015, 6420);
 
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
+    menuBar = makeMenuBar(this);
     mnuDocs = menuBar->addAction(QStringLiteral("  &Docs  "));
     mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
     mnuDocs->setEnabled(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(client);
+    placeMenuBar(this, menuBar, client);
 
     Label4 = makeLabel(client, "Label4", { 120, 60, 3600, 330 }, QStringLiteral("flight plan creator"),
         Look { .font = tahoma(12, true, true), .fore = 0x6C676D });

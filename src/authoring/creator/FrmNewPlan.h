@@ -37,10 +37,6 @@
 
 #include <array>
 
-// Whether the comment line of the last Make is a no-comment line ("True" / "False"); the save
-// and append dialogs show a note for it.
-inline QString NoCommentsNote;
-
 inline constexpr const char* kCreatorLoadFailed = "Aircraft.txt file corrupted ... can't run plan creator";
 
 class FrmNewPlan : public Form {

@@ -80,7 +80,7 @@ frmEditor::frmEditor()
 {
     setWindowTitle(QStringLiteral("quenlo flight plan editor"));
     // Sizable, without minimise, maximise or close box: the editor is left through Return.
-    setWindowFrame({ .border = WindowFrame::Border::Sizable, .closeBox = false });
+    setWindowFrame(WindowFrames::sizableWithoutClose);
     setAutoFillBackground(true);
     setBackColour(this, kBack);
     createWidgets();
@@ -89,8 +89,7 @@ frmEditor::frmEditor()
 
 void frmEditor::createWidgets()
 {
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
+    menuBar = makeMenuBar(this);
     const QString spacer(13, QLatin1Char(' '));
     const auto addSpacer = [this](const QString& caption) {
         QAction* action = menuBar->addAction(caption);
@@ -121,11 +120,9 @@ void frmEditor::createWidgets()
     // The menus in the windows' own font; the spacers' blanks keep them apart. The window is
     // at least as wide as the bar, so Return is always in sight.
     menuBar->setFont(tahoma(8));
-    const int menuHeight = menuBar->sizeHint().height();
-    resize(
-        std::max(twipsToPixels(kClientWidth), menuBar->sizeHint().width()), twipsToPixels(kClientHeight) + menuHeight);
-    menuBar->setGeometry(0, 0, width(), menuHeight);
-    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    resize(std::max(twipsToPixels(kClientWidth), menuBar->sizeHint().width()),
+        twipsToPixels(kClientHeight) + menuBar->sizeHint().height());
+    placeMenuBar(this, menuBar, client);
 
     // A frame around the text area in the text's colour.
     const Look frame { .back = kTextBack };
@@ -387,12 +384,9 @@ void frmEditor::Form_Unload()
 void frmEditor::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
-    if (menuBar && client) {
-        const int menuHeight = menuBar->sizeHint().height();
-        menuBar->setGeometry(0, 0, width(), menuHeight);
-        client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    // The client area has followed the window's size already.
+    if (menuBar && client)
         Form_Resize();
-    }
 }
 
 void frmEditor::Form_Resize()

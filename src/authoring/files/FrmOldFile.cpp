@@ -65,9 +65,6 @@ void FrmOldFile::Command1_Click()
 
 int askForPlan(QString* fileName, QString* text)
 {
-    const QString formName = QString::fromLatin1(FrmOldFile::kName);
-    if (!Forms::isRegistered(formName))
-        Forms::registerForm(formName, [] { return new FrmOldFile; });
     QString pickedName, pickedText;
     AskOptions options;
     options.whenShown = [&](Form* dialog) {
@@ -77,7 +74,7 @@ int askForPlan(QString* fileName, QString* text)
                 pickedText = content;
             };
     };
-    const int answer = askAndWait(formName, OldFileAnswer, options);
+    const int answer = askAndWait<FrmOldFile>(OldFileAnswer, options);
     if (answer != kAnswerYes)
         return kAnswerNo;
     if (fileName)

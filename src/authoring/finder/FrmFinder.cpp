@@ -29,7 +29,6 @@ FrmFinder::FrmFinder()
     setWindowTitle(QStringLiteral("quenlo finder"));
     setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(9015, 6720);
-    setFixedSize(size());
     setBackColour(this, 0xFFE8DF);
     setFont(tahoma(8.25));
     setTopLine(vbColour(colours::White));
@@ -39,14 +38,12 @@ FrmFinder::FrmFinder()
 
 void FrmFinder::createWidgets()
 {
-    menuBar = new QMenuBar(this);
+    menuBar = makeMenuBar(this);
     mnuDocs = menuBar->addAction(QStringLiteral("  &Docs"));
     mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, width(), menuHeight);
     // The client area below the menu bar; see-through, so the window's top line shows.
     auto* client = new QWidget(this);
-    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeMenuBar(this, menuBar, client);
 
     const Look title { .font = tahoma(15.75, false, true), .fore = 0x6C676D };
     LblTitle1 = makeLabel(client, "LblTitle1", { 180, 0, 1500, 420 }, QStringLiteral("aircraft"), title);

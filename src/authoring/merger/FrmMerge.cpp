@@ -29,7 +29,6 @@ FrmMerge::FrmMerge()
     // Fixed border, no minimise, maximise or close box.
     setWindowFrame(WindowFrames::fixedWithoutClose);
     setSizeTwips(6525, 4080);
-    setFixedSize(size());
     setBackColour(this, 0x80000005); // the system's window colour
     setFont(tahoma(8.25));
     setTopLine(vbColour(colours::White));
@@ -39,14 +38,12 @@ FrmMerge::FrmMerge()
 
 void FrmMerge::createWidgets()
 {
-    menuBar = new QMenuBar(this);
+    menuBar = makeMenuBar(this);
     mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
     mnuDocs->setObjectName(QStringLiteral("mnuDocs"));
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, width(), menuHeight);
     // The client area below the menu bar; see-through, so the window's top line shows.
     auto* client = new QWidget(this);
-    client->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeMenuBar(this, menuBar, client);
 
     const Look title {
         .font = tahoma(14.25, false, true), .fore = 0x6C676D, .alignment = Qt::AlignRight | Qt::AlignVCenter

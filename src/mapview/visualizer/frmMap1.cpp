@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QTime>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -52,7 +51,7 @@ frmMap1::frmMap1()
 {
     setWindowTitle(QStringLiteral("quenlo airport visualizer"));
     // A fixed frame with a minimise button and no close box: the window is left through Return.
-    setWindowFrame({ .closeBox = false, .minimiseButton = true });
+    setWindowFrame(WindowFrames::fixedWithMinimiseWithoutClose);
     setFont(tahoma());
     createMenus();
     createWidgets();
@@ -63,8 +62,7 @@ frmMap1::~frmMap1() = default;
 
 void frmMap1::createMenus()
 {
-    menuBar = new QMenuBar(this);
-    menuBar->setNativeMenuBar(false);
+    menuBar = makeMenuBar(this);
     // The blank spacers place the items across the bar as designed; without the items' own
     // padding the whole row, Return included, fits the window's width.
     menuBar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 2px 0px; }"));
@@ -118,17 +116,13 @@ void frmMap1::createMenus()
 
 void frmMap1::createWidgets()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(twipsToPixels(12000), twipsToPixels(8085));
     setBackColour(client, kBack);
     client->setAutoFillBackground(true);
-    layout->addWidget(client);
     setFixedSize(client->width(), client->height() + menuBar->sizeHint().height());
+    placeMenuBar(this, menuBar, client);
 
     QWidget* c = client;
     Picture1 = new MapPicture(c);
@@ -602,9 +596,7 @@ void frmMap1::mnuInfo_Click()
 
 void frmMap1::mnuReturn_Click()
 {
-    const QString mainWindow = QString::fromLatin1(WindowNames::frmSG);
-    if (Forms::isRegistered(mainWindow))
-        Forms::show(mainWindow);
+    Forms::show(QString::fromLatin1(WindowNames::frmSG));
     RemoveButtonColor(CmdConvert);
     RemoveButtonColor(CmdReturn);
     RemoveButtonColor(CmdFlyNow);

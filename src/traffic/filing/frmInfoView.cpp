@@ -2,26 +2,25 @@
 
 #include "traffic/filing/FiledPlanInfo.h"
 
+#include "frame/Controls.h"
 #include "frame/Docs.h"
 #include "frame/ModuleVars.h"
 #include "frame/VbColour.h"
 
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 frmInfoView::frmInfoView()
     : Form(QString::fromLatin1(kName))
 {
     setWindowTitle(QStringLiteral("quenlo filed plan info"));
-    setSizeTwips(10230, 6915);
-    setFixedSize(size());
     setWindowFrame(WindowFrames::fixedWithClose);
+    setSizeTwips(10230, 6915);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, vbColour(0xF5D1B9));
     setPalette(back);
 
-    menuBar = new QMenuBar(this);
+    menuBar = makeMenuBar(this);
     mnuClose = menuBar->addAction(QStringLiteral("&Close"));
     mnuClose->setObjectName(QStringLiteral("mnuClose"));
     mnuDocs = menuBar->addAction(QStringLiteral("&Docs"));
@@ -37,11 +36,7 @@ frmInfoView::frmInfoView()
     box.setColor(QPalette::Base, vbColour(0xD8FEFD));
     TxtData->setPalette(box);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(TxtData);
+    placeMenuBar(this, menuBar, TxtData);
 
     connect(mnuClose, &QAction::triggered, this, &frmInfoView::mnuClose_Click);
     connect(mnuDocs, &QAction::triggered, this, &frmInfoView::mnuDocs_Click);

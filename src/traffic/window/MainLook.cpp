@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QVBoxLayout>
 
 #include "traffic/window/MenuIcons.h"
 #include "frame/Controls.h"
@@ -15,19 +14,13 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
     MainLook look;
     window->setWindowTitle(QStringLiteral("quenlo"));
     if (auto* form = qobject_cast<Form*>(window))
-        form->setWindowFrame({ .minimiseButton = true });
+        form->setWindowFrame(WindowFrames::fixedWithMinimise);
     window->resize(twipsToPixels(9015), twipsToPixels(6720));
     window->setFixedSize(window->size());
     window->setFont(tahoma(8));
 
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    look.menuBar = new QMenuBar(window);
-    look.menuBar->setNativeMenuBar(false);
-    layout->setMenuBar(look.menuBar);
+    look.menuBar = makeMenuBar(window);
     look.client = new QWidget(window);
-    layout->addWidget(look.client);
 
     static const std::array<const char*, 6> captions { "  &Command  ", "  &Text Plans  ", "  &Groups  ",
         "  A&vailable Plans  ", "  &Tools  ", "  &Docs  " };
@@ -35,6 +28,7 @@ MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNa
         look.menus[i] = look.menuBar->addMenu(QString::fromLatin1(captions[i]));
         look.menus[i]->setObjectName(QString::fromLatin1(menuNames[i]));
     }
+    placeMenuBar(window, look.menuBar, look.client);
 
     constexpr quint32 grey = 0x6C676D;
     look.Label1 = makeLabel(look.client, "Label1", { 3000, 3300, 1700, 500 }, QStringLiteral("quen"),

@@ -46,11 +46,8 @@ bool runEditor(const QString& editor, const QString& path, const QString& file)
     return true;
 }
 
-// The text editor window belongs to another part of the program; it may not be there.
 void openInternalEditor(frmSG& sg, const QString& path, bool closeDocs)
 {
-    if (!Forms::isRegistered(QString::fromLatin1(WindowNames::frmEditor)))
-        return;
     EditorFile = path;
     Forms::show(QString::fromLatin1(WindowNames::frmEditor));
     if (closeDocs)

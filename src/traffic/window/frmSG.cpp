@@ -20,6 +20,7 @@
 #include "frame/FrmSetup.h"
 #include "frame/ModuleVars.h"
 #include "frame/Settings.h"
+#include "frame/StartNotices.h"
 #include "frame/VbColour.h"
 #include "frame/modOS.h"
 #include "platform/FileList.h"
@@ -157,7 +158,7 @@ bool frmSG::readFiles()
     // refuses, so send the user to set-up the same way.
     if (read != SettingsRead::Read) {
         ConfirmAnswer = 0;
-        MsgText = QStringLiteral("Config or Group missing - save again");
+        MsgText = QString::fromLatin1(kMsgConfigMissing);
         if (FrmSetup* setup = Forms::ref<FrmSetup>())
             setup->Show();
         Forms::ref<FrmMsgBox>()->Show();

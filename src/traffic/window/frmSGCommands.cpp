@@ -182,13 +182,11 @@ void frmSG::dispatchCommand(const QString& commandText)
 
 void frmSG::openInstead(const char* window, bool planCreator)
 {
-    if (!Forms::isRegistered(QString::fromLatin1(window)))
-        return;
     if (planCreator) {
         ConfirmAnswer = 1;
         MsgText = QStringLiteral("Loading Aircraft and Airports");
     }
-    showByName(window);
+    Forms::show(QString::fromLatin1(window));
     Forms::unload(QString::fromLatin1(WindowNames::frmBrowser));
     Forms::unload(this);
 }

@@ -72,11 +72,7 @@ class TestEditExisting : public QObject {
 
 private slots:
     void initTestCase() { registerCreatorWindows(); }
-    void init()
-    {
-        m_folder = freshCreatorFolder();
-        NoCommentsNote.clear();
-    }
+    void init() { m_folder = freshCreatorFolder(); }
     void cleanup()
     {
         leaveCreatorFolder(m_folder);

@@ -140,7 +140,6 @@ void TestFrmEditor::init()
     resetProgramState();
     resetModuleVars();
     SaveAsName.clear();
-    NoCommentsNote.clear();
     nextOpen = {};
     m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(m_folder->isValid());

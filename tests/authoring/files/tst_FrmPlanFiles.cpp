@@ -62,11 +62,7 @@ private slots:
         // The main window stands in so that the outcomes it would show and clear stay to be read.
         registerCreatorWindows({ WindowNames::frmEditor, WindowNames::frmSG, WindowNames::frmBrowser });
     }
-    void init()
-    {
-        m_folder = freshCreatorFolder();
-        NoCommentsNote.clear();
-    }
+    void init() { m_folder = freshCreatorFolder(); }
     void cleanup() { leaveCreatorFolder(m_folder); }
 
     void saveNewPlan_data()
