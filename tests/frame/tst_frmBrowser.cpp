@@ -26,16 +26,11 @@
 #include "support/FileBytes.h"
 #include "support/StandInForm.h"
 #include "support/CurrentFolder.h"
+#include "support/ProgramState.h"
 
 using testsupport::writeBytes;
 
 namespace {
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 frmBrowser* browser()
 {
@@ -115,7 +110,7 @@ void TestBrowser::cleanup()
 {
     frmBrowser::setPrinting({});
     UnloadAllForms();
-    flushDeletes();
+    flushPendingDeletes();
     m_dir.reset();
 }
 
@@ -169,7 +164,7 @@ void TestBrowser::setupDocsOverAnotherPage()
     FrmSetup* setup = Forms::ref<FrmSetup>();
     QVERIFY(setup);
     setup->mnuDocs_Click();
-    flushDeletes();
+    flushPendingDeletes();
     QVERIFY(!first); // the docs window started afresh
     QVERIFY(browser());
     QCOMPARE(browser()->WebBrowser1->page(), QStringLiteral("help.html"));
@@ -422,7 +417,7 @@ void TestBrowser::closeDocs()
 {
     openDocs(QString::fromLatin1(DocsPages::help));
     browser()->mnuClose->trigger();
-    flushDeletes();
+    flushPendingDeletes();
     QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmBrowser)));
 }
 

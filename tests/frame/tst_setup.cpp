@@ -13,36 +13,11 @@
 #include "frame/FrmMsgBox.h"
 #include "frame/FrmSetup.h"
 #include "frame/ModuleVars.h"
+#include "support/FileBytes.h"
+#include "support/ProgramState.h"
+#include "support/StandInForm.h"
 
 namespace {
-
-// Stands in for a window of another folder that the set-up window opens or closes by name.
-class StubForm : public Form {
-public:
-    explicit StubForm(const QString& name)
-        : Form(name)
-    {
-    }
-};
-
-void registerStub(const QString& name)
-{
-    if (!Forms::isRegistered(name))
-        Forms::registerForm(name, [name] { return new StubForm(name); });
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray crlfLines(const QStringList& lines)
 {
@@ -50,12 +25,6 @@ QByteArray crlfLines(const QStringList& lines)
     for (const QString& line : lines)
         bytes += line.toLatin1() + "\r\n";
     return bytes;
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -116,15 +85,15 @@ void TestSetup::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     resetModuleVars();
     ConfirmAnswer = 1;
-    registerStub(QStringLiteral("frmSG"));
-    registerStub(QStringLiteral("frmBrowser"));
+    registerStandIns({ "frmSG" }, StandInFor::Unregistered);
+    registerStandIns({ "frmBrowser" }, StandInFor::Unregistered);
 }
 
 void TestSetup::cleanup()
 {
     Forms::setOnLastFormGone({});
     UnloadAllForms();
-    flushDeletes();
+    flushPendingDeletes();
     QDir::setCurrent(m_oldCurrent);
     m_dir.reset();
 }
@@ -134,7 +103,7 @@ QString TestSetup::makeSimFolder(bool withSceneryFile)
     const QString sim = path(QStringLiteral("FS9"));
     QDir().mkpath(sim + QStringLiteral("/Scenery/World/scenery"));
     if (withSceneryFile)
-        writeBytes(sim + QStringLiteral("/Scenery/World/scenery/demcat19.bgl"), "bgl");
+        testsupport::writeBytes(sim + QStringLiteral("/Scenery/World/scenery/demcat19.bgl"), "bgl");
     return sim;
 }
 
@@ -180,7 +149,7 @@ void TestSetup::firstRunShowsDefaults()
 
 void TestSetup::tooShortFileLoadsDefaults()
 {
-    writeBytes(QStringLiteral("QL_Settings.cfg"), crlfLines({ "C:\\ed.exe", "/sim", "/sim/fs9.exe", "/p", "/t", "9" }));
+    QVERIFY(testsupport::writeBytes(QStringLiteral("QL_Settings.cfg"), crlfLines({ "C:\\ed.exe", "/sim", "/sim/fs9.exe", "/p", "/t", "9" })));
     FrmSetup* setup = openSetup();
     QVERIFY(setup->OptInternal->isChecked());
     QVERIFY(setup->OptXP->isChecked());
@@ -248,7 +217,7 @@ void TestSetup::validSaveWritesEightLines()
     setup->ChkSound->setChecked(false);
 
     setup->CmdSave_Click();
-    QCOMPARE(readBytes(QStringLiteral("QL_Settings.cfg")),
+    QCOMPARE(testsupport::readBytes(QStringLiteral("QL_Settings.cfg")),
         crlfLines(
             { "Internal Editor", path("FS9"), path("FS9/fs9.exe"), path("plans"), path("traffic"), "4", "0", "True" }));
     QCOMPARE(SetupSaved, QStringLiteral("YES"));
@@ -323,7 +292,7 @@ void TestSetup::delayBoxTakesOneLine()
     QCOMPARE(setup->TxtTTdelay->text(), QStringLiteral("5"));
 
     setup->CmdSave_Click();
-    QCOMPARE(readBytes(QStringLiteral("QL_Settings.cfg")),
+    QCOMPARE(testsupport::readBytes(QStringLiteral("QL_Settings.cfg")),
         crlfLines(
             { "Internal Editor", path("FS9"), path("FS9/fs9.exe"), path("plans"), path("traffic"), "5", "1", "True" }));
 }
@@ -378,7 +347,7 @@ void TestSetup::savedFileRoundTrips()
     for (QStringList* lines : { &fileLines, &savedLines })
         for (QString& line : *lines)
             line.replace(QStringLiteral("@sim"), path(QStringLiteral("FS9"))).replace(QLatin1Char('@'), path({}));
-    writeBytes(QStringLiteral("QL_Settings.cfg"), crlfLines(fileLines));
+    QVERIFY(testsupport::writeBytes(QStringLiteral("QL_Settings.cfg"), crlfLines(fileLines)));
 
     FrmSetup* setup = openSetup();
     const bool internal = fileLines.at(0) == QLatin1String("Internal Editor");
@@ -390,7 +359,7 @@ void TestSetup::savedFileRoundTrips()
     QCOMPARE(setup->TxtTTdelay->text(), fileLines.at(5));
 
     setup->CmdSave_Click();
-    QCOMPARE(readBytes(QStringLiteral("QL_Settings.cfg")), crlfLines(savedLines));
+    QCOMPARE(testsupport::readBytes(QStringLiteral("QL_Settings.cfg")), crlfLines(savedLines));
     QCOMPARE(SetupSaved, QStringLiteral("YES"));
 }
 
@@ -427,7 +396,7 @@ void TestSetup::selectFile()
     QFETCH(bool, taken);
     QDir().mkpath(path(QStringLiteral("bin")));
     for (const char* name : { "X.EXE", "setup.exe.bak", "readme.txt" })
-        writeBytes(path(QStringLiteral("bin/") + QLatin1String(name)), "x");
+        QVERIFY(testsupport::writeBytes(path(QStringLiteral("bin/") + QLatin1String(name)), "x"));
 
     FrmSetup* setup = openSetup();
     setup->LblExeLoc->setText(QStringLiteral("/before/fs9.exe"));
@@ -473,7 +442,7 @@ void TestSetup::fileClickEnablesEditorOnlyForExternal()
 {
     QFETCH(bool, external);
     QDir().mkpath(path(QStringLiteral("bin")));
-    writeBytes(path(QStringLiteral("bin/edit.exe")), "x");
+    QVERIFY(testsupport::writeBytes(path(QStringLiteral("bin/edit.exe")), "x"));
 
     FrmSetup* setup = openSetup();
     if (external)
@@ -549,7 +518,7 @@ void TestSetup::selectFolder()
 void TestSetup::folderOpensOnDoubleClickOnly()
 {
     QDir().mkpath(path(QStringLiteral("pick/Sim")));
-    writeBytes(path(QStringLiteral("pick/Sim/fs9.exe")), "x");
+    QVERIFY(testsupport::writeBytes(path(QStringLiteral("pick/Sim/fs9.exe")), "x"));
     FrmSetup* setup = openSetup();
     QVERIFY(setup->Dir1->setPath(path(QStringLiteral("pick"))));
     setup->File1_Click(); // a file chosen earlier: the folder buttons went grey
@@ -619,7 +588,7 @@ void TestSetup::airportInfoPresent()
 {
     QFETCH(bool, present);
     if (present)
-        writeBytes(QStringLiteral("QL.ql"), "PK");
+        QVERIFY(testsupport::writeBytes(QStringLiteral("QL.ql"), "PK"));
     FrmSetup* setup = openSetup();
     QCOMPARE(setup->CmdICAO->isEnabled(), !present);
     for (QWidget* w : { static_cast<QWidget*>(setup->Label21), static_cast<QWidget*>(setup->Label22),
@@ -647,7 +616,7 @@ void TestSetup::closing()
     QVERIFY(Forms::unload(setup, closeBox ? UnloadMode::FormControlMenu : UnloadMode::FormCode));
     QVERIFY(!Forms::get<FrmSetup>());
     QCOMPARE(Forms::isLoaded(QStringLiteral("frmBrowser")), !closeBox);
-    flushDeletes();
+    flushPendingDeletes();
     QCOMPARE(ended, closeBox);
 }
 

@@ -21,36 +21,11 @@
 #include "mapview/database/ZipArchive.h"
 #include "mapview/frmICAO.h"
 #include "platform/fakes/Fakes.h"
+#include "support/FileBytes.h"
+#include "support/ProgramState.h"
+#include "support/StandInForm.h"
 
 namespace {
-
-class StubForm : public Form {
-public:
-    explicit StubForm(const QString& name)
-        : Form(name)
-    {
-    }
-};
-
-void registerStub(const QString& name)
-{
-    if (!Forms::isRegistered(name))
-        Forms::registerForm(name, [name] { return new StubForm(name); });
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An index of about 800 kB: larger than the rule's 700,000 bytes.
 QByteArray bigIndex()
@@ -67,13 +42,7 @@ QByteArray unpacked(const QString& archive)
     QTemporaryDir target;
     if (!ZipExtractor::extract(archive, target.path()))
         return QByteArray();
-    return readBytes(target.filePath(QStringLiteral("o.oco")));
-}
-
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    return testsupport::readBytes(target.filePath(QStringLiteral("o.oco")));
 }
 
 } // namespace
@@ -86,8 +55,8 @@ private slots:
     {
         registerFrameForms();
         registerMapviewForms();
-        registerStub(QStringLiteral("frmSG"));
-        registerStub(QStringLiteral("frmBrowser"));
+        registerStandIns({ "frmSG" }, StandInFor::Unregistered);
+        registerStandIns({ "frmBrowser" }, StandInFor::Unregistered);
     }
 
     void init()
@@ -106,7 +75,7 @@ private slots:
     {
         Forms::setOnLastFormGone({});
         UnloadAllForms();
-        flushDeletes();
+        flushPendingDeletes();
         m_roots.reset();
         QDir::setCurrent(m_oldCurrent);
         m_program.reset();
@@ -139,8 +108,8 @@ private slots:
     void successMarksTheSetupWindow()
     {
         const QByteArray index = bigIndex();
-        writeBytes(drive("c") + QStringLiteral("/small/AirportIndex"), "too small|||||\r\n");
-        writeBytes(drive("d") + QStringLiteral("/games/data/airportindex"), index);
+        QVERIFY(testsupport::writeBytes(drive("c") + QStringLiteral("/small/AirportIndex"), "too small|||||\r\n"));
+        QVERIFY(testsupport::writeBytes(drive("d") + QStringLiteral("/games/data/airportindex"), index));
         FrmSetup* setup = openSetup();
         QVERIFY(setup->CmdICAO->isEnabled());
         setup->CmdICAO_Click();
@@ -177,7 +146,7 @@ private slots:
 
     void heldBackWhileAWaitIsOpen()
     {
-        writeBytes(drive("c") + QStringLiteral("/AirportIndex"), bigIndex());
+        QVERIFY(testsupport::writeBytes(drive("c") + QStringLiteral("/AirportIndex"), bigIndex()));
         auto* icao = qobject_cast<frmICAO*>(Forms::show(QStringLiteral("frmICAO")));
         {
             const WaitScope waiting;
@@ -199,15 +168,15 @@ private slots:
 
     void notFound()
     {
-        writeBytes(drive("c") + QStringLiteral("/AirportIndex.bak"), bigIndex());
-        writeBytes(QStringLiteral("QL.ql"), "old archive");
+        QVERIFY(testsupport::writeBytes(drive("c") + QStringLiteral("/AirportIndex.bak"), bigIndex()));
+        QVERIFY(testsupport::writeBytes(QStringLiteral("QL.ql"), "old archive"));
         auto* icao = qobject_cast<frmICAO*>(Forms::show(QStringLiteral("frmICAO")));
         icao->Command1_Click();
         QVERIFY(!Forms::isLoaded(QStringLiteral("frmICAO")));
         auto* notice = Forms::get<FrmMsgBox>();
         QVERIFY(notice);
         QCOMPARE(notice->Label4->text(), QStringLiteral("Unable to do this ... Please see help"));
-        QCOMPARE(readBytes(QStringLiteral("QL.ql")), QByteArray("old archive"));
+        QCOMPARE(testsupport::readBytes(QStringLiteral("QL.ql")), QByteArray("old archive"));
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("QL.ql") });
     }
 
@@ -226,13 +195,13 @@ private slots:
         QFETCH(qint64, indexSize);
         QFETCH(bool, notice);
         const QString index = drive("c") + QStringLiteral("/AirportIndex");
-        writeBytes(index, indexSize ? QByteArray() : bigIndex());
+        QVERIFY(testsupport::writeBytes(index, indexSize ? QByteArray() : bigIndex()));
         if (indexSize) {
             QFile sparse(index);
             QVERIFY(sparse.open(QIODevice::ReadWrite) && sparse.resize(indexSize));
         }
         if (!blocked.isEmpty())
-            writeBytes(blocked + QStringLiteral("/keep"), "in the way");
+            QVERIFY(testsupport::writeBytes(blocked + QStringLiteral("/keep"), "in the way"));
         FrmSetup* setup = openSetup();
         const bool enabled = setup->CmdICAO->isEnabled();
         setup->CmdICAO_Click();
@@ -248,8 +217,8 @@ private slots:
 
     void setupLeftDuringTheSearch()
     {
-        writeBytes(drive("c") + QStringLiteral("/something"), "x");
-        writeBytes(drive("d") + QStringLiteral("/AirportIndex"), bigIndex());
+        QVERIFY(testsupport::writeBytes(drive("c") + QStringLiteral("/something"), "x"));
+        QVERIFY(testsupport::writeBytes(drive("d") + QStringLiteral("/AirportIndex"), bigIndex()));
         FrmSetup* setup = openSetup();
         setup->CmdICAO_Click();
         // Saved and left while the search walks the drives.
@@ -265,36 +234,36 @@ private slots:
 
     void everyWindowUnloadedDuringTheSearch()
     {
-        writeBytes(drive("c") + QStringLiteral("/something"), "x");
-        writeBytes(drive("d") + QStringLiteral("/AirportIndex"), bigIndex());
+        QVERIFY(testsupport::writeBytes(drive("c") + QStringLiteral("/something"), "x"));
+        QVERIFY(testsupport::writeBytes(drive("d") + QStringLiteral("/AirportIndex"), bigIndex()));
         openSetup()->CmdICAO_Click();
         QTimer::singleShot(0, [] { UnloadAllForms(); });
         Forms::get<frmICAO>()->Command1_Click();
-        flushDeletes();
+        flushPendingDeletes();
         QVERIFY(Forms::all().isEmpty());
         QVERIFY(!QFile::exists(QStringLiteral("QL.ql")));
     }
 
     void leftoversGoAtLoad()
     {
-        writeBytes(QStringLiteral(".QL.ql.k3x9.quenlo-tmp"), "half");
-        writeBytes(QStringLiteral("keep.txt"), "mine");
+        QVERIFY(testsupport::writeBytes(QStringLiteral(".QL.ql.k3x9.quenlo-tmp"), "half"));
+        QVERIFY(testsupport::writeBytes(QStringLiteral("keep.txt"), "mine"));
         Forms::show(QStringLiteral("frmICAO"));
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("keep.txt") });
     }
 
     void importReplacesTheOldArchiveOnlyWhenWhole()
     {
-        writeBytes(QStringLiteral("first"), "first|||||\r\n");
+        QVERIFY(testsupport::writeBytes(QStringLiteral("first"), "first|||||\r\n"));
         QCOMPARE(importAirportIndex(QStringLiteral("first"), QDir::currentPath()), AirportIndexImport::Done);
-        const QByteArray old = readBytes(QStringLiteral("QL.ql"));
+        const QByteArray old = testsupport::readBytes(QStringLiteral("QL.ql"));
         QString error;
         QCOMPARE(
             importAirportIndex(QStringLiteral("missing"), QDir::currentPath(), &error), AirportIndexImport::CopyFailed);
         QVERIFY(!error.isEmpty());
-        QCOMPARE(readBytes(QStringLiteral("QL.ql")), old);
+        QCOMPARE(testsupport::readBytes(QStringLiteral("QL.ql")), old);
         QVERIFY(!QFile::exists(QStringLiteral("o.oco")));
-        writeBytes(QStringLiteral("second"), "second|||||\r\n");
+        QVERIFY(testsupport::writeBytes(QStringLiteral("second"), "second|||||\r\n"));
         QCOMPARE(importAirportIndex(QStringLiteral("second"), QDir::currentPath()), AirportIndexImport::Done);
         QCOMPARE(unpacked(QStringLiteral("QL.ql")), QByteArray("second|||||\r\n"));
     }

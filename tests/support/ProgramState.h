@@ -14,3 +14,10 @@ inline void resetProgramState()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resetModuleVars();
 }
+
+// Destroys the windows whose unload is pending and lets the events of their going run.
+inline void flushPendingDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}

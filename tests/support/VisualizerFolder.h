@@ -15,6 +15,7 @@
 #include "mapview/visualizer/frmMap1.h"
 #include "platform/TextFile.h"
 #include "support/CurrentFolder.h"
+#include "support/ProgramState.h"
 #include "support/StandInForm.h"
 
 namespace visualizertest {
@@ -24,12 +25,6 @@ inline void registerWindows()
     registerFrameForms();
     registerMapviewForms();
     registerStandIns({ WindowNames::frmSG, WindowNames::frmBrowser }, StandInFor::Unregistered);
-}
-
-inline void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 // The folder is the current folder while the object lives.
@@ -49,7 +44,7 @@ public:
     ~VisualizerFolder()
     {
         Forms::unloadAll();
-        flushDeletes();
+        flushPendingDeletes();
     }
     QString path() const { return m_dir.path(); }
     QString file(const QString& relative) const { return m_dir.filePath(relative); }
