@@ -1,9 +1,9 @@
 #include "ProgramForms.h"
 
 #include "authoring/AuthoringForms.h"
-#include "frame/Controls.h"
-#include "frame/ProgramStyle.h"
-#include "frame/FrameForms.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/ProgramStyle.h"
+#include "frame/windows/FrameForms.h"
 #include "mapview/MapviewForms.h"
 #include "authoring/merger/MergerForms.h"
 #include "traffic/TrafficForms.h"

@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "app/ProgramForms.h"
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 #include "mapview/database/AirportDatabase.h"
 
 int main(int argc, char* argv[])

@@ -7,7 +7,7 @@
 #include "files/FrmNewFile.h"
 #include "files/FrmOldFile.h"
 #include "files/FrmSaveOld.h"
-#include "frame/Form.h"
+#include "frame/kit/Form.h"
 
 namespace {
 template <class T> void add()

@@ -1,6 +1,6 @@
 #include "MapviewForms.h"
 
-#include "frame/Form.h"
+#include "frame/kit/Form.h"
 #include "frmICAO.h"
 #include "visualizer/frmMap1.h"
 

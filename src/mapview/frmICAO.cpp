@@ -8,13 +8,13 @@
 
 #include "database/AirportIndexImport.h"
 #include "database/FixedDriveSearch.h"
-#include "frame/CWaitCursor.h"
-#include "frame/Controls.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmSetup.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
-#include "frame/button.h"
+#include "frame/kit/CWaitCursor.h"
+#include "frame/kit/Controls.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmSetup.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
+#include "frame/kit/button.h"
 #include "platform/System.h"
 
 namespace {

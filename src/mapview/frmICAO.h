@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 
 class frmICAO : public Form {
     Q_OBJECT

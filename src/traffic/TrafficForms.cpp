@@ -8,7 +8,7 @@
 #include "traffic/filing/frmInfoView.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
-#include "frame/Form.h"
+#include "frame/kit/Form.h"
 
 namespace {
 template <class T> void add()

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "app/ProgramForms.h"
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 
 class TestProgramForms : public QObject {
     Q_OBJECT

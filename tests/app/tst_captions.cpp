@@ -24,10 +24,10 @@
 #include "support/ProgramFolder.h"
 
 #include "app/ProgramForms.h"
-#include "frame/Controls.h"
-#include "frame/Form.h"
-#include "frame/ModuleVars.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/WindowNames.h"
 
 #include <memory>
 

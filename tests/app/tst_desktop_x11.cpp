@@ -13,9 +13,9 @@
 #include "support/ProgramFolder.h"
 
 #include "app/ProgramForms.h"
-#include "frame/Form.h"
-#include "frame/ModuleVars.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/WindowNames.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

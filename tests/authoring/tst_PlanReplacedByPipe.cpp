@@ -10,8 +10,8 @@
 #include "authoring/AuthoringForms.h"
 #include "authoring/files/FrmOldFile.h"
 #include "authoring/merger/FrmMerge.h"
-#include "frame/FrameForms.h"
-#include "frame/FrmMsgBox2.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/windows/FrmMsgBox2.h"
 #include "support/StandInForm.h"
 #include "support/Notices.h"
 

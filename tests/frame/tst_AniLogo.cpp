@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "GifFixture.h"
-#include "frame/AniLogo.h"
-#include "frame/FrmVersion.h"
-#include "frame/ModuleVars.h"
+#include "frame/windows/AniLogo.h"
+#include "frame/windows/FrmVersion.h"
+#include "frame/kit/ModuleVars.h"
 #include "support/CurrentFolder.h"
 #include "support/FileBytes.h"
 

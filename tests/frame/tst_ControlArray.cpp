@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "frame/ControlArray.h"
+#include "frame/kit/ControlArray.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QStringListModel>
 #include <QTest>
 
-#include "frame/ControlArray.h"
-#include "frame/Controls.h"
-#include "frame/Form.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/ControlArray.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 
 // A window that lays out its client's controls on every resize, as the text editor does.
 class ResizingWindow : public QWidget {

@@ -2,8 +2,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "frame/CWaitCursor.h"
-#include "frame/FileUtils.h"
+#include "frame/kit/CWaitCursor.h"
+#include "frame/util/FileUtils.h"
 #include "support/CurrentFolder.h"
 #include "support/FileBytes.h"
 

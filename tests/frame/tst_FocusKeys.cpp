@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "frame/FocusKeys.h"
+#include "frame/kit/FocusKeys.h"
 
 using Strokes = QList<FocusKeyStroke>;
 

@@ -2,8 +2,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frame/Form.h"
-#include "frame/Wait.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/Wait.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 
 using Naming = HiddenList::Naming;
 Q_DECLARE_METATYPE(HiddenList::Naming)

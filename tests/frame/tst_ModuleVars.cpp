@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "frame/ModuleVars.h"
+#include "frame/kit/ModuleVars.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ class TestModuleVars : public QObject {
 private slots:
     void everyVariableIsReset()
     {
-        const QString header = sourceText("src/frame/ModuleVars.h");
-        QString reset = sourceText("src/frame/ModuleVars.cpp");
+        const QString header = sourceText("src/frame/kit/ModuleVars.h");
+        QString reset = sourceText("src/frame/kit/ModuleVars.cpp");
         reset.remove(QRegularExpression(QStringLiteral("//[^\n]*")));
         QVERIFY(!header.isEmpty());
         QVERIFY(!reset.isEmpty());

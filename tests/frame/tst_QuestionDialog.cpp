@@ -2,11 +2,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frame/ModuleVars.h"
-#include "frame/QuestionDialog.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
-#include "frame/button.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/QuestionDialog.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
+#include "frame/kit/button.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "WriteBlocker.h"
-#include "frame/Settings.h"
+#include "frame/kit/Settings.h"
 
 class TestSettings : public QObject {
     Q_OBJECT

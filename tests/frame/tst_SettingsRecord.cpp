@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "WriteBlocker.h"
-#include "frame/Settings.h"
+#include "frame/kit/Settings.h"
 #include "support/CurrentFolder.h"
 #include "support/FileBytes.h"
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "frame/SetupValues.h"
+#include "frame/windows/SetupValues.h"
 
 class TestSetupValues : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "frame/Shell32.h"
-#include "frame/Wait.h"
+#include "frame/util/Shell32.h"
+#include "frame/kit/Wait.h"
 #include "platform/fakes/Fakes.h"
 
 using platform::FakeLauncher;

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "support/X11TestMain.h"
-#include "frame/Shell32.h"
+#include "frame/util/Shell32.h"
 #include "platform/Process.h"
 #include "platform/Windows.h"
 

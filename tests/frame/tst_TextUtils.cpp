@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "frame/TextUtils.h"
+#include "frame/util/TextUtils.h"
 
 class TestTextUtils : public QObject {
     Q_OBJECT

@@ -2,8 +2,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 
 class TestWindowNames : public QObject {
     Q_OBJECT

@@ -2,8 +2,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 
 namespace {
 

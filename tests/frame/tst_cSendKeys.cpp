@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "frame/cSendKeys.h"
+#include "frame/util/cSendKeys.h"
 #include "platform/fakes/Fakes.h"
 
 // Key traces: +n key down, -n key up, by virtual-key code.

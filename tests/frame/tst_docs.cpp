@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "frame/Docs.h"
+#include "frame/windows/Docs.h"
 #include "support/FileBytes.h"
 
 namespace {
@@ -103,7 +103,7 @@ void TestDocs::docsCommandsOpenShippedPages()
     static const QRegularExpression literal(QStringLiteral("\"([^\"]+\\.html)\""));
     static const QRegularExpression constant(QStringLiteral("DocsPages::(\\w+)"));
     QHash<QString, QString> constants;
-    const QString header = readAll(QStringLiteral(QUENLO_SOURCE_DIR "/src/frame/Docs.h"));
+    const QString header = readAll(QStringLiteral(QUENLO_SOURCE_DIR "/src/frame/windows/Docs.h"));
     static const QRegularExpression definition(QStringLiteral("inline constexpr char (\\w+)\\[\\] = \"([^\"]+)\""));
     for (const QRegularExpressionMatch& m : definition.globalMatch(header))
         constants.insert(m.captured(1), m.captured(2));

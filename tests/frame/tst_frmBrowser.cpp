@@ -16,12 +16,12 @@
 
 #include <memory>
 
-#include "frame/Docs.h"
-#include "frame/Form.h"
-#include "frame/FrmSetup.h"
-#include "frame/ModuleVars.h"
-#include "frame/WindowNames.h"
-#include "frame/frmBrowser.h"
+#include "frame/windows/Docs.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrmSetup.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/WindowNames.h"
+#include "frame/windows/frmBrowser.h"
 #include "platform/System.h"
 #include "support/FileBytes.h"
 #include "support/StandInForm.h"

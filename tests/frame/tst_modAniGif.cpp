@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "GifFixture.h"
-#include "frame/ModuleVars.h"
-#include "frame/modAniGif.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/util/modAniGif.h"
 #include "support/FileBytes.h"
 #include "support/CurrentFolder.h"
 

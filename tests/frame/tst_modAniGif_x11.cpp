@@ -11,8 +11,8 @@
 #include <X11/Xlib.h>
 
 #include "support/X11TestMain.h"
-#include "frame/ModuleVars.h"
-#include "frame/modAniGif.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/util/modAniGif.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "frame/modOS.h"
+#include "frame/util/modOS.h"
 
 class TestModOS : public QObject {
     Q_OBJECT

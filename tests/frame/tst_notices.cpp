@@ -4,15 +4,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/FrmOverwrite.h"
-#include "frame/FrmSplash.h"
-#include "frame/FrmVersion.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
-#include "frame/button.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/windows/FrmOverwrite.h"
+#include "frame/windows/FrmSplash.h"
+#include "frame/windows/FrmVersion.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
+#include "frame/kit/button.h"
 
 class TestNotices : public QObject {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "support/X11TestMain.h"
-#include "frame/cSendKeys.h"
+#include "frame/util/cSendKeys.h"
 #include "platform/Keys.h"
 
 // The real key events (XTest) into a window of this process.

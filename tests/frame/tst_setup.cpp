@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "frame/DriveList.h"
-#include "frame/Form.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmSetup.h"
-#include "frame/ModuleVars.h"
+#include "frame/kit/DriveList.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmSetup.h"
+#include "frame/kit/ModuleVars.h"
 #include "support/FileBytes.h"
 #include "support/ProgramState.h"
 #include "support/StandInForm.h"

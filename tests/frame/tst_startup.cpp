@@ -4,15 +4,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "frame/FrameForms.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/FrmSplash.h"
-#include "frame/FrmStart.h"
-#include "frame/ModuleVars.h"
-#include "frame/Settings.h"
-#include "frame/VbColour.h"
-#include "frame/modAniGif.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/windows/FrmSplash.h"
+#include "frame/windows/FrmStart.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/Settings.h"
+#include "frame/kit/VbColour.h"
+#include "frame/util/modAniGif.h"
 #include "platform/System.h"
 #include "support/CurrentFolder.h"
 

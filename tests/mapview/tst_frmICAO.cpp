@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "frame/Form.h"
-#include "frame/FrameForms.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmSetup.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
-#include "frame/button.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmSetup.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
+#include "frame/kit/button.h"
 #include "mapview/MapviewForms.h"
 #include "mapview/database/AirportDatabase.h"
 #include "mapview/database/AirportIndexImport.h"

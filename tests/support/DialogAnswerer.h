@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "frame/Form.h"
+#include "frame/kit/Form.h"
 
 // Answers the dialog of that class with Yes (its Command1) or No (Command2) as soon as it shows;
 // counts the questions asked.

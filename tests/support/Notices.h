@@ -3,9 +3,9 @@
 
 #include <QString>
 
-#include "frame/Form.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
 
 // The text of the notice, "" when none is up (an error notice shows it in its other label).
 inline QString noticeShown()

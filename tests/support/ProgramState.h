@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "frame/Form.h"
-#include "frame/ModuleVars.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/ModuleVars.h"
 
 // Unloads every window (the state lists go with the reload window) and clears the outcomes.
 inline void resetProgramState()

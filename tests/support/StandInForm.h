@@ -7,10 +7,10 @@
 #include <QAction>
 #include <QString>
 
-#include "frame/Docs.h"
-#include "frame/Form.h"
-#include "frame/ModuleVars.h"
-#include "frame/WindowNames.h"
+#include "frame/windows/Docs.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/WindowNames.h"
 
 class StandInForm : public Form {
 public:

@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QtTest>
 
-#include "frame/Form.h"
-#include "frame/FrameForms.h"
-#include "frame/ModuleVars.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/WindowNames.h"
 #include "mapview/MapviewForms.h"
 #include "mapview/database/ZipArchive.h"
 #include "mapview/visualizer/frmMap1.h"

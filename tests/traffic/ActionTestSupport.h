@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-#include "frame/Form.h"
-#include "frame/FrmMsgBox.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrmMsgBox.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
 

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTest>
 
-#include "frame/Form.h"
-#include "frame/ModuleVars.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/ModuleVars.h"
 #include "traffic/window/CommandWord.h"
 #include "traffic/window/cPopMenu.h"
 #include "traffic/window/frmSG.h"

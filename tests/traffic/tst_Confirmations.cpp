@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "MainWindowTest.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 #include "traffic/dialogs/FrmDelBGL.h"
 #include "traffic/dialogs/FrmDelPlan.h"
 #include "traffic/dialogs/FrmDelText.h"

@@ -7,9 +7,9 @@
 
 #include "MainWindowTest.h"
 #include "support/ProgramFolder.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/Simulator.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/util/Simulator.h"
 #include "platform/Process.h"
 #include "platform/fakes/Fakes.h"
 #include "traffic/window/frmRefresh.h"

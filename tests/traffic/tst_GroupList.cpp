@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 #include "traffic/window/GroupList.h"
 #include "support/FileBytes.h"
 

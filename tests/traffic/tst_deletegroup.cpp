@@ -5,7 +5,7 @@
 #include "ActionTestSupport.h"
 #include "support/ProgramFolder.h"
 
-#include "frame/FrmMsgBox2.h"
+#include "frame/windows/FrmMsgBox2.h"
 #include "platform/TextFile.h"
 #include "traffic/window/CommandWord.h"
 #include "traffic/dialogs/FrmDelPlan.h"

@@ -4,9 +4,9 @@
 #include "ActionTestSupport.h"
 #include "support/ProgramFolder.h"
 
-#include "frame/FrmOverwrite.h"
-#include "frame/ModuleVars.h"
-#include "frame/frmBrowser.h"
+#include "frame/windows/FrmOverwrite.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/windows/frmBrowser.h"
 #include "platform/fakes/Fakes.h"
 #include "traffic/filing/FiledPlanInfo.h"
 #include "traffic/dialogs/FrmDelPlan.h"

@@ -12,9 +12,9 @@
 
 #include "MainWindowTest.h"
 #include "support/ProgramFolder.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/FrmSetup.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/windows/FrmSetup.h"
 #include "platform/TextFile.h"
 #include "traffic/window/frmRefresh.h"
 

@@ -14,7 +14,7 @@
 #include "MainWindowTest.h"
 #include "support/ProgramFolder.h"
 
-#include "frame/ProgramStyle.h"
+#include "frame/kit/ProgramStyle.h"
 
 using namespace mainwindowtest;
 

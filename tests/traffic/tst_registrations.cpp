@@ -5,8 +5,8 @@
 
 #include "MainWindowTest.h"
 #include "support/ProgramFolder.h"
-#include "frame/FrameForms.h"
-#include "frame/WindowNames.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/kit/WindowNames.h"
 #include "traffic/TrafficForms.h"
 
 using namespace mainwindowtest;

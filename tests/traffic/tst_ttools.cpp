@@ -5,7 +5,7 @@
 #include "ActionTestSupport.h"
 #include "support/ProgramFolder.h"
 
-#include "frame/FrmOverwrite.h"
+#include "frame/windows/FrmOverwrite.h"
 #include "platform/fakes/Fakes.h"
 #include "platform/TextFile.h"
 #include "traffic/ttools/BaseName.h"

@@ -3,7 +3,7 @@
 // their own keys) and the airport list (codes, and the elevation of each code).
 
 #include <QAbstractListModel>
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 #include <QHash>
 #include <QList>
 #include <QString>

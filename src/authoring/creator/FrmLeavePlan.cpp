@@ -1,7 +1,7 @@
 #include "FrmLeavePlan.h"
 
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
 
 FrmLeavePlan::FrmLeavePlan()
     : QuestionDialog(QString::fromLatin1(kName), DlgAnswer,

@@ -1,8 +1,8 @@
 #pragma once
 // The leave question of the plan creator: "Yes" leaves (DlgAnswer 1), "No" stays (2).
 
-#include "frame/QuestionDialog.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/QuestionDialog.h"
+#include "frame/kit/WindowNames.h"
 
 class FrmLeavePlan : public QuestionDialog {
     Q_OBJECT

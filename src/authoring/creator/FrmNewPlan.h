@@ -7,17 +7,17 @@
 // text into TxtResult; nothing is written to disk here.
 
 #include "CreatorLists.h"
-#include "frame/Settings.h"
+#include "frame/kit/Settings.h"
 #include "LegModel.h"
 #include "LegSlot.h"
 #include "PlanChecks.h"
 #include "PlanReader.h"
 #include "ProgressBox.h"
 
-#include "frame/ControlArray.h"
-#include "frame/Controls.h"
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/ControlArray.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 #include "mapview/database/AirportDatabase.h"
 
 #include <QAction>

@@ -4,11 +4,11 @@
 #include "PlanReader.h"
 
 #include "authoring/files/FrmOldFile.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/QuestionDialog.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/QuestionDialog.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 
 #include <QPointer>
 

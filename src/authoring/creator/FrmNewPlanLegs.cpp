@@ -2,10 +2,10 @@
 
 #include "FrmNewPlan.h"
 
-#include "frame/Controls.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 
 // Every leg array beside the member of LegSlot that names its control, in load order: the
 // frames before the options that go into them. A control added to the leg panel is added here.

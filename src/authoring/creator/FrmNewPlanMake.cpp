@@ -3,12 +3,12 @@
 
 #include "FrmNewPlan.h"
 
-#include "frame/Controls.h"
-#include "frame/FocusKeys.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/FocusKeys.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 #include "traffic/filing/FiledPlanInfo.h"
 #include "traffic/window/PlayWAV.h"
 

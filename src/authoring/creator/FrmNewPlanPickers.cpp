@@ -4,8 +4,8 @@
 #include "FrmNewPlan.h"
 #include "Pickers.h"
 
-#include "frame/Controls.h"
-#include "frame/VbColour.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/VbColour.h"
 
 #include <QCursor>
 #include <QHelpEvent>

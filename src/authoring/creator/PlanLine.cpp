@@ -1,6 +1,6 @@
 #include "PlanLine.h"
 
-#include "frame/TextUtils.h"
+#include "frame/util/TextUtils.h"
 
 namespace {
 const char* const kWeekDays[] = { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };

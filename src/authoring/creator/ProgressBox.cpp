@@ -1,7 +1,7 @@
 #include "ProgressBox.h"
 
-#include "frame/Form.h"
-#include "frame/VbColour.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/VbColour.h"
 
 #include <QPainter>
 

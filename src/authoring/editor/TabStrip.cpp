@@ -1,7 +1,7 @@
 #include "TabStrip.h"
 
-#include "frame/Controls.h"
-#include "frame/Form.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/Form.h"
 
 #include <QResizeEvent>
 #include <QTabBar>

@@ -5,12 +5,12 @@
 #include "authoring/creator/FrmNewPlan.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
-#include "frame/Controls.h"
-#include "frame/Docs.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
+#include "frame/kit/Controls.h"
+#include "frame/windows/Docs.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
 
 #include <QAction>
 #include <QMenuBar>

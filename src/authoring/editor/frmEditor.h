@@ -5,9 +5,9 @@
 #include "EditorText.h"
 #include "TabStrip.h"
 
-#include "frame/ControlArray.h"
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/ControlArray.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QHash>
 #include <QIcon>

@@ -3,13 +3,13 @@
 #include "PlanFiles.h"
 
 #include "authoring/creator/FrmNewPlan.h"
-#include "frame/Controls.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/Settings.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
-#include "frame/button.h"
+#include "frame/kit/Controls.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/Settings.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
+#include "frame/kit/button.h"
 #include "traffic/window/frmRefresh.h"
 
 FrmAppend::FrmAppend()

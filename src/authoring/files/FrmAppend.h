@@ -6,7 +6,7 @@
 
 #include "PlanPickDialog.h"
 
-#include "frame/WindowNames.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -21,9 +21,9 @@
 // fails gives a notice naming the file and the reason. An existing file is asked about
 // (FrmOverwrite) and replaced through a temporary file and a rename.
 
-#include "frame/Form.h"
-#include "frame/Settings.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/Settings.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QLabel>
 #include <QLineEdit>

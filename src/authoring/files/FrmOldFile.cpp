@@ -2,13 +2,13 @@
 
 #include "PlanFiles.h"
 
-#include "frame/Controls.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/QuestionDialog.h"
-#include "frame/Settings.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/Controls.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/QuestionDialog.h"
+#include "frame/kit/Settings.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 

@@ -1,8 +1,8 @@
 #include "FrmSaveOld.h"
 
 #include "authoring/creator/FrmNewPlan.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
 
 FrmSaveOld::FrmSaveOld()
     : QuestionDialog(

@@ -3,8 +3,8 @@
 // (or append) anyway? "Yes" answers DlgAnswer 1; "No" answers 2 and puts the focus on the
 // creator's "Make New Plan".
 
-#include "frame/QuestionDialog.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/QuestionDialog.h"
+#include "frame/kit/WindowNames.h"
 
 class FrmSaveOld : public QuestionDialog {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "PlanFiles.h"
 
-#include "frame/HiddenList.h"
-#include "frame/ModuleVars.h"
+#include "frame/kit/HiddenList.h"
+#include "frame/kit/ModuleVars.h"
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

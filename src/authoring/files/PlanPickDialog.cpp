@@ -2,8 +2,8 @@
 
 #include "PlanFiles.h"
 
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 
 void PlanPickDialog::List1_Click()
 {

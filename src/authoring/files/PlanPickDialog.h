@@ -3,9 +3,9 @@
 // pick button that turns green once a file is chosen, the red Cancel, and the settings record
 // read at load that names the folder.
 
-#include "frame/Form.h"
-#include "frame/HiddenList.h"
-#include "frame/Settings.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/HiddenList.h"
+#include "frame/kit/Settings.h"
 
 #include <QListWidget>
 #include <QPushButton>

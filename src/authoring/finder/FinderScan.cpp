@@ -1,6 +1,6 @@
 #include "FinderScan.h"
 
-#include "frame/TextUtils.h"
+#include "frame/util/TextUtils.h"
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"

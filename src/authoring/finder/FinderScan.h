@@ -4,7 +4,7 @@
 // titles under their files.
 
 #include <QByteArray>
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 #include <QChar>
 #include <QList>
 #include <QSet>

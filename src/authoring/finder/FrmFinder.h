@@ -5,9 +5,9 @@
 
 #include "FinderList.h"
 
-#include "frame/Form.h"
-#include "frame/HiddenList.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/HiddenList.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>

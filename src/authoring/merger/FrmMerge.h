@@ -1,10 +1,10 @@
 #pragma once
 // The plan merger: joins chosen text plans of the text plans folder into one new text plan.
 
-#include "frame/Form.h"
-#include "frame/Settings.h"
-#include "frame/HiddenList.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/Settings.h"
+#include "frame/kit/HiddenList.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QLabel>
 #include <QLineEdit>

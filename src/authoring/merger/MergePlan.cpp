@@ -2,7 +2,7 @@
 
 #include "authoring/files/PlanFiles.h"
 
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 

@@ -2,7 +2,7 @@
 
 #include "FrmMerge.h"
 #include "authoring/finder/FrmFinder.h"
-#include "frame/Form.h"
+#include "frame/kit/Form.h"
 
 void registerMergerFinderForms()
 {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "FlightFile.h"
-#include "frame/Simulator.h"
+#include "frame/util/Simulator.h"
 
 namespace gothere {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 #include "platform/TextFile.h"
 
 bool AirportLines::read(const QString& path, QString* error)

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "frame/VbColour.h"
+#include "frame/kit/VbColour.h"
 #include "mapview/geo/MapScale.h"
 
 MapPicture::MapPicture(QWidget* parent)

@@ -8,12 +8,12 @@
 
 #include "CountryList.h"
 #include "SimHour.h"
-#include "frame/CWaitCursor.h"
-#include "frame/Controls.h"
-#include "frame/Docs.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/CWaitCursor.h"
+#include "frame/kit/Controls.h"
+#include "frame/windows/Docs.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 

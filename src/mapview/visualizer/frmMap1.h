@@ -32,8 +32,8 @@
 
 #include "AirportLines.h"
 #include "MapPicture.h"
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 #include "mapview/database/AirportDatabase.h"
 #include "mapview/search/LocationSearch.h"
 #include "mapview/search/RectangleSearch.h"

@@ -7,12 +7,12 @@
 #include <QDir>
 #include <QPointer>
 
-#include "frame/CWaitCursor.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
-#include "frame/button.h"
+#include "frame/kit/CWaitCursor.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
+#include "frame/kit/button.h"
 #include "frmMap1.h"
 #include "mapview/gothere/GoThere.h"
 #include "platform/Paths.h"

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QPointer>
 
-#include "frame/FrmMsgBox2.h"
-#include "frame/VbColour.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/VbColour.h"
 #include "frmMap1.h"
 
 using namespace search;

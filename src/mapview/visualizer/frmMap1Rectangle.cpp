@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <array>
 
-#include "frame/CWaitCursor.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/CWaitCursor.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 #include "frmMap1.h"
 
 using namespace search;

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 #include "mapview/geo/AirportLine.h"
 #include "mapview/geo/MapScale.h"
 

@@ -1,7 +1,7 @@
 #include "traffic/dialogs/DeleteConfirmation.h"
 
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
 
 DeleteConfirmation::DeleteConfirmation(const QString& formName, const QString& message, const Layout& layout)
     : QuestionDialog(

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "frame/QuestionDialog.h"
+#include "frame/kit/QuestionDialog.h"
 
 class DeleteConfirmation : public QuestionDialog {
     Q_OBJECT

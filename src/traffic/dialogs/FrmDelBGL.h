@@ -2,7 +2,7 @@
 // Asks before the main window's actions delete a compiled traffic file.
 
 #include "traffic/dialogs/DeleteConfirmation.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/WindowNames.h"
 
 class FrmDelBGL : public DeleteConfirmation {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // Asks before the main window's actions delete a filed plan or a group (which sets its own message).
 
 #include "traffic/dialogs/DeleteConfirmation.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/WindowNames.h"
 
 class FrmDelPlan : public DeleteConfirmation {
     Q_OBJECT

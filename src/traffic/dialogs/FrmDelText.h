@@ -2,7 +2,7 @@
 // Asks before the main window's actions delete a text plan.
 
 #include "traffic/dialogs/DeleteConfirmation.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/WindowNames.h"
 
 class FrmDelText : public DeleteConfirmation {
     Q_OBJECT

@@ -3,10 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "frame/Controls.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 
 FrmNewInput::FrmNewInput()
     : QuestionDialog(QString::fromLatin1(kName), DlgAnswer,

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "frame/QuestionDialog.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/QuestionDialog.h"
+#include "frame/kit/WindowNames.h"
 
 class FrmNewInput : public QuestionDialog {
     Q_OBJECT

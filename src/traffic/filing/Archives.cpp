@@ -8,12 +8,12 @@
 #include "traffic/window/frmSG.h"
 #include "traffic/window/frmSGShared.h"
 
-#include "frame/Form.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmOverwrite.h"
-#include "frame/ModuleVars.h"
-#include "frame/NoticeCodes.h"
-#include "frame/QuestionDialog.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmOverwrite.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/NoticeCodes.h"
+#include "frame/kit/QuestionDialog.h"
 #include "platform/Paths.h"
 
 #include <QFileInfo>

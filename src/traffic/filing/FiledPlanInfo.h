@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "frame/Simulator.h"
+#include "frame/util/Simulator.h"
 
 // Local date and time in the system's general form: short date with a four-digit year, a
 // blank, long time ("1/3/2024 9:05:07 PM" in an American locale).

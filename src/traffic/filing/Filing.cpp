@@ -11,12 +11,12 @@
 #include "traffic/window/frmSG.h"
 #include "traffic/window/frmSGShared.h"
 
-#include "frame/Form.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/FrmOverwrite.h"
-#include "frame/ModuleVars.h"
-#include "frame/QuestionDialog.h"
+#include "frame/kit/Form.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/windows/FrmOverwrite.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/QuestionDialog.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 

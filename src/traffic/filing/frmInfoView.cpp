@@ -2,10 +2,10 @@
 
 #include "traffic/filing/FiledPlanInfo.h"
 
-#include "frame/Controls.h"
-#include "frame/Docs.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
+#include "frame/kit/Controls.h"
+#include "frame/windows/Docs.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
 
 #include <QMenuBar>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shows the information text of a group's filed plan and the text plan it came from.
 
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QPlainTextEdit>
 #include <QString>

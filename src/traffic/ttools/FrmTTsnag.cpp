@@ -1,15 +1,15 @@
 #include "traffic/ttools/FrmTTsnag.h"
 
 #include "traffic/ttools/TToolsRun.h"
-#include "frame/Controls.h"
+#include "frame/kit/Controls.h"
 
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/Shell32.h"
-#include "frame/VbColour.h"
-#include "frame/Wait.h"
-#include "frame/button.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/util/Shell32.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/Wait.h"
+#include "frame/kit/button.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shown when TTools made no traffic file: the user runs TTools by hand to see its own error.
 
-#include "frame/Form.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "traffic/window/GroupList.h"
 
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 #include "platform/TextFile.h"
 
 bool readGroupList(const QString& path, HiddenList& groups)

@@ -5,9 +5,9 @@
 #include <QPainter>
 
 #include "traffic/window/MenuIcons.h"
-#include "frame/Controls.h"
-#include "frame/Form.h"
-#include "frame/VbColour.h"
+#include "frame/kit/Controls.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/VbColour.h"
 
 MainLook buildMainLook(QWidget* window, const std::array<const char*, 6>& menuNames)
 {

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "frame/Settings.h"
+#include "frame/kit/Settings.h"
 
 class frmSG;
 

@@ -1,6 +1,6 @@
 #include "traffic/window/PlayWAV.h"
 
-#include "frame/Settings.h"
+#include "frame/kit/Settings.h"
 #include "platform/Paths.h"
 #include "platform/System.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "frame/Settings.h"
+#include "frame/kit/Settings.h"
 
 // Plays a sound file of the program folder; `sync` asks for a play that ends before the call
 // returns, which the platform's player does not offer, so every play goes on by itself.

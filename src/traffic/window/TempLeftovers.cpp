@@ -1,6 +1,6 @@
 #include "traffic/window/TempLeftovers.h"
 
-#include "frame/Simulator.h"
+#include "frame/util/Simulator.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 

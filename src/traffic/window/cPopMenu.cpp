@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "frame/VbColour.h"
+#include "frame/kit/VbColour.h"
 
 cPopMenu::cPopMenu(QObject* parent)
     : QObject(parent)

@@ -11,8 +11,8 @@
 #include "traffic/window/MainLook.h"
 #include "traffic/window/MenuIcons.h"
 #include "traffic/window/frmSG.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
 
 frmRefresh::frmRefresh()
     : Form(QString::fromLatin1(kName))

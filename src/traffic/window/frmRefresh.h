@@ -3,9 +3,9 @@
 // and loaded again, and that keeps the state of this run in its hidden lists.
 
 #include "traffic/window/cPopMenu.h"
-#include "frame/Form.h"
-#include "frame/HiddenList.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/HiddenList.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QString>
 #include <QTimer>

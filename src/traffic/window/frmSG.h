@@ -4,10 +4,10 @@
 // reload (the reload window stands in for 800 ms while this window is unloaded and loaded again).
 
 #include "traffic/window/cPopMenu.h"
-#include "frame/Form.h"
-#include "frame/HiddenList.h"
-#include "frame/Settings.h"
-#include "frame/WindowNames.h"
+#include "frame/kit/Form.h"
+#include "frame/kit/HiddenList.h"
+#include "frame/kit/Settings.h"
+#include "frame/kit/WindowNames.h"
 
 #include <QLabel>
 #include <QString>

@@ -20,8 +20,8 @@
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/MenuIcons.h"
 #include "traffic/window/frmSGShared.h"
-#include "frame/ModuleVars.h"
-#include "frame/Settings.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/Settings.h"
 #include "platform/FileList.h"
 #include "platform/Paths.h"
 

@@ -5,9 +5,9 @@
 
 #include <initializer_list>
 
-#include "frame/ModuleVars.h"
-#include "frame/Settings.h"
-#include "frame/TextUtils.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/Settings.h"
+#include "frame/util/TextUtils.h"
 
 namespace mainwindow {
 

@@ -6,10 +6,10 @@
 
 #include "authoring/AuthoringForms.h"
 #include "authoring/creator/FrmNewPlan.h"
-#include "frame/FrameForms.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/WindowNames.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/WindowNames.h"
 
 #include "support/ProgramFolder.h"
 #include "support/StandInForm.h"

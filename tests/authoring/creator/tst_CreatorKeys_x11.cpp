@@ -3,8 +3,8 @@
 // after a failed Make, and Tab leaves the result box without writing into the plan.
 
 #include "authoring/AuthoringForms.h"
-#include "frame/FrameForms.h"
-#include "frame/ModuleVars.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/kit/ModuleVars.h"
 
 #include "CreatorFixture.h"
 #include "support/StandInForm.h"

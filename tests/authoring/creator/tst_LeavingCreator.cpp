@@ -5,8 +5,8 @@
 #include "authoring/creator/FrmLeavePlan.h"
 #include "authoring/files/FrmAppend.h"
 #include "authoring/files/FrmNewFile.h"
-#include "frame/FrameForms.h"
-#include "frame/ModuleVars.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/kit/ModuleVars.h"
 
 #include "CreatorFixture.h"
 #include "support/StandInForm.h"

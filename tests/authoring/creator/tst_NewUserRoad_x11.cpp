@@ -6,7 +6,7 @@
 #include "authoring/AuthoringForms.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
-#include "frame/FrameForms.h"
+#include "frame/windows/FrameForms.h"
 #include "platform/fakes/Fakes.h"
 #include "traffic/window/TrafficActions.h"
 #include "traffic/TrafficForms.h"

@@ -4,8 +4,8 @@
 
 #include "authoring/AuthoringForms.h"
 #include "authoring/creator/Pickers.h"
-#include "frame/FrameForms.h"
-#include "frame/ModuleVars.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/kit/ModuleVars.h"
 #include "mapview/database/AirportDatabase.h"
 #include "mapview/database/ZipArchive.h"
 

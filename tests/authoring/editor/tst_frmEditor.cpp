@@ -10,8 +10,8 @@
 #include "authoring/editor/frmEditor.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/FrmOverwrite.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/windows/FrmOverwrite.h"
 #include "support/StandInForm.h"
 #include "support/OpenPlanDialog.h"
 

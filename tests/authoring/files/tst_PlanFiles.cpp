@@ -2,8 +2,8 @@
 // layout, failed writes and the records of a written plan.
 
 #include "authoring/files/PlanFiles.h"
-#include "frame/HiddenList.h"
-#include "frame/ModuleVars.h"
+#include "frame/kit/HiddenList.h"
+#include "frame/kit/ModuleVars.h"
 
 #include "support/ProgramFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include "FileLimit.h"
 #include "authoring/finder/FinderScan.h"
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

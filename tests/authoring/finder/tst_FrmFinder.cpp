@@ -8,7 +8,7 @@
 
 #include "FileLimit.h"
 #include "authoring/finder/FrmFinder.h"
-#include "frame/FrmMsgBox2.h"
+#include "frame/windows/FrmMsgBox2.h"
 #include "support/StandInForm.h"
 
 namespace {

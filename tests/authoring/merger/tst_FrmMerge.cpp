@@ -6,9 +6,9 @@
 #include "support/ProgramFolder.h"
 
 #include "authoring/merger/FrmMerge.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/FrmOverwrite.h"
-#include "frame/button.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/windows/FrmOverwrite.h"
+#include "frame/kit/button.h"
 #include "traffic/window/frmRefresh.h"
 #include "support/StandInForm.h"
 #include "support/Notices.h"

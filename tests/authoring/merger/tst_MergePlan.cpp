@@ -4,7 +4,7 @@
 
 #include "authoring/files/PlanFiles.h"
 #include "authoring/merger/MergePlan.h"
-#include "frame/HiddenList.h"
+#include "frame/kit/HiddenList.h"
 #include "support/FileBytes.h"
 
 class TestMergePlan : public QObject {

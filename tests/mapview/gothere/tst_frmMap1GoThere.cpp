@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "support/VisualizerFolder.h"
-#include "frame/FrmMsgBox.h"
-#include "frame/FrmMsgBox2.h"
+#include "frame/windows/FrmMsgBox.h"
+#include "frame/windows/FrmMsgBox2.h"
 #include "mapview/gothere/GoThere.h"
 #include "platform/fakes/Fakes.h"
 #include "platform/Paths.h"

@@ -6,11 +6,11 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include "frame/FrameForms.h"
-#include "frame/FrmMsgBox2.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
-#include "frame/button.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/windows/FrmMsgBox2.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
+#include "frame/kit/button.h"
 #include "mapview/MapviewForms.h"
 #include "mapview/database/ZipArchive.h"
 #include "mapview/visualizer/frmMap1.h"

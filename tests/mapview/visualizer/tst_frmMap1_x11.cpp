@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "support/X11TestMain.h"
-#include "frame/FrameForms.h"
-#include "frame/ModuleVars.h"
-#include "frame/VbColour.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/kit/ModuleVars.h"
+#include "frame/kit/VbColour.h"
 #include "mapview/MapviewForms.h"
 #include "mapview/geo/MapScale.h"
 #include "mapview/visualizer/frmMap1.h"
