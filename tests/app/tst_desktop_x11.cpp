@@ -28,7 +28,7 @@ namespace {
 
 enum class OnClose { Refused, ClosesWindow, EndsProgram };
 
-// A window of no Part that stays loaded beside the one tested, so a close that ends the program
+// A window that stays loaded beside the one tested, so a close that ends the program
 // can be told from one that closes only its window.
 const QString kBystander = QStringLiteral("TestBystander");
 

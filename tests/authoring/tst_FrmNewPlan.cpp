@@ -34,6 +34,7 @@ const QStringList kAirports { "KSEA,N47*26.94',W122*18.50',00433", "KPDX,N45*35.
 } // namespace
 
 using creatorfixture::chooseAircraft;
+using creatorfixture::fillSeattleHead;
 using creatorfixture::chooseCode;
 using creatorfixture::leaveCreatorFolder;
 using creatorfixture::openCreator;
@@ -48,19 +49,10 @@ class TestFrmNewPlan : public QObject {
     {
         creatorfixture::writeLists(*m_folder, aircraft, airports);
     }
-    // The Part's worked three-leg plan, with hourly frequency.
+    // A worked three-leg plan: Seattle, Portland, Boise, with hourly frequency.
     static void fillSeattleTour(FrmNewPlan* w)
     {
-        chooseAircraft(w, QStringLiteral("Seattle Shuttle 737"));
-        w->TextCall->setText(QStringLiteral("N512RW"));
-        w->CmbFreq->setCurrentText(QStringLiteral("24Hr"));
-        w->CmbPercent->setCurrentText(QStringLiteral("50"));
-        chooseCode(w, w->LstDepart, QStringLiteral("KSEA"));
-        w->TxtStart->setText(QStringLiteral("7"));
-        w->TxtStart2->setText(QStringLiteral("30"));
-        w->TxtFlight->setText(QStringLiteral("101"));
-        w->TxtLevel->setText(QStringLiteral("120"));
-        w->TxtComment->setText(QStringLiteral("Morning shuttle"));
+        fillSeattleHead(w);
         w->CmdAdd_Click();
         const struct {
             const char* airport;

@@ -15,6 +15,7 @@
 #include "support/ProgramFolder.h"
 
 #include "frame/kit/ProgramStyle.h"
+#include "support/X11TestMain.h"
 
 using namespace mainwindowtest;
 
@@ -185,5 +186,5 @@ void TestMenusX11::lastGroupAndItsLastFilePlan()
     QTRY_VERIFY(folder.exists(QStringLiteral("FS9/Scenery/World/scenery/QuenloG0799.bgl")));
 }
 
-QTEST_MAIN(TestMenusX11)
+QUENLO_X11_TEST_MAIN(TestMenusX11)
 #include "tst_menus_x11.moc"

@@ -94,8 +94,9 @@ inline QString selected(FrmNewPlan* w, const QListView* list)
                                                                         : QString();
 }
 
-// A two-leg hourly plan, Seattle to Portland and back.
-inline void fillShuttle(FrmNewPlan* w)
+// The head of the Seattle plans: the aircraft, its call sign, frequency and percentage, and
+// the departure from Seattle at 7:30 AM.
+inline void fillSeattleHead(FrmNewPlan* w)
 {
     chooseAircraft(w, QStringLiteral("Seattle Shuttle 737"));
     w->TextCall->setText(QStringLiteral("N512RW"));
@@ -107,6 +108,12 @@ inline void fillShuttle(FrmNewPlan* w)
     w->TxtFlight->setText(QStringLiteral("101"));
     w->TxtLevel->setText(QStringLiteral("120"));
     w->TxtComment->setText(QStringLiteral("Morning shuttle"));
+}
+
+// A two-leg hourly plan, Seattle to Portland and back.
+inline void fillShuttle(FrmNewPlan* w)
+{
+    fillSeattleHead(w);
     chooseCode(w, &w->LstFlyTo.at(1), QStringLiteral("KPDX"));
     w->TxtReturn.at(1).setText(QStringLiteral("10"));
     w->TxtReturn2.at(1).setText(QStringLiteral("15"));

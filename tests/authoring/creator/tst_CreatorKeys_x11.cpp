@@ -1,5 +1,5 @@
-// The plan creator's keyboard under a real X server (with a window manager when openbox is
-// there): the keys a closing notice sends change no field, whatever control has the focus
+// The plan creator's keyboard under a real X server (the X test run has a window manager, as a
+// desktop does): the keys a closing notice sends change no field, whatever control has the focus
 // after a failed Make, and Tab leaves the result box without writing into the plan.
 
 #include "authoring/AuthoringForms.h"
@@ -8,10 +8,9 @@
 
 #include "CreatorFixture.h"
 #include "support/StandInForm.h"
+#include "support/X11TestMain.h"
 
 #include <QAbstractButton>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <functional>
@@ -53,7 +52,6 @@ class TestCreatorKeys : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ProgramFolder> m_folder;
-    QProcess m_windowManager;
 
     FrmNewPlan* shownCreator()
     {
@@ -70,19 +68,6 @@ private slots:
     void initTestCase()
     {
         registerCreatorWindows();
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (!openbox.isEmpty()) {
-            m_windowManager.start(openbox, {});
-            m_windowManager.waitForStarted();
-            QTest::qWait(500);
-        }
-    }
-    void cleanupTestCase()
-    {
-        if (m_windowManager.state() != QProcess::NotRunning) {
-            m_windowManager.terminate();
-            m_windowManager.waitForFinished(3000);
-        }
     }
     void init() { m_folder = freshCreatorFolder(); }
     void cleanup() { leaveCreatorFolder(m_folder); }
@@ -165,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCreatorKeys)
+QUENLO_X11_TEST_MAIN(TestCreatorKeys)
 #include "tst_CreatorKeys_x11.moc"
