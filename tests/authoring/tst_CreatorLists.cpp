@@ -133,6 +133,9 @@ private slots:
             << QStringList { QString::fromUtf8("\xF0\x90\x90\xA8"
                                                "a"),
                    QString::fromUtf8("\xF0\x90\x90\x80x"), QString::fromUtf8("\xEF\xBF\xBF") };
+        QTest::newRow("runs already in order") // merged, the last run alone in the first pass
+            << QStringList { "Delta", "echo", "Alpha", "bravo", "Foxtrot", "alpha" }
+            << QStringList { "Alpha", "alpha", "bravo", "Delta", "echo", "Foxtrot" };
         QTest::newRow("empty text first") << QStringList { "a", "" } << QStringList { "", "a" };
     }
     void listOrder()

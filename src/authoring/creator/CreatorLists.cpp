@@ -3,9 +3,9 @@
 #include "mapview/geo/AirportLine.h"
 #include "platform/TextFile.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -83,20 +83,54 @@ std::vector<qsizetype> listOrder(const QStringList& texts)
         at += size;
     }
     const char16_t* base = folded.data();
-    std::sort(keys.begin(), keys.end(), [base](const Key& a, const Key& b) {
+    const auto less = [base](const Key& a, const Key& b) {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0];
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
-        // The first eight units are equal (or both texts ended): compare on from there.
+        // The first eight units are equal (or both texts ended): compare on from there, four
+        // units at a time; the lowest differing bits of the two words mark the first unit
+        // that differs.
         const qsizetype n = qMin(a.size, b.size);
         const char16_t* x = base + a.at;
         const char16_t* y = base + b.at;
-        for (qsizetype c = 8; c < n; ++c)
+        qsizetype c = 8;
+        for (; c + 4 <= n; c += 4) {
+            quint64 u, v;
+            std::memcpy(&u, x + c, sizeof u);
+            std::memcpy(&v, y + c, sizeof v);
+            if (u != v) {
+                const int shift = (std::countr_zero(u ^ v) / 16) * 16;
+                return ((u >> shift) & 0xFFFF) < ((v >> shift) & 0xFFFF);
+            }
+        }
+        for (; c < n; ++c)
             if (x[c] != y[c])
                 return x[c] < y[c];
         return a.size != b.size ? a.size < b.size : a.index < b.index;
-    });
+    };
+    // A merge of the ascending runs the texts hold already: a list given nearly in its order
+    // (the "title ,key" items in the order of their titles, a sorted Airports.txt) costs one
+    // pass, any other one no more than a merge sort. No two keys are equal (the index breaks
+    // ties), so the runs and their merges give the one order there is.
+    std::vector<size_t> runs { 0 };
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (less(keys[i], keys[i - 1]))
+            runs.push_back(i);
+    runs.push_back(keys.size());
+    std::vector<Key> merged(keys.size());
+    while (runs.size() > 2) {
+        std::vector<size_t> next { 0 };
+        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+            const size_t mid = runs[r + 1];
+            const size_t end = r + 2 < runs.size() ? runs[r + 2] : mid;
+            std::merge(keys.begin() + qsizetype(runs[r]), keys.begin() + qsizetype(mid), keys.begin() + qsizetype(mid),
+                keys.begin() + qsizetype(end), merged.begin() + qsizetype(runs[r]), less);
+            next.push_back(end);
+        }
+        keys.swap(merged);
+        runs.swap(next);
+    }
     std::vector<qsizetype> order;
     order.reserve(keys.size());
     for (const Key& k : keys)
@@ -156,8 +190,23 @@ std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
 
 QStringList splitAirportLines(const QByteArray& bytes)
 {
-    QStringList lines = platform::fromAnsi(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    const QString text = platform::fromAnsi(bytes);
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    QStringList lines;
+    lines.reserve(bytes.count('\n') + 1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
@@ -177,7 +226,7 @@ QStringList airportLineCodes(const QStringList& lines, const std::function<void(
 
 QString airportCode(const QString& line)
 {
-    return cutAirportLineView(line).code.toString();
+    return QStringView(line).left(4).toString();
 }
 
 std::optional<int> airportElevation(const QString& line)
@@ -203,17 +252,32 @@ std::optional<int> airportElevation(const QString& line)
     return int(value);
 }
 
-void ElevationIndex::addLine(const QString& line)
+void ElevationIndex::indexPending() const
 {
-    const QString code = airportCode(line).toUpper();
-    if (!m_elevations.contains(code))
-        m_elevations.insert(code, airportElevation(line));
+    if (m_pending.isEmpty())
+        return;
+    m_elevations.reserve(m_elevations.size() + m_pending.size());
+    for (const QString& line : std::as_const(m_pending)) {
+        if (line.isEmpty())
+            continue;
+        const QString code = QStringView(line).left(4).toString().toUpper();
+        if (!m_elevations.contains(code))
+            m_elevations.insert(code, airportElevation(line));
+    }
+    m_pending.clear();
 }
 
 std::optional<int> ElevationIndex::elevation(const QString& code) const
 {
+    indexPending();
     const auto it = m_elevations.constFind(code.toUpper());
     return it == m_elevations.constEnd() ? std::nullopt : *it;
+}
+
+int ElevationIndex::size() const
+{
+    indexPending();
+    return int(m_elevations.size());
 }
 
 int AirportCodesModel::rowCount(const QModelIndex& parent) const

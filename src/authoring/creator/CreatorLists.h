@@ -56,16 +56,26 @@ QString airportCode(const QString& line);
 // nothing when there is none to read.
 std::optional<int> airportElevation(const QString& line);
 
-// Codes by their upper-case form, the first line of a code winning.
+// Codes by their upper-case form, the first line of a code winning. The lines are indexed at
+// the first lookup: the creator's open waits for none of it.
 class ElevationIndex {
 public:
-    void clear() { m_elevations.clear(); }
-    void addLine(const QString& line);
+    void clear()
+    {
+        m_pending.clear();
+        m_elevations.clear();
+    }
+    void addLine(const QString& line) { m_pending.append(line); }
+    // The lines of a list in their order (empty ones pass unindexed).
+    void addLines(const QStringList& lines) { m_pending.append(lines); }
     std::optional<int> elevation(const QString& code) const;
-    int size() const { return int(m_elevations.size()); }
+    int size() const;
 
 private:
-    QHash<QString, std::optional<int>> m_elevations;
+    void indexPending() const;
+
+    mutable QStringList m_pending;
+    mutable QHash<QString, std::optional<int>> m_elevations;
 };
 
 // The sorted airport codes, held once and shown by the departure list and every leg's list.
