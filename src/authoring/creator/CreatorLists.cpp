@@ -16,21 +16,40 @@ bool listLess(const QString& a, const QString& b)
 }
 } // namespace
 
+namespace {
+// Appends the text without its double quotes.
+void appendUnquoted(QString& to, QStringView text)
+{
+    const qsizetype start = to.size();
+    to.resize(start + text.size());
+    QChar* out = to.data() + start;
+    qsizetype n = 0;
+    for (const QChar c : text)
+        if (c != QLatin1Char('"'))
+            out[n++] = c;
+    to.resize(start + n);
+}
+} // namespace
+
 bool parseAircraftLine(const QString& line, AircraftEntry& entry)
 {
     const qsizetype quote = line.indexOf(QLatin1Char('"'));
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     if (quote < 0 || comma < 0)
         return false;
+    const QStringView text(line);
     entry.line = line;
     entry.key = line.left(comma);
-    entry.title = line.mid(quote);
-    entry.title.remove(QLatin1Char('"'));
-    const QString rest = line.mid(comma + 1);
+    entry.title.clear();
+    entry.title.reserve(line.size() - quote);
+    appendUnquoted(entry.title, text.mid(quote));
+    const QStringView rest = text.mid(comma + 1);
     const qsizetype second = rest.indexOf(QLatin1Char(','));
-    QString tail = second < 0 ? rest : rest.mid(second + 1);
-    tail.remove(QLatin1Char('"'));
-    entry.keyListItem = tail + QStringLiteral(" ,") + entry.key;
+    const QStringView tail = second < 0 ? rest : rest.mid(second + 1);
+    entry.keyListItem.clear();
+    entry.keyListItem.reserve(tail.size() + 2 + comma);
+    appendUnquoted(entry.keyListItem, tail);
+    entry.keyListItem.append(QLatin1String(" ,")).append(entry.key);
     return true;
 }
 
@@ -60,7 +79,19 @@ std::vector<qsizetype> listOrder(const QStringList& texts)
         const QString& t = texts.at(i);
         const char16_t* from = reinterpret_cast<const char16_t*>(t.constData());
         char16_t* to = folded.data() + at;
-        for (qsizetype c = 0; c < t.size(); ++c) {
+        qsizetype c = 0;
+        // Four plain ASCII units at a time: a unit from "A" to "Z" gains 0x20.
+        for (; c + 4 <= t.size(); c += 4) {
+            quint64 w;
+            std::memcpy(&w, from + c, sizeof w);
+            if (w & 0xFF80FF80FF80FF80ull)
+                break;
+            const quint64 atLeastA = w + 0x003F003F003F003Full; // bit 7 set from "A" on
+            const quint64 beyondZ = w + 0x0025002500250025ull; // bit 7 set beyond "Z"
+            w += ((atLeastA & ~beyondZ) & 0x0080008000800080ull) >> 2;
+            std::memcpy(to + c, &w, sizeof w);
+        }
+        for (; c < t.size(); ++c) {
             const char16_t u = from[c];
             if (u < 0x80) {
                 to[c] = char16_t(u + (unsigned(u - u'A') < 26u ? 32 : 0));
@@ -166,13 +197,14 @@ void sortAircraftByTitle(QList<AircraftEntry>& entries)
 std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
 {
     AircraftLists lists;
+    lists.entries.reserve(fileLines.size());
     for (const QString& text : fileLines) {
         if (text.isEmpty())
             continue;
         AircraftEntry entry;
         if (!parseAircraftLine(text, entry))
             return std::nullopt;
-        lists.entries << entry;
+        lists.entries.push_back(std::move(entry));
     }
     sortAircraftByTitle(lists.entries);
     lists.titles.reserve(lists.entries.size());
@@ -190,7 +222,9 @@ std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
 
 QStringList splitAirportLines(const QByteArray& bytes)
 {
-    const QString text = platform::fromAnsi(bytes);
+    // Plain ASCII, nearly every list, needs no table.
+    const QString text
+        = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : platform::fromAnsi(bytes);
     const QChar* data = text.constData();
     const qsizetype size = text.size();
     QStringList lines;
@@ -283,6 +317,13 @@ int ElevationIndex::size() const
 int AirportCodesModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_codes.size());
+}
+
+QModelIndex AirportCodesModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= m_codes.size() || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
 }
 
 QVariant AirportCodesModel::data(const QModelIndex& index, int role) const

@@ -87,6 +87,9 @@ public:
     {
     }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Without the base's checks through the virtual counts: a view lays out a list by asking
+    // for the index of every row.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void setCodes(QStringList codes); // sorts them
