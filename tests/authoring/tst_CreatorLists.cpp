@@ -170,6 +170,17 @@ private slots:
         QCOMPARE(index.elevation(airportCode(line).toLower()).value_or(-1), elevation);
     }
 
+    // Indexed at the first lookup and again for lines added after it; a code in any case.
+    void elevationsFirstLineWins()
+    {
+        ElevationIndex index;
+        index.addLines({ "ksea,N47*26.94',W122*18.50',00100", "", "KSEA,N47*26.94',W122*18.50',00200" });
+        QCOMPARE(index.elevation(QStringLiteral("Ksea")).value_or(-1), 100);
+        index.addLine(QStringLiteral("KBOI,N43*33.83',W116*13.33',02871"));
+        QCOMPARE(index.elevation(QStringLiteral("kboi")).value_or(-1), 2871);
+        QCOMPARE(index.size(), 2);
+    }
+
     void codesModel()
     {
         AirportCodesModel model;

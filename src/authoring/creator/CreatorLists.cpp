@@ -286,32 +286,43 @@ std::optional<int> airportElevation(const QString& line)
     return int(value);
 }
 
-void ElevationIndex::indexPending() const
+void ElevationIndex::indexLines() const
 {
-    if (m_pending.isEmpty())
+    if (m_indexed == m_lines.size())
         return;
-    m_elevations.reserve(m_elevations.size() + m_pending.size());
-    for (const QString& line : std::as_const(m_pending)) {
+    m_firstLines.reserve(m_firstLines.size() + m_lines.size() - m_indexed);
+    for (; m_indexed < m_lines.size(); ++m_indexed) {
+        const QString& line = m_lines.at(m_indexed);
         if (line.isEmpty())
             continue;
-        const QString code = QStringView(line).left(4).toString().toUpper();
-        if (!m_elevations.contains(code))
-            m_elevations.insert(code, airportElevation(line));
+        const QStringView code = QStringView(line).left(4);
+        QString key;
+        if (QtPrivate::isAscii(code)) {
+            // The common case without the general case mapping.
+            key.resize(code.size());
+            for (qsizetype c = 0; c < code.size(); ++c) {
+                const char16_t u = code.at(c).unicode();
+                key[c] = QChar(char16_t(u - (u >= u'a' && u <= u'z' ? 32 : 0)));
+            }
+        } else {
+            key = code.toString().toUpper();
+        }
+        if (!m_firstLines.contains(key))
+            m_firstLines.insert(key, m_indexed);
     }
-    m_pending.clear();
 }
 
 std::optional<int> ElevationIndex::elevation(const QString& code) const
 {
-    indexPending();
-    const auto it = m_elevations.constFind(code.toUpper());
-    return it == m_elevations.constEnd() ? std::nullopt : *it;
+    indexLines();
+    const auto it = m_firstLines.constFind(code.toUpper());
+    return it == m_firstLines.constEnd() ? std::nullopt : airportElevation(m_lines.at(*it));
 }
 
 int ElevationIndex::size() const
 {
-    indexPending();
-    return int(m_elevations.size());
+    indexLines();
+    return int(m_firstLines.size());
 }
 
 int AirportCodesModel::rowCount(const QModelIndex& parent) const

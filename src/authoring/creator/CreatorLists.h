@@ -57,25 +57,28 @@ QString airportCode(const QString& line);
 std::optional<int> airportElevation(const QString& line);
 
 // Codes by their upper-case form, the first line of a code winning. The lines are indexed at
-// the first lookup: the creator's open waits for none of it.
+// the first lookup, and a line's elevation is read when its code is looked up: the creator's
+// open waits for none of it.
 class ElevationIndex {
 public:
     void clear()
     {
-        m_pending.clear();
-        m_elevations.clear();
+        m_lines.clear();
+        m_firstLines.clear();
+        m_indexed = 0;
     }
-    void addLine(const QString& line) { m_pending.append(line); }
+    void addLine(const QString& line) { m_lines.append(line); }
     // The lines of a list in their order (empty ones pass unindexed).
-    void addLines(const QStringList& lines) { m_pending.append(lines); }
+    void addLines(const QStringList& lines) { m_lines.append(lines); }
     std::optional<int> elevation(const QString& code) const;
     int size() const;
 
 private:
-    void indexPending() const;
+    void indexLines() const;
 
-    mutable QStringList m_pending;
-    mutable QHash<QString, std::optional<int>> m_elevations;
+    QStringList m_lines;
+    mutable QHash<QString, qsizetype> m_firstLines; // the first line of each code
+    mutable qsizetype m_indexed = 0; // the lines in m_firstLines
 };
 
 // The sorted airport codes, held once and shown by the departure list and every leg's list.
