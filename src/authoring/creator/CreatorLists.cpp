@@ -228,7 +228,7 @@ QStringList splitAirportLines(const QByteArray& bytes)
     const QChar* data = text.constData();
     const qsizetype size = text.size();
     QStringList lines;
-    lines.reserve(bytes.count('\n') + 1);
+    lines.reserve(size / 32 + 1); // about the length of a line, a first guess to grow from
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = data[i].unicode();

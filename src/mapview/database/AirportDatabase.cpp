@@ -80,9 +80,11 @@ void AirportDatabase::loadBytes(const QByteArray& bytes)
     m_bytes = bytes;
     const char* data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
-    const qsizetype lineEnds = m_bytes.count('\n') + 1;
-    m_lines.reserve(lineEnds);
-    m_spans.reserve(std::size_t(lineEnds));
+    // Room for lines of 96 bytes or more: the lists grow past it on shorter ones (counting the
+    // line ends first would read all the bytes once more).
+    const qsizetype expected = size / 96 + 1;
+    m_lines.reserve(expected);
+    m_spans.reserve(std::size_t(expected));
     qsizetype start = 0;
     while (start < size) {
         // A line ends at CR LF, CR or LF.
