@@ -178,7 +178,13 @@ private slots:
         QCOMPARE(index.elevation(QStringLiteral("Ksea")).value_or(-1), 100);
         index.addLine(QStringLiteral("KBOI,N43*33.83',W116*13.33',02871"));
         QCOMPARE(index.elevation(QStringLiteral("kboi")).value_or(-1), 2871);
-        QCOMPARE(index.size(), 2);
+        // Codes beyond ASCII: one that stays so in upper case, one that becomes ASCII.
+        index.addLines({ QString::fromUtf8("\xC3\xA9gll,N51*28.65',W000*27.68',00083"),
+            QString::fromUtf8("\xC4\xB1"
+                              "abc,N51*28.65',W000*27.68',00042") });
+        QCOMPARE(index.elevation(QString::fromUtf8("\xC3\x89GLL")).value_or(-1), 83);
+        QCOMPARE(index.elevation(QStringLiteral("iabc")).value_or(-1), 42);
+        QCOMPARE(index.size(), 4);
     }
 
     void codesModel()

@@ -286,43 +286,70 @@ std::optional<int> airportElevation(const QString& line)
     return int(value);
 }
 
+namespace {
+// A key of up to four ASCII characters as one number (each character one more than its code,
+// so that no character reads as a missing one); 0 for any other key.
+quint64 packedKey(QStringView key)
+{
+    if (key.size() > 4 || !QtPrivate::isAscii(key))
+        return 0;
+    quint64 packed = 0;
+    for (const QChar c : key)
+        packed = (packed << 16) | quint64(c.unicode() + 1);
+    return packed;
+}
+} // namespace
+
 void ElevationIndex::indexLines() const
 {
     if (m_indexed == m_lines.size())
         return;
-    m_firstLines.reserve(m_firstLines.size() + m_lines.size() - m_indexed);
+    m_packed.reserve(m_packed.size() + m_lines.size() - m_indexed);
     for (; m_indexed < m_lines.size(); ++m_indexed) {
         const QString& line = m_lines.at(m_indexed);
         if (line.isEmpty())
             continue;
         const QStringView code = QStringView(line).left(4);
-        QString key;
+        quint64 packed = 0;
         if (QtPrivate::isAscii(code)) {
-            // The common case without the general case mapping.
-            key.resize(code.size());
-            for (qsizetype c = 0; c < code.size(); ++c) {
-                const char16_t u = code.at(c).unicode();
-                key[c] = QChar(char16_t(u - (u >= u'a' && u <= u'z' ? 32 : 0)));
+            // The common case, upper-cased here without the general case mapping.
+            for (const QChar c : code) {
+                const char16_t u = c.unicode();
+                packed = (packed << 16) | quint64(u - (u >= u'a' && u <= u'z' ? 32 : 0) + 1);
             }
         } else {
-            key = code.toString().toUpper();
+            const QString key = code.toString().toUpper();
+            packed = packedKey(key);
+            if (!packed) {
+                m_others.insert(key, m_others.value(key, m_indexed));
+                continue;
+            }
         }
-        if (!m_firstLines.contains(key))
-            m_firstLines.insert(key, m_indexed);
+        // Stored one above the line's index: a new entry reads 0.
+        qsizetype& first = m_packed[packed];
+        if (first == 0)
+            first = m_indexed + 1;
     }
 }
 
 std::optional<int> ElevationIndex::elevation(const QString& code) const
 {
     indexLines();
-    const auto it = m_firstLines.constFind(code.toUpper());
-    return it == m_firstLines.constEnd() ? std::nullopt : airportElevation(m_lines.at(*it));
+    const QString key = code.toUpper();
+    if (const quint64 packed = packedKey(key)) {
+        const auto it = m_packed.constFind(packed);
+        if (it == m_packed.constEnd())
+            return std::nullopt;
+        return airportElevation(m_lines.at(*it - 1));
+    }
+    const auto it = m_others.constFind(key);
+    return it == m_others.constEnd() ? std::nullopt : airportElevation(m_lines.at(*it));
 }
 
 int ElevationIndex::size() const
 {
     indexLines();
-    return int(m_firstLines.size());
+    return int(m_packed.size() + m_others.size());
 }
 
 int AirportCodesModel::rowCount(const QModelIndex& parent) const

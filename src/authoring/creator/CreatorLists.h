@@ -64,7 +64,8 @@ public:
     void clear()
     {
         m_lines.clear();
-        m_firstLines.clear();
+        m_packed.clear();
+        m_others.clear();
         m_indexed = 0;
     }
     void addLine(const QString& line) { m_lines.append(line); }
@@ -77,8 +78,11 @@ private:
     void indexLines() const;
 
     QStringList m_lines;
-    mutable QHash<QString, qsizetype> m_firstLines; // the first line of each code
-    mutable qsizetype m_indexed = 0; // the lines in m_firstLines
+    // The first line of each code: the plain ASCII keys of up to four characters, nearly all,
+    // packed into one number; any other key as its text.
+    mutable QHash<quint64, qsizetype> m_packed; // one above the line's index
+    mutable QHash<QString, qsizetype> m_others;
+    mutable qsizetype m_indexed = 0; // the lines indexed
 };
 
 // The sorted airport codes, held once and shown by the departure list and every leg's list.
