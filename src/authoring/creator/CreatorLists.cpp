@@ -14,9 +14,7 @@ bool listLess(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
-} // namespace
 
-namespace {
 // Appends the text without its double quotes.
 void appendUnquoted(QString& to, QStringView text)
 {
@@ -126,6 +124,7 @@ std::vector<qsizetype> listOrder(const QStringList& texts)
         const char16_t* x = base + a.at;
         const char16_t* y = base + b.at;
         qsizetype c = 8;
+        static_assert(std::endian::native == std::endian::little, "the first unit is the lowest of a word");
         for (; c + 4 <= n; c += 4) {
             quint64 u, v;
             std::memcpy(&u, x + c, sizeof u);
