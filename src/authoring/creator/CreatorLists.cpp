@@ -197,6 +197,7 @@ std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
 {
     AircraftLists lists;
     lists.entries.reserve(fileLines.size());
+    lists.lines.reserve(fileLines.size());
     for (const QString& text : fileLines) {
         if (text.isEmpty())
             continue;
@@ -204,17 +205,18 @@ std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
         if (!parseAircraftLine(text, entry))
             return std::nullopt;
         lists.entries.push_back(std::move(entry));
+        lists.lines << text;
     }
+    // The whole lines are sorted from the file's order, which runs by key in most lists; lines
+    // equal but for case have equal titles, so they stand in the file's order either way.
+    sortAsList(lists.lines);
     sortAircraftByTitle(lists.entries);
     lists.titles.reserve(lists.entries.size());
-    lists.lines.reserve(lists.entries.size());
     lists.keyItems.reserve(lists.entries.size());
     for (const AircraftEntry& e : std::as_const(lists.entries)) {
         lists.titles << e.title;
-        lists.lines << e.line;
         lists.keyItems << e.keyListItem;
     }
-    sortAsList(lists.lines);
     sortAsList(lists.keyItems);
     return lists;
 }
