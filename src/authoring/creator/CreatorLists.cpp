@@ -46,7 +46,11 @@ bool parseAircraftLine(const QString& line, AircraftEntry& entry)
     const QStringView tail = second < 0 ? rest : rest.mid(second + 1);
     entry.keyListItem.clear();
     entry.keyListItem.reserve(tail.size() + 2 + comma);
-    appendUnquoted(entry.keyListItem, tail);
+    // Most lines ("AC#7,250,"Piper Cub"") have the title as their tail.
+    if (tail.data() == text.data() + quote)
+        entry.keyListItem.append(entry.title);
+    else
+        appendUnquoted(entry.keyListItem, tail);
     entry.keyListItem.append(QLatin1String(" ,")).append(entry.key);
     return true;
 }
