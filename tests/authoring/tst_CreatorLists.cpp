@@ -133,6 +133,9 @@ private slots:
             << QStringList { QString::fromUtf8("\xF0\x90\x90\xA8"
                                                "a"),
                    QString::fromUtf8("\xF0\x90\x90\x80x"), QString::fromUtf8("\xEF\xBF\xBF") };
+        QTest::newRow("runs already in order") // merged, the last run alone in the first pass
+            << QStringList { "Delta", "echo", "Alpha", "bravo", "Foxtrot", "alpha" }
+            << QStringList { "Alpha", "alpha", "bravo", "Delta", "echo", "Foxtrot" };
         QTest::newRow("empty text first") << QStringList { "a", "" } << QStringList { "", "a" };
     }
     void listOrder()
@@ -165,6 +168,23 @@ private slots:
         ElevationIndex index;
         index.addLine(line);
         QCOMPARE(index.elevation(airportCode(line).toLower()).value_or(-1), elevation);
+    }
+
+    // Indexed at the first lookup and again for lines added after it; a code in any case.
+    void elevationsFirstLineWins()
+    {
+        ElevationIndex index;
+        index.addLines({ "ksea,N47*26.94',W122*18.50',00100", "", "KSEA,N47*26.94',W122*18.50',00200" });
+        QCOMPARE(index.elevation(QStringLiteral("Ksea")).value_or(-1), 100);
+        index.addLine(QStringLiteral("KBOI,N43*33.83',W116*13.33',02871"));
+        QCOMPARE(index.elevation(QStringLiteral("kboi")).value_or(-1), 2871);
+        // Codes beyond ASCII: one that stays so in upper case, one that becomes ASCII.
+        index.addLines({ QString::fromUtf8("\xC3\xA9gll,N51*28.65',W000*27.68',00083"),
+            QString::fromUtf8("\xC4\xB1"
+                              "abc,N51*28.65',W000*27.68',00042") });
+        QCOMPARE(index.elevation(QString::fromUtf8("\xC3\x89GLL")).value_or(-1), 83);
+        QCOMPARE(index.elevation(QStringLiteral("iabc")).value_or(-1), 42);
+        QCOMPARE(index.size(), 4);
     }
 
     void codesModel()

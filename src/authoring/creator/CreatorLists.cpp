@@ -3,9 +3,9 @@
 #include "mapview/geo/AirportLine.h"
 #include "platform/TextFile.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -13,6 +13,19 @@ namespace {
 bool listLess(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+// Appends the text without its double quotes.
+void appendUnquoted(QString& to, QStringView text)
+{
+    const qsizetype start = to.size();
+    to.resize(start + text.size());
+    QChar* out = to.data() + start;
+    qsizetype n = 0;
+    for (const QChar c : text)
+        if (c != QLatin1Char('"'))
+            out[n++] = c;
+    to.resize(start + n);
 }
 } // namespace
 
@@ -22,15 +35,23 @@ bool parseAircraftLine(const QString& line, AircraftEntry& entry)
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     if (quote < 0 || comma < 0)
         return false;
+    const QStringView text(line);
     entry.line = line;
     entry.key = line.left(comma);
-    entry.title = line.mid(quote);
-    entry.title.remove(QLatin1Char('"'));
-    const QString rest = line.mid(comma + 1);
+    entry.title.clear();
+    entry.title.reserve(line.size() - quote);
+    appendUnquoted(entry.title, text.mid(quote));
+    const QStringView rest = text.mid(comma + 1);
     const qsizetype second = rest.indexOf(QLatin1Char(','));
-    QString tail = second < 0 ? rest : rest.mid(second + 1);
-    tail.remove(QLatin1Char('"'));
-    entry.keyListItem = tail + QStringLiteral(" ,") + entry.key;
+    const QStringView tail = second < 0 ? rest : rest.mid(second + 1);
+    entry.keyListItem.clear();
+    entry.keyListItem.reserve(tail.size() + 2 + comma);
+    // Most lines ("AC#7,250,"Piper Cub"") have the title as their tail.
+    if (tail.data() == text.data() + quote)
+        entry.keyListItem.append(entry.title);
+    else
+        appendUnquoted(entry.keyListItem, tail);
+    entry.keyListItem.append(QLatin1String(" ,")).append(entry.key);
     return true;
 }
 
@@ -60,7 +81,19 @@ std::vector<qsizetype> listOrder(const QStringList& texts)
         const QString& t = texts.at(i);
         const char16_t* from = reinterpret_cast<const char16_t*>(t.constData());
         char16_t* to = folded.data() + at;
-        for (qsizetype c = 0; c < t.size(); ++c) {
+        qsizetype c = 0;
+        // Four plain ASCII units at a time: a unit from "A" to "Z" gains 0x20.
+        for (; c + 4 <= t.size(); c += 4) {
+            quint64 w;
+            std::memcpy(&w, from + c, sizeof w);
+            if (w & 0xFF80FF80FF80FF80ull)
+                break;
+            const quint64 atLeastA = w + 0x003F003F003F003Full; // bit 7 set from "A" on
+            const quint64 beyondZ = w + 0x0025002500250025ull; // bit 7 set beyond "Z"
+            w += ((atLeastA & ~beyondZ) & 0x0080008000800080ull) >> 2;
+            std::memcpy(to + c, &w, sizeof w);
+        }
+        for (; c < t.size(); ++c) {
             const char16_t u = from[c];
             if (u < 0x80) {
                 to[c] = char16_t(u + (unsigned(u - u'A') < 26u ? 32 : 0));
@@ -83,20 +116,55 @@ std::vector<qsizetype> listOrder(const QStringList& texts)
         at += size;
     }
     const char16_t* base = folded.data();
-    std::sort(keys.begin(), keys.end(), [base](const Key& a, const Key& b) {
+    const auto less = [base](const Key& a, const Key& b) {
         if (a.head[0] != b.head[0])
             return a.head[0] < b.head[0];
         if (a.head[1] != b.head[1])
             return a.head[1] < b.head[1];
-        // The first eight units are equal (or both texts ended): compare on from there.
+        // The first eight units are equal (or both texts ended): compare on from there, four
+        // units at a time; the lowest differing bits of the two words mark the first unit
+        // that differs.
         const qsizetype n = qMin(a.size, b.size);
         const char16_t* x = base + a.at;
         const char16_t* y = base + b.at;
-        for (qsizetype c = 8; c < n; ++c)
+        qsizetype c = 8;
+        static_assert(std::endian::native == std::endian::little, "the first unit is the lowest of a word");
+        for (; c + 4 <= n; c += 4) {
+            quint64 u, v;
+            std::memcpy(&u, x + c, sizeof u);
+            std::memcpy(&v, y + c, sizeof v);
+            if (u != v) {
+                const int shift = (std::countr_zero(u ^ v) / 16) * 16;
+                return ((u >> shift) & 0xFFFF) < ((v >> shift) & 0xFFFF);
+            }
+        }
+        for (; c < n; ++c)
             if (x[c] != y[c])
                 return x[c] < y[c];
         return a.size != b.size ? a.size < b.size : a.index < b.index;
-    });
+    };
+    // A merge of the ascending runs the texts hold already: a list given nearly in its order
+    // (the "title ,key" items in the order of their titles, a sorted Airports.txt) costs one
+    // pass, any other one no more than a merge sort. No two keys are equal (the index breaks
+    // ties), so the runs and their merges give the one order there is.
+    std::vector<size_t> runs { 0 };
+    for (size_t i = 1; i < keys.size(); ++i)
+        if (less(keys[i], keys[i - 1]))
+            runs.push_back(i);
+    runs.push_back(keys.size());
+    std::vector<Key> merged(keys.size());
+    while (runs.size() > 2) {
+        std::vector<size_t> next { 0 };
+        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+            const size_t mid = runs[r + 1];
+            const size_t end = r + 2 < runs.size() ? runs[r + 2] : mid;
+            std::merge(keys.begin() + qsizetype(runs[r]), keys.begin() + qsizetype(mid), keys.begin() + qsizetype(mid),
+                keys.begin() + qsizetype(end), merged.begin() + qsizetype(runs[r]), less);
+            next.push_back(end);
+        }
+        keys.swap(merged);
+        runs.swap(next);
+    }
     std::vector<qsizetype> order;
     order.reserve(keys.size());
     for (const Key& k : keys)
@@ -132,32 +200,52 @@ void sortAircraftByTitle(QList<AircraftEntry>& entries)
 std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
 {
     AircraftLists lists;
+    lists.entries.reserve(fileLines.size());
+    lists.lines.reserve(fileLines.size());
     for (const QString& text : fileLines) {
         if (text.isEmpty())
             continue;
         AircraftEntry entry;
         if (!parseAircraftLine(text, entry))
             return std::nullopt;
-        lists.entries << entry;
+        lists.entries.push_back(std::move(entry));
+        lists.lines << text;
     }
+    // The whole lines are sorted from the file's order, which runs by key in most lists; lines
+    // equal but for case have equal titles, so they stand in the file's order either way.
+    sortAsList(lists.lines);
     sortAircraftByTitle(lists.entries);
     lists.titles.reserve(lists.entries.size());
-    lists.lines.reserve(lists.entries.size());
     lists.keyItems.reserve(lists.entries.size());
     for (const AircraftEntry& e : std::as_const(lists.entries)) {
         lists.titles << e.title;
-        lists.lines << e.line;
         lists.keyItems << e.keyListItem;
     }
-    sortAsList(lists.lines);
     sortAsList(lists.keyItems);
     return lists;
 }
 
 QStringList splitAirportLines(const QByteArray& bytes)
 {
-    QStringList lines = platform::fromAnsi(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    if (!lines.isEmpty() && lines.last().isEmpty())
+    // Plain ASCII, nearly every list, needs no table.
+    const QString text
+        = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : platform::fromAnsi(bytes);
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    QStringList lines;
+    lines.reserve(size / 32 + 1); // about the length of a line, a first guess to grow from
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
@@ -177,7 +265,7 @@ QStringList airportLineCodes(const QStringList& lines, const std::function<void(
 
 QString airportCode(const QString& line)
 {
-    return cutAirportLineView(line).code.toString();
+    return QStringView(line).left(4).toString();
 }
 
 std::optional<int> airportElevation(const QString& line)
@@ -203,22 +291,82 @@ std::optional<int> airportElevation(const QString& line)
     return int(value);
 }
 
-void ElevationIndex::addLine(const QString& line)
+namespace {
+// A key of up to four ASCII characters as one number (each character one more than its code,
+// so that no character reads as a missing one); 0 for any other key.
+quint64 packedKey(QStringView key)
 {
-    const QString code = airportCode(line).toUpper();
-    if (!m_elevations.contains(code))
-        m_elevations.insert(code, airportElevation(line));
+    if (key.size() > 4 || !QtPrivate::isAscii(key))
+        return 0;
+    quint64 packed = 0;
+    for (const QChar c : key)
+        packed = (packed << 16) | quint64(c.unicode() + 1);
+    return packed;
+}
+} // namespace
+
+void ElevationIndex::indexLines() const
+{
+    if (m_indexed == m_lines.size())
+        return;
+    m_packed.reserve(m_packed.size() + m_lines.size() - m_indexed);
+    for (; m_indexed < m_lines.size(); ++m_indexed) {
+        const QString& line = m_lines.at(m_indexed);
+        if (line.isEmpty())
+            continue;
+        const QStringView code = QStringView(line).left(4);
+        quint64 packed = 0;
+        if (QtPrivate::isAscii(code)) {
+            // The common case, upper-cased here without the general case mapping.
+            for (const QChar c : code) {
+                const char16_t u = c.unicode();
+                packed = (packed << 16) | quint64(u - (u >= u'a' && u <= u'z' ? 32 : 0) + 1);
+            }
+        } else {
+            const QString key = code.toString().toUpper();
+            packed = packedKey(key);
+            if (!packed) {
+                m_others.insert(key, m_others.value(key, m_indexed));
+                continue;
+            }
+        }
+        // Stored one above the line's index: a new entry reads 0.
+        qsizetype& first = m_packed[packed];
+        if (first == 0)
+            first = m_indexed + 1;
+    }
 }
 
 std::optional<int> ElevationIndex::elevation(const QString& code) const
 {
-    const auto it = m_elevations.constFind(code.toUpper());
-    return it == m_elevations.constEnd() ? std::nullopt : *it;
+    indexLines();
+    const QString key = code.toUpper();
+    if (const quint64 packed = packedKey(key)) {
+        const auto it = m_packed.constFind(packed);
+        if (it == m_packed.constEnd())
+            return std::nullopt;
+        return airportElevation(m_lines.at(*it - 1));
+    }
+    const auto it = m_others.constFind(key);
+    return it == m_others.constEnd() ? std::nullopt : airportElevation(m_lines.at(*it));
+}
+
+int ElevationIndex::size() const
+{
+    indexLines();
+    return int(m_packed.size() + m_others.size());
 }
 
 int AirportCodesModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_codes.size());
+}
+
+QModelIndex AirportCodesModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= m_codes.size() || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, column);
 }
 
 QVariant AirportCodesModel::data(const QModelIndex& index, int role) const

@@ -56,16 +56,33 @@ QString airportCode(const QString& line);
 // nothing when there is none to read.
 std::optional<int> airportElevation(const QString& line);
 
-// Codes by their upper-case form, the first line of a code winning.
+// Codes by their upper-case form, the first line of a code winning. The lines are indexed at
+// the first lookup, and a line's elevation is read when its code is looked up: the creator's
+// open waits for none of it.
 class ElevationIndex {
 public:
-    void clear() { m_elevations.clear(); }
-    void addLine(const QString& line);
+    void clear()
+    {
+        m_lines.clear();
+        m_packed.clear();
+        m_others.clear();
+        m_indexed = 0;
+    }
+    void addLine(const QString& line) { m_lines.append(line); }
+    // The lines of a list in their order (empty ones pass unindexed).
+    void addLines(const QStringList& lines) { m_lines.append(lines); }
     std::optional<int> elevation(const QString& code) const;
-    int size() const { return int(m_elevations.size()); }
+    int size() const;
 
 private:
-    QHash<QString, std::optional<int>> m_elevations;
+    void indexLines() const;
+
+    QStringList m_lines;
+    // The first line of each code: the plain ASCII keys of up to four characters, nearly all,
+    // packed into one number; any other key as its text.
+    mutable QHash<quint64, qsizetype> m_packed; // one above the line's index
+    mutable QHash<QString, qsizetype> m_others;
+    mutable qsizetype m_indexed = 0; // the lines indexed
 };
 
 // The sorted airport codes, held once and shown by the departure list and every leg's list.
@@ -77,6 +94,9 @@ public:
     {
     }
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Without the base's checks through the virtual counts: a view lays out a list by asking
+    // for the index of every row.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void setCodes(QStringList codes); // sorts them

@@ -473,9 +473,7 @@ void FrmNewPlan::Timer2_Timer()
     Busy busy(*this);
     // The elevation of every airport code (first line of a code wins), for the elevation check.
     m_elevations.clear();
-    for (const QString& text : std::as_const(m_airportLines))
-        if (!text.isEmpty())
-            m_elevations.addLine(text);
+    m_elevations.addLines(m_airportLines);
     m_airportLines.clear();
 
     if (!platform::pathExists(

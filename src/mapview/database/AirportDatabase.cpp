@@ -51,18 +51,10 @@ bool AirportDatabase::loadArchive(const QString& archivePath, QString* error)
 
 namespace {
 
-bool hasHighByte(const char* data, qsizetype length)
-{
-    for (qsizetype i = 0; i < length; ++i)
-        if (static_cast<unsigned char>(data[i]) >= 0x80)
-            return true;
-    return false;
-}
-
 // One line of Windows-1252 text: the plain ASCII lines, nearly all of them, the short way.
 QString decodeLine(const char* data, qsizetype length)
 {
-    if (!hasHighByte(data, length))
+    if (QtPrivate::isAscii(QLatin1StringView(data, length)))
         return QString::fromLatin1(data, length);
     return platform::fromAnsi(QByteArray::fromRawData(data, length));
 }
@@ -88,9 +80,11 @@ void AirportDatabase::loadBytes(const QByteArray& bytes)
     m_bytes = bytes;
     const char* data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
-    const qsizetype lineEnds = std::count(data, data + size, '\n') + 1;
-    m_lines.reserve(lineEnds);
-    m_spans.reserve(std::size_t(lineEnds));
+    // Room for lines of 96 bytes or more: the lists grow past it on shorter ones (counting the
+    // line ends first would read all the bytes once more).
+    const qsizetype expected = size / 96 + 1;
+    m_lines.reserve(expected);
+    m_spans.reserve(std::size_t(expected));
     qsizetype start = 0;
     while (start < size) {
         // A line ends at CR LF, CR or LF.
