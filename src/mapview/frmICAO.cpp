@@ -127,7 +127,7 @@ void frmICAO::Command1_Click()
     CWaitCursor pointer;
     pointer.SetCursor(11);
 
-    // The search hands control back after every entry: the window repaints, its timers fire and
+    // The search hands control back every few milliseconds of walking: the window repaints, its timers fire and
     // the set-up window stays usable. Every form may be unloaded meanwhile, this one too.
     const QPointer<frmICAO> self(this);
     const auto stillHere = [self] { return self && !self->isUnloading(); };

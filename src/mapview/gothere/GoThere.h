@@ -35,7 +35,7 @@ bool writeStoredFlight(const QString& programFolder, const QString& path, QStrin
 void forgetStoredFlight(const QString& programFolder);
 
 // Searches the fixed drives (platform::fixedDriveRoots) for the saved flight, its name compared
-// exactly, every file of that name a hit. `yield` runs after every entry; false stops the
+// exactly, every file of that name a hit. `yield` runs as the drive search yields (by walking time); false stops the
 // search. Empty when nothing was found or the search was stopped (*stopped says which).
 QString searchSavedFlight(const std::function<bool()>& yield, bool* stopped = nullptr);
 
