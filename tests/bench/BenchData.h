@@ -111,8 +111,17 @@ inline bool makeAirportFolder(const QString& demo, const QString& root, int coun
             continue;
         const int copy = i / int(demoRecords.size());
         const QByteArray code = airportCode(i).toLatin1();
-        const double lat = f.at(6).toDouble() + copy * 0.07;
-        const double lon = f.at(7).toDouble() + copy * 0.11;
+        bool latRead = false, lonRead = false;
+        const double baseLat = f.at(6).toDouble(&latRead);
+        const double baseLon = f.at(7).toDouble(&lonRead);
+        if (!latRead || !lonRead)
+            continue;
+        // Each copy a little north-east of the last, kept on the globe: the latitude held inside
+        // the poles, the longitude wrapped at the 180th meridian.
+        const double lat = std::clamp(baseLat + copy * 0.07, -89.9, 89.9);
+        double lon = baseLon + copy * 0.11;
+        if (lon > 180.0)
+            lon -= 360.0;
         f[3] = copy ? f.at(3) + ' ' + QByteArray::number(copy + 1) : f.at(3);
         f[4] = code;
         f[6] = QByteArray::number(lat, 'f', 6);

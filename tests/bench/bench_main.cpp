@@ -292,8 +292,14 @@ Run Driver::measure(const Figure& figure, bool floor, const QString& data, const
         const QString line = QString::fromLocal8Bit(raw).trimmed();
         const QString word = line.section(QLatin1Char(' '), 0, 0);
         const QString rest = line.section(QLatin1Char(' '), 1);
-        if (word == QLatin1String("RESULT"))
-            run.ms[rest.section(QLatin1Char(' '), 0, 0)] = rest.section(QLatin1Char(' '), 1).toDouble();
+        if (word == QLatin1String("RESULT")) {
+            bool read = false;
+            const double ms = rest.section(QLatin1Char(' '), 1).toDouble(&read);
+            if (read)
+                run.ms[rest.section(QLatin1Char(' '), 0, 0)] = ms;
+            else
+                run.failure = QStringLiteral("an unreadable result: ") + rest;
+        }
         else if (word == QLatin1String("PEAK"))
             run.peakKiB = rest.toLong();
         else if (word == QLatin1String("NOTE"))

@@ -10,14 +10,12 @@
 #include <functional>
 
 #include "FlightFile.h"
-#include "frame/util/Simulator.h"
 
 namespace gothere {
 
 inline const QString kSavedFlightName = QStringLiteral("Previous flight.FLT");
 inline const QString kLastInfoFile = QStringLiteral("Visualizer\\Lastinfo.txt");
 inline const QString kFlyNowFile = QStringLiteral("Visualizer\\flynow.flt");
-using ::kSimulatorProcess;
 
 // The text of a path between its second and third separator ("\" or "/"): the user's folder
 // in C:\Documents and Settings\name\... and in /home/name/...; the whole path when it has
@@ -52,10 +50,5 @@ enum class FlyNowFile {
 // says why the write failed.
 FlyNowFile writeFlyNowFile(
     const QString& programFolder, const QString& savedFlight, const FlyNowValues& values, QString* detail = nullptr);
-
-// Whether the simulator runs, and the tests' process list: the program's one answer.
-using ::setProcessListForTests;
-using ::SimulatorState;
-using ::simulatorState;
 
 } // namespace gothere

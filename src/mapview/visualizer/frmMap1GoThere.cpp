@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/System.h"
+#include "frame/util/Simulator.h"
 
 using namespace gothere;
 

@@ -138,18 +138,6 @@ int openPlainFile(const QString& path)
     return fd;
 }
 
-// The file's bytes from an open descriptor, which is closed.
-bool readAllAndClose(int fd, QByteArray& bytes)
-{
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
 // Opens a new temporary file of our own beside the target; -1 with *error when none can be made.
 int openTemp(const QString& target, QString& tempPath, QString* error)
 {
@@ -259,18 +247,12 @@ QString stageCopy(const QString& from, const QString& target, QString* error)
 {
     const QString src = nativePath(from);
     const QString file = writtenFile(nativePath(target));
-    const int fd = openPlainFile(src);
-    if (fd < 0) {
+    QFile in;
+    if (!openPlainForReading(from, in)) {
         setError(error,
             errno == EISDIR       ? QStringLiteral("it is a folder")
                 : errno == EINVAL ? QStringLiteral("it is not a plain file")
                                   : errnoText());
-        return QString();
-    }
-    QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        setError(error, in.errorString());
         return QString();
     }
     bool readFailed = false;
@@ -346,8 +328,11 @@ bool openPlainForReading(const QString& path, QFile& file)
 
 bool readBytes(const QString& path, QByteArray& bytes)
 {
-    const int fd = openPlainFile(nativePath(path));
-    return fd >= 0 && readAllAndClose(fd, bytes);
+    QFile file;
+    if (!openPlainForReading(path, file))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
 bool readText(const QString& path, QString& text)

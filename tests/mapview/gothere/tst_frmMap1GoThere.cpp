@@ -10,6 +10,7 @@
 #include "platform/fakes/Fakes.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
+#include "frame/util/Simulator.h"
 
 using namespace visualizertest;
 
@@ -97,12 +98,12 @@ private slots:
     void init()
     {
         resetModuleVars();
-        gothere::setProcessListForTests([](QStringList& names) {
+        setProcessListForTests([](QStringList& names) {
             names = QStringList { "init", "quenlo" };
             return true;
         });
     }
-    void cleanup() { gothere::setProcessListForTests({}); }
+    void cleanup() { setProcessListForTests({}); }
 
     void firstAndSecondGoThere()
     {
@@ -146,7 +147,7 @@ private slots:
         chooseSeattle(w);
         QString status;
         // The simulator test comes while the status line still shows.
-        gothere::setProcessListForTests([&](QStringList& names) {
+        setProcessListForTests([&](QStringList& names) {
             status = w->LblLoad->text();
             names = QStringList { "init" };
             return true;
@@ -208,7 +209,7 @@ private slots:
         platform::FakeDriveRoots roots;
         platform::FakeAssociationOpener opener;
         opener.succeeds = !openFails;
-        gothere::setProcessListForTests([simulatorRuns](QStringList& names) {
+        setProcessListForTests([simulatorRuns](QStringList& names) {
             names = simulatorRuns ? QStringList { "init", "fs9.exe" } : QStringList { "init" };
             return true;
         });

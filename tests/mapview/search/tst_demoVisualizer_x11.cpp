@@ -8,6 +8,7 @@
 #include "mapview/gothere/GoThere.h"
 #include "platform/fakes/Fakes.h"
 #include "platform/Shell.h"
+#include "frame/util/Simulator.h"
 
 using namespace visualizertest;
 
@@ -46,7 +47,7 @@ private slots:
     {
         registerWindows();
         // Another copy of the stand-in simulator on this machine must not hold Go There! up.
-        gothere::setProcessListForTests([](QStringList& names) {
+        setProcessListForTests([](QStringList& names) {
             names = QStringList { "init" };
             return true;
         });
