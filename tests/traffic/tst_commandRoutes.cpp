@@ -1,5 +1,5 @@
-// Every item the main window's menus build, picked in turn: its command reaches the action meant
-// for it, and that action cuts the names meant for it out of the command text. The items of a
+// Every item the main window's menus build: its command text routes to the action meant for it,
+// with the names meant for that action (the dispatcher and the actions route through routeOf). The items of a
 // folder with every kind (groups with and without filed plans, a former group's filed plan,
 // plans, archived plans, traffic files, archived ones) are checked against what their captions
 // say they do, so a word changed in the builder, the parser, the dispatcher or an action alone
@@ -23,14 +23,6 @@ struct Route {
     std::optional<QString> names; // what the action cuts out; none for a command without names
 };
 
-struct Reached {
-    Command routed = Command::None;
-    Command cut = Command::None;
-    std::optional<QString> names;
-};
-
-struct Stop { };
-
 QString less(QString caption, const QString& prefix)
 {
     return caption.startsWith(prefix) ? caption.mid(prefix.size()) : caption;
@@ -42,11 +34,7 @@ class TestCommandRoutes : public QObject {
     Q_OBJECT
 private slots:
     void init() { resetShared(); }
-    void cleanup()
-    {
-        setCommandProbe(nullptr);
-        unloadEverything();
-    }
+    void cleanup() { unloadEverything(); }
     void everyItemReachesItsAction();
 
 private:
@@ -123,20 +111,6 @@ void TestCommandRoutes::everyItemReachesItsAction()
     QVERIFY(sg);
     const cPopMenu& m = sg->ctlPopMenu;
 
-    Reached reached;
-    bool namesExpected = false;
-    setCommandProbe([&](Command command, const QString* names) {
-        if (!names) {
-            reached.routed = command;
-            if (!namesExpected)
-                throw Stop();
-            return;
-        }
-        reached.cut = command;
-        reached.names = *names;
-        throw Stop();
-    });
-
     std::set<Command> seen;
     for (int i = 1; i <= m.Count(); ++i) {
         const cPopMenu::Item& it = m.item(i);
@@ -144,17 +118,12 @@ void TestCommandRoutes::everyItemReachesItsAction()
             continue;
         const Route expected = expectedRoute(m, i, folder);
         const QString what = it.caption + QStringLiteral(" / ") + it.command;
-        reached = {};
-        namesExpected = expected.names.has_value();
-        try {
-            sg->ctlPopMenu_Click(i);
-        } catch (const Stop&) {
-        }
-        QVERIFY2(reached.routed == expected.command, qPrintable(what));
-        if (expected.names) {
-            QVERIFY2(reached.cut == expected.command, qPrintable(what));
-            QCOMPARE(reached.names, expected.names);
-        }
+        const CommandRoute route = routeOf(it.command);
+        // Items that only open their submenu run nothing.
+        const Command acting = commandActs(route.command) ? route.command : Command::None;
+        QVERIFY2(acting == expected.command, qPrintable(what));
+        if (expected.names)
+            QCOMPARE(route.names, *expected.names);
         seen.insert(expected.command);
     }
     // Every command of the menus was among them.

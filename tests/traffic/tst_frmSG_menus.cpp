@@ -283,16 +283,17 @@ void TestMainMenus::everyCommandHasItsWord()
         // "Delete group" only opens its submenu; its command is no action of its own.
         if (item.caption == QLatin1String("-") || item.command.isEmpty() || item.command == QLatin1String("DelGroup"))
             continue;
-        const QString word = commandWordOf(item.command);
+        const QString word = commandWord(routeOf(item.command).command);
         QVERIFY2(!word.isEmpty(), qPrintable(item.command));
         // Leaves act; the items that only open a submenu carry words that do nothing.
-        const QStringList submenuWords { "OpenArchive", "OpenBGLArch", "FiledGroup", "Group", "Plan", "TxtPlan" };
+        const QStringList submenuWords { "OpenArchive", "OpenBGLArch", "FiledGroup", "FiledGroup2", "Group", "Plan",
+            "TxtPlan" };
         QVERIFY2(item.children.empty() != submenuWords.contains(word), qPrintable(item.caption + " / " + item.command));
     }
     const int exitDelete = itemAt(m, QStringLiteral("mnuGroups"), { p3("Exit"), "Delete existing plan from FS9" });
-    QCOMPARE(commandWordOf(m.ItemCommand(exitDelete)), QStringLiteral("DelFS9"));
+    QCOMPARE(routeOf(m.ItemCommand(exitDelete)).command, Command::DelFS9);
     const int helpRun = itemAt(m, QStringLiteral("mnuTxtPlan"), { p4("helpKLAX"), "Run TTools" });
-    QCOMPARE(commandWordOf(m.ItemCommand(helpRun)), QStringLiteral("TToolPlan"));
+    QCOMPARE(routeOf(m.ItemCommand(helpRun)).command, Command::TToolPlan);
 }
 
 void TestMainMenus::actionsAreMadeWhenShown()

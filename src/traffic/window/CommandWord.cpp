@@ -3,56 +3,62 @@
 #include <QStringList>
 
 #include <array>
-#include <utility>
 
 namespace {
 
 constexpr QChar kBullet(0x2022); // character 149 of Windows-1252
 
-enum class Form { None, Whole, Leading, Indexed, IndexedAlone, Trailing, FilePlan };
+// Where the word stands in a command text.
+enum class TextForm { None, Whole, Leading, Indexed, IndexedAlone, Trailing, FilePlan };
+
+using enum DuringOutsideRun;
 
 struct Entry {
     Command command;
     const char* word;
-    Form form;
+    TextForm form;
+    DuringOutsideRun outsideRun;
     bool acts = true; // false: the item only opens its submenu
 };
 
-// The table, in the order of the enum.
+// The table, in the order of the enum. The fourth column says what the command does while the
+// user works in an outside program: refused are what would start a second outside program (its
+// wait could end only after the first one's), the openers that unload the main window, and what
+// would act on the plan being edited.
 constexpr std::array kTable {
-    Entry { Command::None, "", Form::None, false },
-    Entry { Command::NewGroup, "NewGroup", Form::Whole },
-    Entry { Command::Help2, "help2", Form::Whole },
-    Entry { Command::Help, "help", Form::Whole },
-    Entry { Command::Config, "Config", Form::Whole },
-    Entry { Command::FlyNow, "FlyNow", Form::Whole },
-    Entry { Command::Exit, "Exit", Form::Whole },
-    Entry { Command::OpenTextEditor, "Open Text Editor", Form::Whole },
-    Entry { Command::RunCreate, "RunCreate", Form::Whole },
-    Entry { Command::Finder, "Finder", Form::Whole },
-    Entry { Command::Merge, "Merge", Form::Whole },
-    Entry { Command::Visi, "Visi", Form::Whole },
-    Entry { Command::OpenArchive, "OpenArchive", Form::Whole, false },
-    Entry { Command::OpenBGLArch, "OpenBGLArch", Form::Whole, false },
-    Entry { Command::DelGroup, "DelGroup", Form::Leading },
-    Entry { Command::Group, "Group", Form::Leading, false },
-    Entry { Command::TToolPlan, "TToolPlan", Form::Indexed },
-    Entry { Command::EditPlan, "EditPlan", Form::Indexed },
-    Entry { Command::TrashPlan, "TrashPlan", Form::Indexed },
-    Entry { Command::ArchTextPlan, "ArchTextPlan", Form::Indexed },
-    Entry { Command::TrashBGL, "TrashBGL", Form::Indexed },
-    Entry { Command::ArchBGL, "ArchBGL", Form::Indexed },
-    Entry { Command::ViewFS9, "ViewFS9", Form::Indexed },
-    Entry { Command::DelFS9, "DelFS9", Form::Indexed },
-    Entry { Command::FiledGroup, "FiledGroup", Form::IndexedAlone, false },
-    Entry { Command::FiledGroup2, "FiledGroup2", Form::IndexedAlone, false },
-    Entry { Command::UnArchText, "UnArchText", Form::Trailing },
-    Entry { Command::DelTxtBak, "DelTxtBak", Form::Trailing },
-    Entry { Command::UnArchBGL, "UnArchBGL", Form::Trailing },
-    Entry { Command::DelBGLBak, "DelBGLBak", Form::Trailing },
-    Entry { Command::Plan, "Plan", Form::Trailing, false },
-    Entry { Command::TxtPlan, "TxtPlan", Form::Trailing, false },
-    Entry { Command::FilePlan, "FilePlan", Form::FilePlan },
+    Entry { Command::None, "", TextForm::None, Runs, false },
+    Entry { Command::NewGroup, "NewGroup", TextForm::Whole, Runs },
+    Entry { Command::Help2, "help2", TextForm::Whole, Runs },
+    Entry { Command::Help, "help", TextForm::Whole, Runs },
+    Entry { Command::Config, "Config", TextForm::Whole, Refused },
+    Entry { Command::FlyNow, "FlyNow", TextForm::Whole, Refused },
+    Entry { Command::Exit, "Exit", TextForm::Whole, Runs },
+    Entry { Command::OpenTextEditor, "Open Text Editor", TextForm::Whole, Refused },
+    Entry { Command::RunCreate, "RunCreate", TextForm::Whole, Refused },
+    Entry { Command::Finder, "Finder", TextForm::Whole, Refused },
+    Entry { Command::Merge, "Merge", TextForm::Whole, Refused },
+    Entry { Command::Visi, "Visi", TextForm::Whole, Refused },
+    Entry { Command::OpenArchive, "OpenArchive", TextForm::Whole, Runs, false },
+    Entry { Command::OpenBGLArch, "OpenBGLArch", TextForm::Whole, Runs, false },
+    Entry { Command::DelGroup, "DelGroup", TextForm::Leading, Runs },
+    Entry { Command::Group, "Group", TextForm::Leading, Runs, false },
+    Entry { Command::TToolPlan, "TToolPlan", TextForm::Indexed, Refused },
+    Entry { Command::EditPlan, "EditPlan", TextForm::Indexed, Refused },
+    Entry { Command::TrashPlan, "TrashPlan", TextForm::Indexed, RefusedOnItsPlan },
+    Entry { Command::ArchTextPlan, "ArchTextPlan", TextForm::Indexed, RefusedOnItsPlan },
+    Entry { Command::TrashBGL, "TrashBGL", TextForm::Indexed, Runs },
+    Entry { Command::ArchBGL, "ArchBGL", TextForm::Indexed, Runs },
+    Entry { Command::ViewFS9, "ViewFS9", TextForm::Indexed, Runs },
+    Entry { Command::DelFS9, "DelFS9", TextForm::Indexed, Runs },
+    Entry { Command::FiledGroup, "FiledGroup", TextForm::IndexedAlone, Runs, false },
+    Entry { Command::FiledGroup2, "FiledGroup2", TextForm::IndexedAlone, Runs, false },
+    Entry { Command::UnArchText, "UnArchText", TextForm::Trailing, RefusedOnItsPlan },
+    Entry { Command::DelTxtBak, "DelTxtBak", TextForm::Trailing, Runs },
+    Entry { Command::UnArchBGL, "UnArchBGL", TextForm::Trailing, Runs },
+    Entry { Command::DelBGLBak, "DelBGLBak", TextForm::Trailing, Runs },
+    Entry { Command::Plan, "Plan", TextForm::Trailing, Runs, false },
+    Entry { Command::TxtPlan, "TxtPlan", TextForm::Trailing, Runs, false },
+    Entry { Command::FilePlan, "FilePlan", TextForm::FilePlan, Runs },
 };
 
 constexpr bool inEnumOrder()
@@ -62,7 +68,7 @@ constexpr bool inEnumOrder()
             return false;
     return true;
 }
-static_assert(inEnumOrder() && kTable.back().command == Command::FilePlan, "one entry per command, in enum order");
+static_assert(inEnumOrder() && kTable.back().command == kLastCommand, "one entry per command, in enum order");
 
 const Entry& entryOf(Command command)
 {
@@ -77,12 +83,6 @@ bool allDigits(QStringView text)
         if (!c.isDigit())
             return false;
     return true;
-}
-
-CommandProbe& probe()
-{
-    static CommandProbe p;
-    return p;
 }
 
 } // namespace
@@ -109,7 +109,7 @@ QString commandText(Command command)
 
 QString commandText(Command command, const QString& name)
 {
-    if (entryOf(command).form == Form::Leading)
+    if (entryOf(command).form == TextForm::Leading)
         return commandWord(command) + QLatin1Char(' ') + name;
     return name + QLatin1Char(' ') + commandWord(command);
 }
@@ -126,21 +126,28 @@ QString filePlanCommand(const QString& base, const QString& group, int index)
         + QString::number(index);
 }
 
-Command commandOf(const QString& commandText)
+namespace {
+
+// The command of a command text; None for an empty text or one of no known form.
+Command commandOfText(const QString& commandText)
 {
     if (commandText.isEmpty())
         return Command::None;
     for (const Entry& e : kTable)
-        if (e.form == Form::Whole && commandText == QLatin1String(e.word))
+        if (e.form == TextForm::Whole && commandText == QLatin1String(e.word))
             return e.command;
     for (const Entry& e : kTable)
-        if (e.form == Form::Leading && commandText.startsWith(QLatin1String(e.word) + QLatin1Char(' ') + itemPrefix3()))
+        if (e.form == TextForm::Leading
+            && commandText.startsWith(QLatin1String(e.word) + QLatin1Char(' ') + itemPrefix3()))
             return e.command;
 
     const QStringList words = commandText.split(QLatin1Char(' '));
-    // "<base> FilePlan <group> <n>": group names hold no blank, the base may.
-    if (words.size() >= 4 && allDigits(words.last()) && words.at(words.size() - 3) == commandWord(Command::FilePlan))
-        return Command::FilePlan;
+    // "<base> FilePlan <group> <n>", the only text that ends in a bare number. The base may hold
+    // blanks, and so may a group of an older group list.
+    if (words.size() >= 4 && allDigits(words.last()))
+        for (qsizetype i = 1; i + 2 < words.size(); ++i)
+            if (words.at(i) == commandWord(Command::FilePlan))
+                return Command::FilePlan;
 
     // "<Word><n>": the word followed directly by the index; some words end in a digit
     // themselves (ViewFS9, DelFS9, FiledGroup2), so the longest word that fits is taken.
@@ -148,7 +155,7 @@ Command commandOf(const QString& commandText)
     Command found = Command::None;
     qsizetype foundLength = 0;
     for (const Entry& e : kTable) {
-        if (e.form != Form::Indexed && e.form != Form::IndexedAlone)
+        if (e.form != TextForm::Indexed && e.form != TextForm::IndexedAlone)
             continue;
         const QLatin1String word(e.word);
         if (last.startsWith(word) && allDigits(QStringView(last).mid(word.size())) && word.size() > foundLength) {
@@ -160,9 +167,38 @@ Command commandOf(const QString& commandText)
         return found;
     if (words.size() > 1)
         for (const Entry& e : kTable)
-            if (e.form == Form::Trailing && last == QLatin1String(e.word))
+            if (e.form == TextForm::Trailing && last == QLatin1String(e.word))
                 return e.command;
     return Command::None;
+}
+
+// The names of a command text routed to `command`.
+QString namesOf(const QString& commandText, Command command)
+{
+    switch (entryOf(command).form) {
+    case TextForm::Leading:
+        return commandText.mid(commandWord(command).size() + 1);
+    case TextForm::FilePlan:
+        return commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
+    case TextForm::Indexed:
+    case TextForm::Trailing: {
+        const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + commandWord(command));
+        return at >= 0 ? commandText.left(at) : commandText;
+    }
+    case TextForm::None:
+    case TextForm::Whole:
+    case TextForm::IndexedAlone:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+CommandRoute routeOf(const QString& commandText)
+{
+    const Command command = commandOfText(commandText);
+    return { command, namesOf(commandText, command) };
 }
 
 bool commandActs(Command command)
@@ -170,46 +206,21 @@ bool commandActs(Command command)
     return entryOf(command).acts;
 }
 
-QString commandWordOf(const QString& commandText)
-{
-    const Command command = commandOf(commandText);
-    if (command == Command::FiledGroup2)
-        return commandWord(Command::FiledGroup);
-    return commandWord(command);
-}
-
 QString commandNames(const QString& commandText, Command command)
 {
-    QString names;
-    switch (entryOf(command).form) {
-    case Form::Leading:
-        names = commandText.mid(commandWord(command).size() + 1);
-        break;
-    case Form::FilePlan:
-        names = commandText.left(commandText.lastIndexOf(QLatin1Char(' ')));
-        break;
-    case Form::Indexed:
-    case Form::Trailing: {
-        const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + commandWord(command));
-        names = at >= 0 ? commandText.left(at) : commandText;
-        break;
-    }
-    case Form::None:
-    case Form::Whole:
-    case Form::IndexedAlone:
-        break;
-    }
-    probeCommand(command, &names);
-    return names;
+    const CommandRoute route = routeOf(commandText);
+    return route.command == command ? route.names : QString();
 }
 
-void setCommandProbe(CommandProbe p)
+bool refusedDuringOutsideRun(const CommandRoute& route, const QString& openPlan)
 {
-    probe() = std::move(p);
-}
-
-void probeCommand(Command command, const QString* names)
-{
-    if (probe())
-        probe()(command, names);
+    switch (entryOf(route.command).outsideRun) {
+    case Runs:
+        return false;
+    case Refused:
+        return true;
+    case RefusedOnItsPlan:
+        return !openPlan.isEmpty() && !route.names.isEmpty() && route.names.compare(openPlan, Qt::CaseInsensitive) == 0;
+    }
+    return false;
 }

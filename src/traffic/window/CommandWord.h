@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The item prefix: a bullet and three blanks for groups and compiled traffic files, four for
 // text plans and archived files.
 QString itemPrefix3();
@@ -55,6 +53,7 @@ enum class Command {
     // "<base> FilePlan <group> <n>".
     FilePlan,
 };
+inline constexpr Command kLastCommand = Command::FilePlan;
 
 // The word of a command as it stands in command texts.
 QString commandWord(Command command);
@@ -65,20 +64,31 @@ QString commandText(Command command, const QString& name); // "<name> <Word>"; "
 QString commandText(Command command, const QString& name, int index); // "<name> <Word><n>"; "<Word><n>" without name
 QString filePlanCommand(const QString& base, const QString& group, int index);
 
-// The command of a command text; None for an empty text or one of no known form.
-Command commandOf(const QString& commandText);
+// Where a command text goes: its command, and the names its action takes out of it (the text
+// before " <Word>" (the last one), the text after "<Word> " for DelGroup and Group, and
+// "<base> FilePlan <group>" for FilePlan; "" for the other forms). The dispatcher and every
+// action route through it, so both read one text the same way.
+struct CommandRoute {
+    Command command = Command::None; // None for an empty text or one of no known form
+    QString names;
+    bool operator==(const CommandRoute&) const = default;
+};
+CommandRoute routeOf(const QString& commandText);
+
 // Whether the command has an action; the others only open their item's submenu.
 bool commandActs(Command command);
-// The word of the command of a command text ("FiledGroup" for both filed-plan submenus); ""
-// when none.
-QString commandWordOf(const QString& commandText);
 
-// What an action cuts out of its command text: the text before " <Word>" (the last one), the
-// text after "<Word> " for DelGroup and Group, and "<base> FilePlan <group>" for FilePlan.
+// The names an action takes from its command text: those of routeOf when the text routes to
+// the action's own command, else "" (the action then finds nothing to act on).
 QString commandNames(const QString& commandText, Command command);
 
-// A test seam: sees the command the dispatcher routes a text to (names null), and each cut of
-// names by an action. It may throw to stop the command there.
-using CommandProbe = std::function<void(Command command, const QString* names)>;
-void setCommandProbe(CommandProbe probe);
-void probeCommand(Command command, const QString* names);
+// What a command does while the user works in an outside program (the outside editor, TTools
+// run by hand), whose wait could end only after a second one's had.
+enum class DuringOutsideRun {
+    Runs,
+    Refused, // starts a second outside program, or opens a window that unloads the main one
+    RefusedOnItsPlan, // acts on a text plan: refused when it is the plan the outside program has open
+};
+// Whether the routed command is refused while an outside program runs on `openPlan` (a text
+// plan's file name, "" for none); file names are compared ignoring case.
+bool refusedDuringOutsideRun(const CommandRoute& route, const QString& openPlan);

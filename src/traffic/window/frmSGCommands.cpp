@@ -34,36 +34,13 @@ using namespace mainwindow;
 namespace {
 
 // While the user works in an outside program (the outside editor, TTools run by hand) the
-// menus stay live. Refused meanwhile: what would start a second outside program (its wait could
-// end only after the first one's), what would act on the plan being edited, and the openers
-// that unload the main window. "" when the command may run.
-QString refusalDuringOutsideRun(Command command, const QString& commandText)
+// menus stay live; the command table says which commands are refused meanwhile. "" when the
+// command may run.
+QString refusalDuringOutsideRun(const CommandRoute& route)
 {
-    if (outsideRun() == OutsideRun::None)
+    if (outsideRun() == OutsideRun::None || !refusedDuringOutsideRun(route, outsideRunFile()))
         return QString();
-    switch (command) {
-    case Command::OpenTextEditor:
-    case Command::EditPlan:
-    case Command::TToolPlan:
-    case Command::Config:
-    case Command::FlyNow:
-    case Command::RunCreate:
-    case Command::Finder:
-    case Command::Merge:
-    case Command::Visi:
-        return outsideRunNotice();
-    case Command::TrashPlan:
-    case Command::ArchTextPlan:
-    case Command::UnArchText: {
-        const QString busy = outsideRunFile();
-        const qsizetype at = commandText.lastIndexOf(QLatin1Char(' ') + commandWord(command));
-        if (!busy.isEmpty() && at > 0 && commandText.left(at).compare(busy, Qt::CaseInsensitive) == 0)
-            return outsideRunNotice();
-        return QString();
-    }
-    default:
-        return QString();
-    }
+    return outsideRunNotice();
 }
 
 } // namespace
@@ -75,7 +52,8 @@ void frmSG::ctlPopMenu_Click(int index)
 
 void frmSG::dispatchCommand(const QString& commandText)
 {
-    const Command command = commandOf(commandText);
+    const CommandRoute route = routeOf(commandText);
+    const Command command = route.command;
     if (!commandActs(command))
         return;
     // A command picked while this window waits for a dialog's answer would run inside that
@@ -84,13 +62,12 @@ void frmSG::dispatchCommand(const QString& commandText)
         showMsgBox2(heldCommandNotice());
         return;
     }
-    const QString refusal = refusalDuringOutsideRun(command, commandText);
+    const QString refusal = refusalDuringOutsideRun(route);
     if (!refusal.isEmpty()) {
         showMsgBox2(refusal);
         return;
     }
 
-    probeCommand(command, nullptr);
     switch (command) {
     case Command::NewGroup:
         AddNewGroup();
