@@ -39,6 +39,8 @@
 #include "mapview/search/RectangleSearch.h"
 #include "mapview/search/SearchAccelerator.h"
 
+struct FlyNowValues;
+
 class frmMap1 : public Form {
     Q_OBJECT
 public:
@@ -244,6 +246,10 @@ private:
     void markLocationResult();
     // Fills the rectangle's result list with the sorted lines (Get Grid Info).
     void fillGridList(const QStringList& lines);
+    // Go There!'s steps (frmMap1GoThere.cpp); the two that may stop say why first and give false.
+    void showGoThereStarting(const QString& storedPath);
+    bool takeGoThereValues(FlyNowValues& values);
+    bool searchDrivesForSavedFlight(const QString& programFolder, QString& path);
     void endGoThere();
 
     bool m_scanRunning = false;

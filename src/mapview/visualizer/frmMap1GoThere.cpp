@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "frame/kit/CWaitCursor.h"
 #include "frame/windows/FrmMsgBox.h"
@@ -47,24 +48,14 @@ void frmMap1::endGoThere()
         LblICAO->show();
 }
 
-void frmMap1::CmdFlyNow_Click()
+void frmMap1::showGoThereStarting(const QString& storedPath)
 {
-    // A second Go There! or one inside another handler's wait would walk the drives twice.
-    if (m_driveSearchRunning || m_scanRunning || waitOpen() || !CmdFlyNow->isEnabled())
-        return;
-    CWaitCursor pointer;
-    pointer.SetCursor(11);
     CmdReturn->setEnabled(false);
     SetButtonForeColor(CmdReturn, colours::Grey);
     CboTime->setEnabled(false);
     LblTime->setEnabled(false);
-
-    const QString programFolder = QDir::currentPath();
-    // A Lastinfo.txt without a path is no stored path: the drives are searched as the first time.
-    StoredFlight stored = readStoredFlight(programFolder);
-    stored.present = stored.present && !stored.path.trimmed().isEmpty();
-    LblLoad->setText(stored.present
-            ? QStringLiteral("Getting last flight information from FS9 for ") + userPartOfPath(stored.path)
+    LblLoad->setText(!storedPath.isEmpty()
+            ? QStringLiteral("Getting last flight information from FS9 for ") + userPartOfPath(storedPath)
             : QStringLiteral("Getting last flight information from FS9 for first time"));
     LblNameFlyNow->hide();
     LblSrchCount->hide();
@@ -72,10 +63,11 @@ void frmMap1::CmdFlyNow_Click()
     repaint();
     CmdDummy->setFocus();
     disableGoThere();
+}
 
-    // What was chosen, taken now: the window may change while the drives are walked.
+bool frmMap1::takeGoThereValues(FlyNowValues& values)
+{
     const int row = icaoRow();
-    FlyNowValues values;
     values.latitudeLine = FltLatitudeLine;
     values.longitudeLine = FltLongitudeLine;
     values.altitudeLine = FltAltitudeLine;
@@ -85,59 +77,96 @@ void frmMap1::CmdFlyNow_Click()
     values.now = QDateTime::currentDateTime();
     if (values.icao.isEmpty() || values.latitudeLine.isEmpty()) {
         showOneLineNotice(QStringLiteral("Select an airport first"));
-        endGoThere();
-        return;
+        return false;
     }
+    return true;
+}
 
-    QString path = stored.path;
-    if (!stored.present) {
-        List1 = platform::fixedDriveRoots();
-        m_driveSearchRunning = true;
-        holdBackCommands(true);
-        const QPointer<frmMap1> self(this);
-        const auto stillHere = [self] { return self && !self->isUnloading(); };
-        FoundFltPath = searchSavedFlight([stillHere] {
-            QCoreApplication::processEvents();
-            return stillHere();
-        });
-        if (!stillHere())
-            return;
-        m_driveSearchRunning = false;
-        holdBackCommands(false);
-        if (FoundFltPath.isEmpty()) {
-            showMsgBox(QStringLiteral("Unable to do this ... Please see help"));
-            endGoThere();
-            return;
-        }
-        writeStoredFlight(programFolder, FoundFltPath);
-        path = FoundFltPath;
+bool frmMap1::searchDrivesForSavedFlight(const QString& programFolder, QString& path)
+{
+    List1 = platform::fixedDriveRoots();
+    m_driveSearchRunning = true;
+    holdBackCommands(true);
+    const QPointer<frmMap1> self(this);
+    const auto stillHere = [self] { return self && !self->isUnloading(); };
+    FoundFltPath = searchSavedFlight([stillHere] {
+        QCoreApplication::processEvents();
+        return stillHere();
+    });
+    if (!stillHere())
+        return false;
+    m_driveSearchRunning = false;
+    holdBackCommands(false);
+    if (FoundFltPath.isEmpty()) {
+        showMsgBox(QStringLiteral("Unable to do this ... Please see help"));
+        return false;
     }
+    writeStoredFlight(programFolder, FoundFltPath);
+    path = FoundFltPath;
+    return true;
+}
 
+namespace {
+
+// Writes Visualizer\flynow.flt from the saved flight; false after the notice that says why not.
+bool writeGoThereFlight(const QString& programFolder, const QString& path, const FlyNowValues& values)
+{
     QString detail;
     switch (writeFlyNowFile(programFolder, path, values, &detail)) {
     case FlyNowFile::Written:
-        break;
+        return true;
     case FlyNowFile::Unreadable:
         // Looked for again next time, rather than asked for at a place it has left.
         forgetStoredFlight(programFolder);
         showMsgBox(QStringLiteral("Unable to read ") + path + QStringLiteral(" ... Go There! will search again"));
-        endGoThere();
-        return;
+        return false;
     case FlyNowFile::Empty:
         showMsgBox(QStringLiteral("The saved flight is empty ... save a flight in FS9 first"));
-        endGoThere();
-        return;
+        return false;
     case FlyNowFile::MissingSection:
     case FlyNowFile::ShortSection:
         showMsgBox(
             QStringLiteral("The saved flight lacks ") + detail + QStringLiteral(" ... save a flight in FS9 again"));
-        endGoThere();
-        return;
+        return false;
     case FlyNowFile::WriteFailed:
         showMsgBox(QStringLiteral("Unable to write ") + kFlyNowFile);
-        endGoThere();
-        return;
+        return false;
     }
+    return false;
+}
+
+} // namespace
+
+void frmMap1::CmdFlyNow_Click()
+{
+    // A second Go There! or one inside another handler's wait would walk the drives twice.
+    if (m_driveSearchRunning || m_scanRunning || waitOpen() || !CmdFlyNow->isEnabled())
+        return;
+    CWaitCursor pointer;
+    pointer.SetCursor(11);
+    // However Go There! stops, the status line goes and Return can be used again; a window
+    // closed meanwhile is left alone.
+    const QPointer<frmMap1> self(this);
+    const auto end = qScopeGuard([self] {
+        if (self && !self->isUnloading())
+            self->endGoThere();
+    });
+
+    const QString programFolder = QDir::currentPath();
+    // A Lastinfo.txt without a path is no stored path: the drives are searched as the first time.
+    StoredFlight stored = readStoredFlight(programFolder);
+    stored.present = stored.present && !stored.path.trimmed().isEmpty();
+    showGoThereStarting(stored.present ? stored.path : QString());
+
+    // What was chosen, taken now: the window may change while the drives are walked.
+    FlyNowValues values;
+    if (!takeGoThereValues(values))
+        return;
+    QString path = stored.path;
+    if (!stored.present && !searchDrivesForSavedFlight(programFolder, path))
+        return;
+    if (!writeGoThereFlight(programFolder, path, values))
+        return;
     CmdDummy->setFocus();
     CboTime->setEnabled(false);
     disableGoThere();
@@ -145,10 +174,8 @@ void frmMap1::CmdFlyNow_Click()
     switch (simulatorState()) {
     case SimulatorState::Running:
         showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
-        endGoThere();
         return;
     case SimulatorState::Unknown:
-        endGoThere();
         return;
     case SimulatorState::NotRunning:
         break;
@@ -160,11 +187,7 @@ void frmMap1::CmdFlyNow_Click()
         LblSrchCount->show();
     LblLoad->hide();
     showMinimized();
-    const QPointer<frmMap1> self(this);
     const bool opened = platform::openThroughAssociation(platform::joinPath(programFolder, kFlyNowFile));
-    if (!self)
-        return;
-    if (!opened)
+    if (self && !opened)
         showOneLineNotice(QStringLiteral("Unable to start .flt file check associations"));
-    endGoThere();
 }
