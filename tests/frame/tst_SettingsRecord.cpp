@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(r.simProgram, QStringLiteral("C:\\FS9\\fs9.exe"));
         QCOMPARE(r.plansFolder, QStringLiteral("C:\\plans"));
         QCOMPARE(r.trafficFolder, QStringLiteral("C:\\bgl"));
-        QCOMPARE(r.ttoolsDelaySeconds(), 3);
+        QCOMPARE(r.ttoolsDelay, QStringLiteral("3.7"));
         QVERIFY(r.soundOn());
         QVERIFY(r.xpStyle(0));
         QVERIFY(!r.isShortForm());
@@ -124,7 +124,6 @@ private slots:
         for (int i = 0; i < 7; ++i)
             QCOMPARE(lines.at(i), i < lineCount ? QString::fromLatin1(all.at(i)) : QString());
         QVERIFY(!r.soundOn()); // no sound line: off
-        QCOMPARE(r.ttoolsDelaySeconds(), lineCount >= 6 ? 2 : 0);
     }
 
     void missingFile()

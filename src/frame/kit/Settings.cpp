@@ -200,11 +200,6 @@ constexpr int kShortFormLines = 7;
 constexpr int kFullFormLines = 8;
 } // namespace
 
-int SettingsRecord::ttoolsDelaySeconds() const
-{
-    return wholeNumberPart(ttoolsDelay);
-}
-
 bool SettingsRecord::soundOn() const
 {
     return wholeNumberPart(sound) == 1;

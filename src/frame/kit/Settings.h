@@ -48,7 +48,7 @@ struct SettingsRecord {
     QString simProgram; // line 3: the simulator's executable
     QString plansFolder; // line 4: the text plans
     QString trafficFolder; // line 5: the compiled traffic files
-    QString ttoolsDelay; // line 6: seconds before TTools is closed, as typed
+    QString ttoolsDelay; // line 6: seconds before TTools is closed, as typed (the TTools run reads it: closeDelayMs)
     QString sound; // line 7: "1" on, "0" off
     // Line 8, "True" for XP-style menu icons. Absent in the short, seven-line form.
     std::optional<QString> xpMenus;
@@ -59,8 +59,6 @@ struct SettingsRecord {
     int linesRead = 0;
 
     bool internalEditor() const { return editor == QLatin1String(kInternalEditorText); }
-    // The whole-number part of the delay, as the TTools run waits it.
-    int ttoolsDelaySeconds() const;
     // The whole-number part of the sound line is 1; a record without that line is silent.
     bool soundOn() const;
     // XP-style menu icons: line 8 exactly "True"; a short-form record follows the Windows

@@ -23,6 +23,9 @@ inline QString simulatorMarkerOf(const QString& simFolder)
 // The simulator's process, as the process list names it.
 inline const QString kSimulatorProcess = QStringLiteral("fs9.exe");
 
+// What Fly Now and Go There! say when the simulator runs already.
+inline constexpr char kSimulatorRunsNotice[] = "Unable to start FS9 ... already running";
+
 enum class SimulatorState { NotRunning, Running, Unknown };
 // Whether a process named exactly "fs9.exe" runs; Unknown when the process list cannot be read.
 // The names read go to *names when it is given. Each caller decides what Unknown means for it.

@@ -173,7 +173,7 @@ void frmMap1::CmdFlyNow_Click()
 
     switch (simulatorState()) {
     case SimulatorState::Running:
-        showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
+        showOneLineNotice(QString::fromLatin1(kSimulatorRunsNotice));
         return;
     case SimulatorState::Unknown:
         return;

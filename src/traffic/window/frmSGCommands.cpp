@@ -178,6 +178,11 @@ void frmSG::openSetup()
 
 // --- Groups ----------------------------------------------------------------------------------
 
+namespace {
+// Add new group with a group list it could not read, or cannot write.
+constexpr char kGroupNotAdded[] = "Can't write the group list - group not added";
+} // namespace
+
 void frmSG::AddNewGroup()
 {
     QPointer<frmSG> self(this);
@@ -188,7 +193,7 @@ void frmSG::AddNewGroup()
     const QString name = InputText;
     // A list this load could not read would be replaced by the new name alone.
     if (m_groupListUnread) {
-        showMsgBox2(QStringLiteral("Can't write the group list - group not added"));
+        showMsgBox2(QString::fromLatin1(kGroupNotAdded));
         return;
     }
 
@@ -201,7 +206,7 @@ void frmSG::AddNewGroup()
     QString error;
     if (!writeGroupList(groupFile(), LstAirport.items(), &error)) {
         LstAirport.RemoveItem(at);
-        showMsgBox2(QStringLiteral("Can't write the group list - group not added"));
+        showMsgBox2(QString::fromLatin1(kGroupNotAdded));
         return;
     }
     GroupAdded = true;
@@ -285,7 +290,7 @@ void frmSG::FlyNow()
     for (const QString& name : std::as_const(names))
         refresh->LstFSRun.AddItem(name);
     if (simulator == SimulatorState::Running) {
-        showOneLineNotice(QStringLiteral("Unable to start FS9 ... already running"));
+        showOneLineNotice(QString::fromLatin1(kSimulatorRunsNotice));
         return;
     }
     // The path comes from the settings file: a "?" or "*" in it is part of the name.
