@@ -37,8 +37,7 @@ private slots:
 private:
     std::unique_ptr<ProgramFolder> m_folder;
     // No simulator runs unless a test says so.
-    QStringList m_processes;
-    bool m_processesReadable = true;
+    std::unique_ptr<platform::FakeProcessTable> m_processes;
 };
 
 void TestFlyNow::initTestCase()
@@ -51,18 +50,13 @@ void TestFlyNow::init()
     resetShared();
     m_folder = std::make_unique<ProgramFolder>();
     QVERIFY(m_folder->isValid());
-    m_processes = kOtherProcesses;
-    m_processesReadable = true;
-    setProcessListForTests([this](QStringList& names) {
-        names = m_processes;
-        return m_processesReadable;
-    });
+    m_processes = std::make_unique<platform::FakeProcessTable>(kOtherProcesses);
 }
 
 void TestFlyNow::cleanup()
 {
     unloadEverything();
-    setProcessListForTests({});
+    m_processes.reset();
     m_folder.reset();
 }
 
@@ -72,7 +66,7 @@ void TestFlyNow::refusedWhileSimulatorRuns()
     QStringList lines = m_folder->settingsLines();
     lines[2] = m_folder->path(QStringLiteral("nowhere/fs9.exe"));
     m_folder->writeSettings(lines);
-    m_processes << QStringLiteral("fs9.exe");
+    m_processes->table.names << QStringLiteral("fs9.exe");
     platform::FakeLauncher launcher;
     frmSG* sg = Forms::ref<frmSG>();
     sg->dispatchCommand(QStringLiteral("FlyNow"));
@@ -91,7 +85,7 @@ void TestFlyNow::refusedWhileSimulatorRuns()
 
 void TestFlyNow::capitalNameIsNotTheSimulator()
 {
-    m_processes << QStringLiteral("FS9.EXE");
+    m_processes->table.names << QStringLiteral("FS9.EXE");
     platform::FakeLauncher launcher;
     Forms::ref<frmSG>()->FlyNow();
     QCOMPARE(launcher.calls.size(), 1);
@@ -102,7 +96,7 @@ void TestFlyNow::capitalNameIsNotTheSimulator()
 void TestFlyNow::unreadableProcessTable()
 {
     // Without the list of running programs nothing is started and the windows stay.
-    m_processesReadable = false;
+    m_processes->table.readable = false;
     platform::FakeLauncher launcher;
     frmSG* sg = Forms::ref<frmSG>();
     sg->FlyNow();

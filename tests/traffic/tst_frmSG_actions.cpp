@@ -128,7 +128,6 @@ void TestMainActions::init()
 
 void TestMainActions::cleanup()
 {
-    setProcessListForTests({});
     unloadEverything();
     m_folder.reset();
 }
@@ -692,10 +691,7 @@ void TestMainActions::flyNowTakesTheExecutableLiterally()
     lines[2] = QFileInfo(lines[2]).path() + QStringLiteral("/fs?.exe");
     m_folder->writeSettings(lines);
     platform::FakeLauncher launcher;
-    setProcessListForTests([](QStringList& names) {
-        names = QStringList { QStringLiteral("init") };
-        return true;
-    });
+    platform::FakeProcessTable processes({ QStringLiteral("init") });
     frmSG* sg = load();
     sg->FlyNow();
     QVERIFY(launcher.calls.isEmpty());

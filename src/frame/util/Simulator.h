@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 #include "platform/Paths.h"
 
 // The scenery folder that takes filed traffic: <sim>\Scenery\World\scenery.
@@ -30,6 +28,3 @@ enum class SimulatorState { NotRunning, Running, Unknown };
 // Whether a process named exactly "fs9.exe" runs; Unknown when the process list cannot be read.
 // The names read go to *names when it is given. Each caller decides what Unknown means for it.
 SimulatorState simulatorState(QStringList* names = nullptr);
-// Tests give the process list of their own (names, and false for a list that cannot be read);
-// an empty function puts the machine's back.
-void setProcessListForTests(std::function<bool(QStringList&)> processList);

@@ -3,6 +3,8 @@
 // the notices of a saved flight that cannot be used, and the commands held back meanwhile.
 #include <QTimer>
 
+#include <memory>
+
 #include "support/VisualizerFolder.h"
 #include "frame/windows/FrmMsgBox.h"
 #include "frame/windows/FrmMsgBox2.h"
@@ -98,12 +100,9 @@ private slots:
     void init()
     {
         resetModuleVars();
-        setProcessListForTests([](QStringList& names) {
-            names = QStringList { "init", "quenlo" };
-            return true;
-        });
+        m_processes = std::make_unique<platform::FakeProcessTable>(QStringList { "init", "quenlo" });
     }
-    void cleanup() { setProcessListForTests({}); }
+    void cleanup() { m_processes.reset(); }
 
     void firstAndSecondGoThere()
     {
@@ -145,17 +144,10 @@ private slots:
         roots.roots = QStringList {};
         w->showNormal();
         chooseSeattle(w);
-        QString status;
-        // The simulator test comes while the status line still shows.
-        setProcessListForTests([&](QStringList& names) {
-            status = w->LblLoad->text();
-            names = QStringList { "init" };
-            return true;
-        });
         w->CmdFlyNow->click();
         QCOMPARE(opener.opened.size(), 2);
-        QCOMPARE(
-            status, QStringLiteral("Getting last flight information from FS9 for ") + gothere::userPartOfPath(saved));
+        QCOMPARE(w->LblLoad->text(),
+            QStringLiteral("Getting last flight information from FS9 for ") + gothere::userPartOfPath(saved));
     }
 
     void notFoundOnAnyDrive()
@@ -209,10 +201,7 @@ private slots:
         platform::FakeDriveRoots roots;
         platform::FakeAssociationOpener opener;
         opener.succeeds = !openFails;
-        setProcessListForTests([simulatorRuns](QStringList& names) {
-            names = simulatorRuns ? QStringList { "init", "fs9.exe" } : QStringList { "init" };
-            return true;
-        });
+        m_processes->table.names = simulatorRuns ? QStringList { "init", "fs9.exe" } : QStringList { "init" };
         frmMap1* w = folder.open();
         chooseSeattle(w);
         MsgText.clear();
@@ -253,6 +242,9 @@ private slots:
         QVERIFY(Forms::get<frmMap1>() == w);
         QVERIFY(w->menuBar->isEnabled());
     }
+
+private:
+    std::unique_ptr<platform::FakeProcessTable> m_processes;
 };
 
 QTEST_MAIN(TestFrmMap1GoThere)

@@ -43,15 +43,7 @@ int rowStartingWith(const QListWidget* list, const QString& start)
 class TestDemoVisualizer : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        registerWindows();
-        // Another copy of the stand-in simulator on this machine must not hold Go There! up.
-        setProcessListForTests([](QStringList& names) {
-            names = QStringList { "init" };
-            return true;
-        });
-    }
+    void initTestCase() { registerWindows(); }
 
     void newUser()
     {
@@ -110,6 +102,10 @@ private slots:
         QVERIFY(flight.contains("Title= Airport KSEA"));
         QVERIFY(flight.contains(QStringLiteral("Latitude=N47%1 26.95'").arg(QChar(0xB0))));
     }
+
+private:
+    // Another copy of the stand-in simulator on this machine must not hold Go There! up.
+    platform::FakeProcessTable m_processes { { QStringLiteral("init") } };
 };
 
 QUENLO_X11_TEST_MAIN(TestDemoVisualizer)
