@@ -43,8 +43,11 @@ QList<OutsideRunCase> outsideRunCases()
         cases.append({ text, QString::fromLatin1(text), ksfo, false });
         cases.append({ text, QString::fromLatin1(text), QString(), false });
     }
-    cases.append({ "restore the plan open", QStringLiteral("KLAX UnArchText"), QStringLiteral("klax"), true });
-    cases.append({ "restore another plan", QStringLiteral("KSFO UnArchText"), QStringLiteral("KLAX"), false });
+    // Restoring KLAX.bak writes KLAX.txt.
+    cases.append({ "restore the plan open", QStringLiteral("KLAX UnArchText"), klax, true });
+    cases.append({ "restore the plan open", QStringLiteral("klax UnArchText"), QStringLiteral("KLAX.TXT"), true });
+    cases.append({ "restore another plan", QStringLiteral("KSFO UnArchText"), klax, false });
+    cases.append({ "restore a plan named like the open one", QStringLiteral("KLAX.txt UnArchText"), klax, false });
     cases.append({ "restore, TTools by hand", QStringLiteral("KLAX UnArchText"), QString(), false });
     cases.append({ "delete group", "DelGroup " + p3 + "KLAX.txt", klax, false });
     for (const char* text : { "KLAX.txt DelTxtBak", "KLAX TrashBGL3", "KLAX ArchBGL3", "KLAX UnArchBGL",

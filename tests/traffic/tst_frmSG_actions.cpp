@@ -584,6 +584,7 @@ void TestMainActions::commandsWhileAnOutsideProgramRuns_data()
     }
     QTest::newRow("editor: delete the plan edited") << false << "KLAX.txt TrashPlan3" << editor << "";
     QTest::newRow("editor: archive the plan edited") << false << "klax.TXT ArchTextPlan3" << editor << "";
+    QTest::newRow("editor: restore the plan edited") << false << "KLAX UnArchText" << editor << "";
 }
 
 void TestMainActions::commandsWhileAnOutsideProgramRuns()

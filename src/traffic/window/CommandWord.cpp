@@ -52,7 +52,7 @@ constexpr std::array kTable {
     Entry { Command::DelFS9, "DelFS9", TextForm::Indexed, Runs },
     Entry { Command::FiledGroup, "FiledGroup", TextForm::IndexedAlone, Runs, false },
     Entry { Command::FiledGroup2, "FiledGroup2", TextForm::IndexedAlone, Runs, false },
-    Entry { Command::UnArchText, "UnArchText", TextForm::Trailing, RefusedOnItsPlan },
+    Entry { Command::UnArchText, "UnArchText", TextForm::Trailing, RefusedOnItsRestoredPlan },
     Entry { Command::DelTxtBak, "DelTxtBak", TextForm::Trailing, Runs },
     Entry { Command::UnArchBGL, "UnArchBGL", TextForm::Trailing, Runs },
     Entry { Command::DelBGLBak, "DelBGLBak", TextForm::Trailing, Runs },
@@ -214,13 +214,18 @@ QString commandNames(const QString& commandText, Command command)
 
 bool refusedDuringOutsideRun(const CommandRoute& route, const QString& openPlan)
 {
+    const auto isOpen = [&openPlan](const QString& plan) {
+        return !openPlan.isEmpty() && plan.compare(openPlan, Qt::CaseInsensitive) == 0;
+    };
     switch (entryOf(route.command).outsideRun) {
     case Runs:
         return false;
     case Refused:
         return true;
     case RefusedOnItsPlan:
-        return !openPlan.isEmpty() && !route.names.isEmpty() && route.names.compare(openPlan, Qt::CaseInsensitive) == 0;
+        return isOpen(route.names);
+    case RefusedOnItsRestoredPlan:
+        return isOpen(route.names + QStringLiteral(".txt"));
     }
     return false;
 }

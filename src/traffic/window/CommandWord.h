@@ -88,6 +88,7 @@ enum class DuringOutsideRun {
     Runs,
     Refused, // starts a second outside program, or opens a window that unloads the main one
     RefusedOnItsPlan, // acts on a text plan: refused when it is the plan the outside program has open
+    RefusedOnItsRestoredPlan, // restores <names>.bak as <names>.txt: the same, for the plan it writes
 };
 // Whether the routed command is refused while an outside program runs on `openPlan` (a text
 // plan's file name, "" for none); file names are compared ignoring case.
