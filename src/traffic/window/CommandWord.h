@@ -53,6 +53,7 @@ enum class Command {
     // "<base> FilePlan <group> <n>".
     FilePlan,
 };
+// The last command: the table holds one entry for each command up to it, in the enum's order.
 inline constexpr Command kLastCommand = Command::FilePlan;
 
 // The word of a command as it stands in command texts.
@@ -64,14 +65,13 @@ QString commandText(Command command, const QString& name); // "<name> <Word>"; "
 QString commandText(Command command, const QString& name, int index); // "<name> <Word><n>"; "<Word><n>" without name
 QString filePlanCommand(const QString& base, const QString& group, int index);
 
-// Where a command text goes: its command, and the names its action takes out of it (the text
-// before " <Word>" (the last one), the text after "<Word> " for DelGroup and Group, and
-// "<base> FilePlan <group>" for FilePlan; "" for the other forms). The dispatcher and every
-// action route through it, so both read one text the same way.
+// Where a command text goes: its command, and the names its action takes out of it: the text
+// before the last " <Word>", the text after "<Word> " for DelGroup and Group, "<base> FilePlan
+// <group>" for FilePlan, and "" for the other forms. The dispatcher and every action route
+// through it, so both read one text the same way.
 struct CommandRoute {
     Command command = Command::None; // None for an empty text or one of no known form
     QString names;
-    bool operator==(const CommandRoute&) const = default;
 };
 CommandRoute routeOf(const QString& commandText);
 
@@ -83,7 +83,7 @@ bool commandActs(Command command);
 QString commandNames(const QString& commandText, Command command);
 
 // What a command does while the user works in an outside program (the outside editor, TTools
-// run by hand), whose wait could end only after a second one's had.
+// run by hand); a second outside program's wait would keep the first one's from ending.
 enum class DuringOutsideRun {
     Runs,
     Refused, // starts a second outside program, or opens a window that unloads the main one
