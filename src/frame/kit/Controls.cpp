@@ -242,8 +242,11 @@ protected:
 
 void takeEnterAsClick(QAbstractButton* button)
 {
-    if (button->findChild<EnterClicks*>(QString(), Qt::FindDirectChildrenOnly))
+    // Once a button: a control array's copy of a template is given it again.
+    constexpr const char* kTakesEnterProp = "quenloTakesEnter";
+    if (button->property(kTakesEnterProp).toBool())
         return;
+    button->setProperty(kTakesEnterProp, true);
     button->installEventFilter(new EnterClicks(button));
 }
 
