@@ -181,11 +181,26 @@ void TestNotices::msgBox2ClosingKeys_data()
     QTest::addColumn<QString>("selected"); // in the box focused at the close
     QTest::addColumn<QStringList>("presses");
     const QStringList selectWord { "field: Ctrl+Left", "field: Ctrl+Shift+Right" };
-    QTest::newRow("focus left on the field") << "" << "field" << "field" << "beta " << selectWord;
-    QTest::newRow("simulator-folder notice up") << "nosim" << "field" << "field" << "" << QStringList();
-    QTest::newRow("user moved to another text box") << "" << "field" << "other" << "" << QStringList();
-    QTest::newRow("user moved to a button") << "" << "field" << "button" << "" << QStringList();
-    QTest::newRow("focus on a button at the load") << "" << "button" << "field" << "" << QStringList();
+    QTest::newRow("focus left on the field") << ""
+                                             << "field"
+                                             << "field"
+                                             << "beta " << selectWord;
+    QTest::newRow("simulator-folder notice up") << "nosim"
+                                                << "field"
+                                                << "field"
+                                                << "" << QStringList();
+    QTest::newRow("user moved to another text box") << ""
+                                                    << "field"
+                                                    << "other"
+                                                    << "" << QStringList();
+    QTest::newRow("user moved to a button") << ""
+                                            << "field"
+                                            << "button"
+                                            << "" << QStringList();
+    QTest::newRow("focus on a button at the load") << ""
+                                                   << "button"
+                                                   << "field"
+                                                   << "" << QStringList();
 }
 
 void TestNotices::msgBox2ClosingKeys()
