@@ -1,4 +1,7 @@
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,29 +155,78 @@ void TestNotices::msgBox2Look()
     QVERIFY(box->Timer2.isActive());
 }
 
+namespace {
+// The key presses any widget of the program is given while it is installed.
+struct KeyRecorder : QObject {
+    QStringList presses; // "<object name>: <key>"
+    KeyRecorder() { qApp->installEventFilter(this); }
+    ~KeyRecorder() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            presses << watched->objectName() + QStringLiteral(": ")
+                    + QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()).toString();
+        return false;
+    }
+};
+} // namespace
+
 void TestNotices::msgBox2ClosingKeys_data()
 {
+    // Where the focus is when the notice loads and when it closes: the field a failed check
+    // focused ("field"), another text box the user went on to type in ("other"), a button.
     QTest::addColumn<QString>("noSim");
-    QTest::addColumn<QString>("selected");
-    QTest::newRow("keys sent") << ""
-                               << "beta "; // the word and the blank after it
+    QTest::addColumn<QString>("atLoad");
+    QTest::addColumn<QString>("atClose");
+    QTest::addColumn<QString>("selected"); // in the box focused at the close
+    QTest::addColumn<QStringList>("presses");
+    const QStringList selectWord { "field: Ctrl+Left", "field: Ctrl+Shift+Right" };
+    QTest::newRow("focus left on the field") << ""
+                                             << "field"
+                                             << "field"
+                                             << "beta " << selectWord;
     QTest::newRow("simulator-folder notice up") << "nosim"
-                                                << "";
+                                                << "field"
+                                                << "field"
+                                                << "" << QStringList();
+    QTest::newRow("user moved to another text box") << ""
+                                                    << "field"
+                                                    << "other"
+                                                    << "" << QStringList();
+    QTest::newRow("user moved to a button") << ""
+                                            << "field"
+                                            << "button"
+                                            << "" << QStringList();
+    QTest::newRow("focus on a button at the load") << ""
+                                                   << "button"
+                                                   << "field"
+                                                   << "" << QStringList();
 }
 
 void TestNotices::msgBox2ClosingKeys()
 {
     QFETCH(QString, noSim);
+    QFETCH(QString, atLoad);
+    QFETCH(QString, atClose);
     QFETCH(QString, selected);
+    QFETCH(QStringList, presses);
 
     QWidget window;
-    auto* edit = new QLineEdit("alpha beta gamma", &window);
+    auto* field = new QLineEdit("alpha beta gamma", &window);
+    field->setObjectName("field");
+    auto* other = new QLineEdit(&window);
+    other->setObjectName("other");
+    other->move(0, 40);
+    auto* button = new QPushButton("Make", &window);
+    button->setObjectName("button");
+    button->move(0, 80);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    edit->setFocus();
-    edit->setCursorPosition(8); // inside "beta"
-    QCOMPARE(QApplication::focusWidget(), edit);
+    field->setCursorPosition(8); // inside "beta"
+    QWidget* loadFocus = window.findChild<QWidget*>(atLoad);
+    loadFocus->setFocus();
+    QCOMPARE(QApplication::focusWidget(), loadFocus);
 
     NoSimFlag = noSim;
     MsgText = "error";
@@ -184,12 +236,26 @@ void TestNotices::msgBox2ClosingKeys()
     // shown, so the window under it is given back its focus here.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), edit);
+    QWidget* closeFocus = window.findChild<QWidget*>(atClose);
+    closeFocus->setFocus();
+    QCOMPARE(QApplication::focusWidget(), closeFocus);
+    // The user types into the other box while the notice shows; the typing must stay.
+    if (closeFocus == other)
+        QTest::keyClicks(other, "Daily ");
+
+    KeyRecorder recorder;
     box->Timer2_Timer();
+    QCOMPARE(recorder.presses, presses);
 
     QVERIFY(!Forms::isLoaded("FrmMsgBox2"));
     QVERIFY(MsgText.isEmpty());
-    QCOMPARE(edit->selectedText(), selected);
+    if (auto* text = qobject_cast<QLineEdit*>(closeFocus))
+        QCOMPARE(text->selectedText(), selected);
+    if (closeFocus == other) {
+        QTest::keyClicks(other, "ab");
+        QCOMPARE(other->text(), QString("Daily ab"));
+    }
+    QCOMPARE(field->text(), QString("alpha beta gamma"));
     // Only the simulator-folder notice clears its flag.
     QCOMPARE(NoSimFlag, noSim);
 }

@@ -146,8 +146,8 @@ void FrmNewPlan::reportFailure(int leg, CheckField field, const QString& message
         setForeColour(red, colours::Red);
     if (focus)
         focus->setFocus();
-    if (sendKeys && focus)
-        SendKeysToFocusedTextBox(QString::fromLatin1(kRetypeKeys));
+    if (sendKeys)
+        SendKeysToTextBox(focus, QString::fromLatin1(kRetypeKeys));
     showMsgBox2(message);
     failureTail();
 }

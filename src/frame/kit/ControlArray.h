@@ -21,6 +21,8 @@
 // - a command button's caption colour belongs to the program's button colours (button.h), not to
 //   the button, and is not copied: the window gives each loaded button its colour, as it releases
 //   each one when it closes;
+// - a loaded button takes Return and keypad Enter as a click while it has the focus, as every
+//   button the factories make does (Controls.h);
 // - signals are not copied: setOnLoaded connects every index once.
 
 #include <QAbstractButton>
@@ -36,6 +38,8 @@
 #include <QRadioButton>
 #include <QString>
 #include <QWidget>
+
+#include "frame/kit/Controls.h"
 
 #include <algorithm>
 #include <functional>
@@ -145,6 +149,7 @@ inline void copyButtonProperties(const QAbstractButton& from, QAbstractButton& t
     to.setCheckable(from.isCheckable());
     to.setAutoRepeat(from.autoRepeat());
     to.setAutoExclusive(from.autoExclusive());
+    takeEnterAsClick(&to);
 }
 
 inline void copyControlProperties(const QAbstractButton& from, QAbstractButton& to)

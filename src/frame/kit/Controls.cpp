@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QAbstractItemModel>
 
 #include "frame/kit/Form.h"
@@ -210,22 +211,67 @@ QPlainTextEdit* makeTextArea(
     return made(new QPlainTextEdit(text, parent), name, place, look);
 }
 
+namespace {
+
+// Clicks its button on Return or keypad Enter while the button has the focus. A held key clicks
+// once: its repeats are taken and dropped, so a window the click opens does not get them.
+class EnterClicks final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->hasFocus())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void takeEnterAsClick(QAbstractButton* button)
+{
+    // Once a button: a control array's copy of a template is given it again.
+    constexpr const char* kTakesEnterProp = "quenloTakesEnter";
+    if (button->property(kTakesEnterProp).toBool())
+        return;
+    button->setProperty(kTakesEnterProp, true);
+    button->installEventFilter(new EnterClicks(button));
+}
+
 QPushButton* makeButton(
     QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
-    return made(new QPushButton(caption, parent), name, place, look);
+    auto* button = made(new QPushButton(caption, parent), name, place, look);
+    takeEnterAsClick(button);
+    return button;
 }
 
 QRadioButton* makeOption(
     QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
-    return made(new QRadioButton(caption, parent), name, place, look);
+    auto* option = made(new QRadioButton(caption, parent), name, place, look);
+    takeEnterAsClick(option);
+    return option;
 }
 
 QCheckBox* makeCheckBox(
     QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
-    return made(new QCheckBox(caption, parent), name, place, look);
+    auto* box = made(new QCheckBox(caption, parent), name, place, look);
+    takeEnterAsClick(box);
+    return box;
 }
 
 QGroupBox* makeFrame(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)

@@ -187,7 +187,8 @@ bool editsText(const QWidget* w)
         || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-void sendKeys(const QString& keys, bool textBoxesOnly)
+// The keys go to the focused widget; with `only` set, to that widget alone while it has the focus.
+void sendKeys(const QString& keys, const QWidget* only)
 {
     QList<FocusKeyStroke> strokes;
     if (!parseFocusKeys(keys, strokes))
@@ -195,7 +196,7 @@ void sendKeys(const QString& keys, bool textBoxesOnly)
     for (const FocusKeyStroke& s : std::as_const(strokes)) {
         // Asked again for every key: a key may move the focus or close the window.
         QPointer<QWidget> target = focusTarget();
-        if (!target || (textBoxesOnly && !editsText(target)))
+        if (!target || (only && target != only))
             return;
         QKeyEvent press(QEvent::KeyPress, s.key, s.modifiers, s.text);
         QCoreApplication::sendEvent(target, &press);
@@ -209,10 +210,17 @@ void sendKeys(const QString& keys, bool textBoxesOnly)
 
 void SendKeysToFocus(const QString& keys)
 {
-    sendKeys(keys, false);
+    sendKeys(keys, nullptr);
 }
 
-void SendKeysToFocusedTextBox(const QString& keys)
+QWidget* focusedTextBox()
 {
-    sendKeys(keys, true);
+    QWidget* target = focusTarget();
+    return editsText(target) ? target : nullptr;
+}
+
+void SendKeysToTextBox(QWidget* textBox, const QString& keys)
+{
+    if (textBox && editsText(textBox))
+        sendKeys(keys, textBox);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <Qt>
 
+class QWidget;
+
 struct FocusKeyStroke {
     int key = 0; // Qt::Key
     Qt::KeyboardModifiers modifiers;
@@ -23,7 +25,12 @@ bool parseFocusKeys(const QString& keys, QList<FocusKeyStroke>& strokes);
 // when no widget of this program has the focus or the string is malformed.
 void SendKeysToFocus(const QString& keys);
 
-// The same for keys that move the caret and select text: sent only while a text box has the
-// focus. On a button or a list the arrow keys would move the focus and check a radio button
-// or change a list's choice on the way.
-void SendKeysToFocusedTextBox(const QString& keys);
+// The text box of this program that has the keyboard focus now; nullptr when the focus is on
+// another kind of control (a button, a list) or outside this program.
+QWidget* focusedTextBox();
+
+// Sends keys that move the caret and select text to one text box, and only while that box has
+// the keyboard focus (asked again before every key); nothing when the box is null or gone. Keys
+// meant for a field must never land in another one the user has moved to and is typing in, and
+// on a button or a list the arrow keys would move the focus or change a choice.
+void SendKeysToTextBox(QWidget* textBox, const QString& keys);

@@ -32,6 +32,7 @@ void FrmMsgBox2::createWidgets()
 
 void FrmMsgBox2::Form_Load()
 {
+    m_textBoxAtLoad = focusedTextBox();
     centre();
     setRoundedOutline(vbColour(colours::Red));
     Label1->show();
@@ -53,7 +54,7 @@ void FrmMsgBox2::Timer2_Timer()
     Timer2.stop();
     MsgText.clear();
     if (NoSimFlag != QLatin1String("nosim"))
-        SendKeysToFocusedTextBox(QString::fromLatin1(kNoticeClosingKeys));
+        SendKeysToTextBox(m_textBoxAtLoad, QString::fromLatin1(kNoticeClosingKeys));
     Forms::unload(this);
 }
 

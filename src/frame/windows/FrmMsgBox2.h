@@ -1,9 +1,11 @@
 #pragma once
 // The error notice, and the one-line notice in LblVisi. It closes itself 4000 ms after it
-// loaded, clears MsgText and selects the word at the caret of the focused control of this
-// program (unless start-up's simulator-folder notice is up).
+// loaded, clears MsgText and selects the word at the caret of the text box that had the focus
+// when it loaded, if that box has the focus still (and start-up's simulator-folder notice is not
+// up). A user who moved on to another field meanwhile keeps every character typed there.
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include "frame/kit/Form.h"
@@ -28,6 +30,9 @@ public:
 
 private:
     void createWidgets();
+    // The text box that had the focus when the notice loaded (the field a failed check
+    // focused); null when the focus was elsewhere.
+    QPointer<QWidget> m_textBoxAtLoad;
 };
 
 // The keys the notice sends when it closes: Ctrl+Left, then Shift+Ctrl+Right.

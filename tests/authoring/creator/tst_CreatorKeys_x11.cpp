@@ -1,10 +1,13 @@
 // The plan creator's keyboard under a real X server (the X test run has a window manager, as a
 // desktop does): the keys a closing notice sends change no field, whatever control has the focus
-// after a failed Make, and Tab leaves the result box without writing into the plan.
+// after a failed Make, typing across the notice's close stays, the retype keys reach only the
+// checked field, and Tab leaves the result box without writing into the plan.
 
 #include "authoring/AuthoringForms.h"
 #include "frame/windows/FrameForms.h"
 #include "frame/kit/ModuleVars.h"
+#include "frame/util/cSendKeys.h"
+#include "platform/Keys.h"
 
 #include "CreatorFixture.h"
 #include "support/StandInForm.h"
@@ -131,6 +134,80 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY2(fieldValues(w) == before, qPrintable(button->objectName()));
         }
+    }
+
+    // The user goes on typing while a failed Make's notice shows. The notice's closing keys
+    // select the word at the caret of the field the check focused, and only while that field
+    // has the focus still: typing in another box across the close keeps every character.
+    // The keys are the keyboard's own (XTest), as a user's.
+    void typingAcrossTheNoticeStays_data()
+    {
+        QTest::addColumn<bool>("moveToComments");
+        QTest::addColumn<QString>("field"); // the text of the box typed into, at the end
+        QTest::newRow("typing in Comments") << true << "daily ab";
+        QTest::newRow("focus left on the hour") << false << "9";
+    }
+    void typingAcrossTheNoticeStays()
+    {
+        QFETCH(bool, moveToComments);
+        QFETCH(QString, field);
+        QString why;
+        QVERIFY2(platform::keyEvents().available(&why), qPrintable(why));
+        FrmNewPlan* w = shownCreator();
+        QVERIFY(w);
+        fillShuttle(w);
+        w->TxtStart->setText(QStringLiteral("13"));
+        QTest::mouseClick(w->CmdMakeLeg, Qt::LeftButton);
+        QCOMPARE(noticeText(), QStringLiteral("Depart hour must be between 1 - 12"));
+        QCOMPARE(QApplication::focusWidget(), w->TxtStart);
+        QCOMPARE(w->TxtStart->selectedText(), QStringLiteral("13"));
+
+        cSendKeys keys;
+        QLineEdit* typed = w->TxtStart;
+        if (moveToComments) {
+            typed = w->TxtComment;
+            QTest::mouseClick(typed, Qt::LeftButton);
+            QTRY_VERIFY(typed->hasFocus());
+            keys.SendKeys(QStringLiteral("~(a)daily "));
+            QTRY_COMPARE(typed->text(), QStringLiteral("daily "));
+        } else {
+            // The caret at the end, nothing selected: the closing keys select the hour again.
+            keys.SendKeys(QStringLiteral("{END}"));
+            QTRY_VERIFY(!typed->hasSelectedText());
+        }
+        QVERIFY(Forms::isLoaded(QStringLiteral("FrmMsgBox2")));
+        // The notice closes itself.
+        QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded(QStringLiteral("FrmMsgBox2")), 6000);
+        QCoreApplication::processEvents();
+        keys.SendKeys(moveToComments ? QStringLiteral("ab") : QStringLiteral("9"));
+        QTRY_COMPARE(typed->text(), field);
+        if (moveToComments)
+            QCOMPARE(w->TxtStart->text(), QStringLiteral("13"));
+    }
+
+    // The retype keys of a failed check go to the field it focused and to no other box: with
+    // another window of the program active, the check's focus waits in the creator, and the
+    // box the user is in keeps its text unselected.
+    void retypeKeysOnlyIntoTheCheckedField()
+    {
+        FrmNewPlan* w = shownCreator();
+        QVERIFY(w);
+        fillShuttle(w);
+        w->TxtStart->setText(QStringLiteral("13"));
+        QWidget other;
+        auto* box = new QLineEdit(QStringLiteral("typed words"), &other);
+        other.resize(200, 40);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+
+        w->CmdMakeLeg_Click();
+        QCOMPARE(noticeText(), QStringLiteral("Depart hour must be between 1 - 12"));
+        QCOMPARE(box->text(), QStringLiteral("typed words"));
+        QVERIFY(!box->hasSelectedText());
+        QCOMPARE(w->focusWidget(), w->TxtStart);
     }
 
     // Tab in the result box moves the focus on; the plan text keeps no tab character.
