@@ -1,5 +1,7 @@
-// The keys of the kit's buttons: Return, keypad Enter and Space click a focused button once, in
-// a window and in a dialog whose default button is another one; a text box keeps its Enter.
+// The keys of the kit's buttons: Return, keypad Enter and Space click a focused command button
+// once, in a window and in a dialog whose default button is another one; option buttons and check
+// boxes take Space only, as on Windows (Enter on them presses a dialog's default button); a text
+// box keeps its Enter.
 
 #include <QApplication>
 #include <QDialog>
@@ -77,9 +79,14 @@ void TestButtonKeys::keysClickTheFocusedButton_data()
         { "Space", Qt::Key_Space, none } };
     for (const bool dialog : { false, true }) {
         for (const char* button : { "Command1", "Option1", "Check1", "CmdLeg(1)", "OptPM2(1)" }) {
+            const bool command = button[0] == 'C' && button[1] != 'h';
             for (const auto& k : keys) {
+                const bool space = k.key == Qt::Key_Space;
+                const QString clicked = command || space ? QString::fromLatin1(button)
+                    : dialog                             ? QStringLiteral("Default")
+                                                         : QString();
                 QTest::addRow("%s, %s on %s", dialog ? "dialog" : "window", k.name, button)
-                    << dialog << QString::fromLatin1(button) << k.key << k.modifiers << QString::fromLatin1(button);
+                    << dialog << QString::fromLatin1(button) << k.key << k.modifiers << clicked;
             }
         }
     }

@@ -149,7 +149,6 @@ inline void copyButtonProperties(const QAbstractButton& from, QAbstractButton& t
     to.setCheckable(from.isCheckable());
     to.setAutoRepeat(from.autoRepeat());
     to.setAutoExclusive(from.autoExclusive());
-    takeEnterAsClick(&to);
 }
 
 inline void copyControlProperties(const QAbstractButton& from, QAbstractButton& to)
@@ -164,6 +163,7 @@ inline void copyControlProperties(const QPushButton& from, QPushButton& to)
     to.setAutoDefault(from.autoDefault());
     // Only one button of a window is the default one: the copy never takes it over.
     to.setDefault(false);
+    takeEnterAsClick(&to);
 }
 
 // An option button starts unchosen: a copy of a chosen template would take the choice away

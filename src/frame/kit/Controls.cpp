@@ -213,7 +213,8 @@ QPlainTextEdit* makeTextArea(
 
 namespace {
 
-// Clicks its button on Return or keypad Enter while the button has the focus. A held key clicks
+// Clicks its command button on Return or keypad Enter while the button has the focus, as a
+// focused command button is pressed on Windows (option buttons and check boxes take only Space). A held key clicks
 // once: its repeats are taken and dropped, so a window the click opens does not get them.
 class EnterClicks final : public QObject {
 public:
@@ -261,17 +262,13 @@ QPushButton* makeButton(
 QRadioButton* makeOption(
     QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
-    auto* option = made(new QRadioButton(caption, parent), name, place, look);
-    takeEnterAsClick(option);
-    return option;
+    return made(new QRadioButton(caption, parent), name, place, look);
 }
 
 QCheckBox* makeCheckBox(
     QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
 {
-    auto* box = made(new QCheckBox(caption, parent), name, place, look);
-    takeEnterAsClick(box);
-    return box;
+    return made(new QCheckBox(caption, parent), name, place, look);
 }
 
 QGroupBox* makeFrame(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption, const Look& look)
