@@ -242,6 +242,20 @@ private slots:
         QCOMPARE(w->TxtComment->text(), commentBox);
     }
 
+    // Note lines below the comment line belong to the comment: the comment box holds them, line
+    // ends and all, and the plan made again keeps them.
+    void noteLinesStayWithTheComment()
+    {
+        setZone("UTC0");
+        const QString comment = QStringLiteral("red-eye\r\n// hand note\r\n");
+        FrmNewPlan* w = loaded(kTwoLegs, mark(2) + QStringLiteral(" (d) Plan entry above: ") + comment);
+        QCOMPARE(noticeText(), QString());
+        QCOMPARE(w->TxtComment->text(), comment);
+        w->CmdMakeLeg_Click();
+        const QString made = w->resultText();
+        QVERIFY2(made.endsWith(QStringLiteral(") Plan entry above: ") + comment), qPrintable(made));
+    }
+
     // Refused plans leave a clean creator that loads the next plan.
     void refusals_data()
     {
