@@ -170,21 +170,27 @@ private slots:
         QCOMPARE(index.elevation(airportCode(line).toLower()).value_or(-1), elevation);
     }
 
-    // Indexed at the first lookup and again for lines added after it; a code in any case.
-    void elevationsFirstLineWins()
+    // Of the lines of one code, the one whose item "<code> <last five characters>" sorts first
+    // gives the elevation, equal items the first of them; indexed at the first lookup and again
+    // for lines added after it; a code in any case.
+    void elevationOfTheFirstSortedItem()
     {
         ElevationIndex index;
-        index.addLines({ "ksea,N47*26.94',W122*18.50',00100", "", "KSEA,N47*26.94',W122*18.50',00200" });
+        index.addLines({ "ksea,N47*26.94',W122*18.50',00200", "", "KSEA,N47*26.94',W122*18.50',00100",
+            "KSEA,N47*26.94',W122*18.50',00100 x", "kBoi,N43*33.83',W116*13.33',02871",
+            "KBOI,N43*33.83',W116*13.33',02871", "HKNY,N0*01.98',E37*01.61',0", "HKNY,S0*03.74',E37*02.46',6250" });
         QCOMPARE(index.elevation(QStringLiteral("Ksea")).value_or(-1), 100);
-        index.addLine(QStringLiteral("KBOI,N43*33.83',W116*13.33',02871"));
-        QCOMPARE(index.elevation(QStringLiteral("kboi")).value_or(-1), 2871);
+        QCOMPARE(index.elevation(QStringLiteral("HKNY")).value_or(-1), 6250);
+        index.addLine(QStringLiteral("LOWI,N47*15.60',E011*20.65',01906"));
+        QCOMPARE(index.elevation(QStringLiteral("lowi")).value_or(-1), 1906);
         // Codes beyond ASCII: one that stays so in upper case, one that becomes ASCII.
         index.addLines({ QString::fromUtf8("\xC3\xA9gll,N51*28.65',W000*27.68',00083"),
+            QString::fromUtf8("\xC3\x89GLL,N51*28.65',W000*27.68',00090"),
             QString::fromUtf8("\xC4\xB1"
                               "abc,N51*28.65',W000*27.68',00042") });
         QCOMPARE(index.elevation(QString::fromUtf8("\xC3\x89GLL")).value_or(-1), 83);
         QCOMPARE(index.elevation(QStringLiteral("iabc")).value_or(-1), 42);
-        QCOMPARE(index.size(), 4);
+        QCOMPARE(index.size(), 6);
     }
 
     void codesModel()

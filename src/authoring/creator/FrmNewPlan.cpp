@@ -471,7 +471,7 @@ void FrmNewPlan::Timer2_Timer()
         return;
     m_stage2Done = true;
     Busy busy(*this);
-    // The elevation of every airport code (first line of a code wins), for the elevation check.
+    // The elevation of every airport code, for the elevation check.
     m_elevations.clear();
     m_elevations.addLines(m_airportLines);
     m_airportLines.clear();
