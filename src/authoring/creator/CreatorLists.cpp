@@ -160,28 +160,8 @@ std::vector<qsizetype> listOrder(const QStringList& texts)
                 return x[c] < y[c];
         return a.size != b.size ? a.size < b.size : a.index < b.index;
     };
-    // A merge of the ascending runs the texts hold already: a list given nearly in its order
-    // (the "title ,key" items in the order of their titles, a sorted Airports.txt) costs one
-    // pass, any other one no more than a merge sort. No two keys are equal (the index breaks
-    // ties), so the runs and their merges give the one order there is.
-    std::vector<size_t> runs { 0 };
-    for (size_t i = 1; i < keys.size(); ++i)
-        if (less(keys[i], keys[i - 1]))
-            runs.push_back(i);
-    runs.push_back(keys.size());
-    std::vector<Key> merged(keys.size());
-    while (runs.size() > 2) {
-        std::vector<size_t> next { 0 };
-        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
-            const size_t mid = runs[r + 1];
-            const size_t end = r + 2 < runs.size() ? runs[r + 2] : mid;
-            std::merge(keys.begin() + qsizetype(runs[r]), keys.begin() + qsizetype(mid), keys.begin() + qsizetype(mid),
-                keys.begin() + qsizetype(end), merged.begin() + qsizetype(runs[r]), less);
-            next.push_back(end);
-        }
-        keys.swap(merged);
-        runs.swap(next);
-    }
+    // No two keys are equal (the index breaks ties), so any sort gives the one order there is.
+    std::sort(keys.begin(), keys.end(), less);
     std::vector<qsizetype> order;
     order.reserve(keys.size());
     for (const Key& k : keys)
