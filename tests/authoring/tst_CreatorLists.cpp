@@ -294,11 +294,6 @@ private slots:
             QVERIFY(legs.addLeg(1, false) > 0);
         QCOMPARE(legs.slotCount(), 7);
         QCOMPARE(legs.addLeg(1, false), -1);
-        legs.deleteLeg(2);
-        QCOMPARE(legs.legNumbers(), QStringLiteral("234567"));
-        legs.reset(1);
-        legs.deleteLeg(1);
-        QCOMPARE(legs.slotCount(), 1);
     }
 
     void buttonTops_data()

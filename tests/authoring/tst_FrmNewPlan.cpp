@@ -345,6 +345,7 @@ private slots:
         w->CmdLeg_Click(2);
         w->CmdDelLeg_Click();
         QCOMPARE(w->legs.slotCount(), 2);
+        QCOMPARE(w->legs.legNumbers(), QStringLiteral("23"));
         QCOMPARE(ExtraLegs, 1);
         QCOMPARE(w->TxtFlight2.at(1).text(), QStringLiteral("2"));
         QCOMPARE(w->TxtFlight2.at(2).text(), QStringLiteral("4"));
@@ -354,6 +355,7 @@ private slots:
         QVERIFY(w->CmdDelLeg->isEnabled());
         w->CmdDelLeg_Click();
         QVERIFY(!w->CmdDelLeg->isEnabled());
+        QCOMPARE(w->legs.legNumbers(), QStringLiteral("2"));
         QCOMPARE(topOf(w, 1).y(), twipsToPixels(2040));
         QCOMPARE(w->TxtFlight2.at(1).text(), QStringLiteral("4"));
     }
