@@ -3,7 +3,12 @@
 #include "authoring/creator/CreatorLists.h"
 #include "authoring/creator/LegModel.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 class TestCreatorLists : public QObject {
     Q_OBJECT
@@ -133,7 +138,7 @@ private slots:
             << QStringList { QString::fromUtf8("\xF0\x90\x90\xA8"
                                                "a"),
                    QString::fromUtf8("\xF0\x90\x90\x80x"), QString::fromUtf8("\xEF\xBF\xBF") };
-        QTest::newRow("runs already in order") // merged, the last run alone in the first pass
+        QTest::newRow("runs already in order")
             << QStringList { "Delta", "echo", "Alpha", "bravo", "Foxtrot", "alpha" }
             << QStringList { "Alpha", "alpha", "bravo", "Delta", "echo", "Foxtrot" };
         QTest::newRow("empty text first") << QStringList { "a", "" } << QStringList { "", "a" };
@@ -144,6 +149,53 @@ private slots:
         QFETCH(QStringList, sorted);
         sortAsList(texts);
         QCOMPARE(texts, sorted);
+    }
+
+    // A fixed-seed list against a plain stable sort ignoring case, the order the lists promise:
+    // mixed case, Windows-1252 letters, long shared beginnings, equal texts and texts equal but
+    // for case, every length from 0 to 23. The order of the indexes is compared, so that equal
+    // texts must keep their order too.
+    void listOrderAgainstAStableSort()
+    {
+        const QString units = QString::fromUtf8("aAbBmMyYzZ09 ,-_@[`{"
+                                                "\xC3\xA9\xC3\x89\xC3\xB1\xC3\x91\xC3\xBC\xC3\x9C\xC3\x9F"
+                                                "\xC3\xB8\xC3\x98\xC5\x93\xC5\x92\xC5\xA1\xC5\xA0\xC5\xBE"
+                                                "\xC5\xBD\xC3\xBF\xC5\xB8");
+        QRandomGenerator random(2027);
+        const QStringList stems { "Boeing 737-8", "AIRBUS A320 ", "kSeA", "Zz" };
+        QStringList texts;
+        for (int i = 0; i < 3000; ++i) {
+            const int kind = random.bounded(5);
+            if (kind == 0 && !texts.isEmpty()) {
+                // An earlier text again, as it was or with the case of its letters changed.
+                QString again = texts.at(random.bounded(int(texts.size())));
+                for (QChar& c : again)
+                    if (random.bounded(2))
+                        c = c.isUpper() ? c.toLower() : c.toUpper();
+                texts << again;
+                continue;
+            }
+            QString t = kind == 1 ? stems.at(random.bounded(int(stems.size()))) : QString();
+            const int length = random.bounded(24);
+            while (t.size() < length)
+                t += units.at(random.bounded(int(units.size())));
+            texts << t.left(length);
+        }
+        std::vector<qsizetype> expected(size_t(texts.size()));
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&texts](qsizetype a, qsizetype b) {
+            return QString::compare(texts.at(a), texts.at(b), Qt::CaseInsensitive) < 0;
+        });
+        const std::vector<qsizetype> order = ::listOrder(texts);
+        QCOMPARE(order.size(), expected.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            QVERIFY2(order[i] == expected[i],
+                qPrintable(QStringLiteral("at %1: text %2 \"%3\" where text %4 \"%5\" belongs")
+                        .arg(i)
+                        .arg(order[i])
+                        .arg(texts.at(order[i]))
+                        .arg(expected[i])
+                        .arg(texts.at(expected[i]))));
     }
 
     void elevations_data()
@@ -170,21 +222,27 @@ private slots:
         QCOMPARE(index.elevation(airportCode(line).toLower()).value_or(-1), elevation);
     }
 
-    // Indexed at the first lookup and again for lines added after it; a code in any case.
-    void elevationsFirstLineWins()
+    // Of the lines of one code, the one whose item "<code> <last five characters>" sorts first
+    // gives the elevation, equal items the first of them; indexed at the first lookup and again
+    // for lines added after it; a code in any case.
+    void elevationOfTheFirstSortedItem()
     {
         ElevationIndex index;
-        index.addLines({ "ksea,N47*26.94',W122*18.50',00100", "", "KSEA,N47*26.94',W122*18.50',00200" });
+        index.addLines({ "ksea,N47*26.94',W122*18.50',00200", "", "KSEA,N47*26.94',W122*18.50',00100",
+            "KSEA,N47*26.94',W122*18.50',00100 x", "kBoi,N43*33.83',W116*13.33',02871",
+            "KBOI,N43*33.83',W116*13.33',02871", "HKNY,N0*01.98',E37*01.61',0", "HKNY,S0*03.74',E37*02.46',6250" });
         QCOMPARE(index.elevation(QStringLiteral("Ksea")).value_or(-1), 100);
-        index.addLine(QStringLiteral("KBOI,N43*33.83',W116*13.33',02871"));
-        QCOMPARE(index.elevation(QStringLiteral("kboi")).value_or(-1), 2871);
+        QCOMPARE(index.elevation(QStringLiteral("HKNY")).value_or(-1), 6250);
+        index.addLine(QStringLiteral("LOWI,N47*15.60',E011*20.65',01906"));
+        QCOMPARE(index.elevation(QStringLiteral("lowi")).value_or(-1), 1906);
         // Codes beyond ASCII: one that stays so in upper case, one that becomes ASCII.
         index.addLines({ QString::fromUtf8("\xC3\xA9gll,N51*28.65',W000*27.68',00083"),
+            QString::fromUtf8("\xC3\x89GLL,N51*28.65',W000*27.68',00090"),
             QString::fromUtf8("\xC4\xB1"
                               "abc,N51*28.65',W000*27.68',00042") });
         QCOMPARE(index.elevation(QString::fromUtf8("\xC3\x89GLL")).value_or(-1), 83);
         QCOMPARE(index.elevation(QStringLiteral("iabc")).value_or(-1), 42);
-        QCOMPARE(index.size(), 4);
+        QCOMPARE(index.size(), 6);
     }
 
     void codesModel()
@@ -236,11 +294,6 @@ private slots:
             QVERIFY(legs.addLeg(1, false) > 0);
         QCOMPARE(legs.slotCount(), 7);
         QCOMPARE(legs.addLeg(1, false), -1);
-        legs.deleteLeg(2);
-        QCOMPARE(legs.legNumbers(), QStringLiteral("234567"));
-        legs.reset(1);
-        legs.deleteLeg(1);
-        QCOMPARE(legs.slotCount(), 1);
     }
 
     void buttonTops_data()

@@ -280,6 +280,21 @@ private slots:
         }
     }
 
+    // Two lines of one code: the elevation is that of the line whose item "<code> <last five
+    // characters>" sorts first, here the second line ("HKNY ,6250" before "HKNY 61',0").
+    void elevationOfTheFirstSortedItem()
+    {
+        writeLists(kAircraft,
+            kAirports + QStringList { "HKNY,N0*01.98',E37*01.61',0", "HKNY,S0*03.74',E37*02.46',6250" });
+        FrmNewPlan* w = openCreator();
+        fillSeattleTour(w);
+        chooseCode(w, w->LstDepart, QStringLiteral("HKNY"));
+        w->TxtLevel->setText(QStringLiteral("50"));
+        w->CmdMakeLeg_Click();
+        QCOMPARE(noticeText(), QStringLiteral("FL 5000 ft. for leg 1 is below HKNY elev of 6250 ft."));
+        QCOMPARE(w->TxtResult->toPlainText(), QString());
+    }
+
     void addLegAfterAndBefore()
     {
         FrmNewPlan* w = openCreator();
@@ -330,6 +345,7 @@ private slots:
         w->CmdLeg_Click(2);
         w->CmdDelLeg_Click();
         QCOMPARE(w->legs.slotCount(), 2);
+        QCOMPARE(w->legs.legNumbers(), QStringLiteral("23"));
         QCOMPARE(ExtraLegs, 1);
         QCOMPARE(w->TxtFlight2.at(1).text(), QStringLiteral("2"));
         QCOMPARE(w->TxtFlight2.at(2).text(), QStringLiteral("4"));
@@ -339,6 +355,7 @@ private slots:
         QVERIFY(w->CmdDelLeg->isEnabled());
         w->CmdDelLeg_Click();
         QVERIFY(!w->CmdDelLeg->isEnabled());
+        QCOMPARE(w->legs.legNumbers(), QStringLiteral("2"));
         QCOMPARE(topOf(w, 1).y(), twipsToPixels(2040));
         QCOMPARE(w->TxtFlight2.at(1).text(), QStringLiteral("4"));
     }

@@ -10,6 +10,23 @@
 #include <vector>
 
 namespace {
+// Plain ASCII throughout: one pass that the compiler runs many units at a time.
+template <class Unit> bool allBelow0x80(const Unit* data, qsizetype size)
+{
+    unsigned bits = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        bits |= unsigned(data[i]);
+    return bits < 0x80;
+}
+bool isAscii(QByteArrayView bytes)
+{
+    return allBelow0x80(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+bool isAscii(QStringView text)
+{
+    return allBelow0x80(text.utf16(), text.size());
+}
+
 bool listLess(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -143,28 +160,8 @@ std::vector<qsizetype> listOrder(const QStringList& texts)
                 return x[c] < y[c];
         return a.size != b.size ? a.size < b.size : a.index < b.index;
     };
-    // A merge of the ascending runs the texts hold already: a list given nearly in its order
-    // (the "title ,key" items in the order of their titles, a sorted Airports.txt) costs one
-    // pass, any other one no more than a merge sort. No two keys are equal (the index breaks
-    // ties), so the runs and their merges give the one order there is.
-    std::vector<size_t> runs { 0 };
-    for (size_t i = 1; i < keys.size(); ++i)
-        if (less(keys[i], keys[i - 1]))
-            runs.push_back(i);
-    runs.push_back(keys.size());
-    std::vector<Key> merged(keys.size());
-    while (runs.size() > 2) {
-        std::vector<size_t> next { 0 };
-        for (size_t r = 0; r + 1 < runs.size(); r += 2) {
-            const size_t mid = runs[r + 1];
-            const size_t end = r + 2 < runs.size() ? runs[r + 2] : mid;
-            std::merge(keys.begin() + qsizetype(runs[r]), keys.begin() + qsizetype(mid), keys.begin() + qsizetype(mid),
-                keys.begin() + qsizetype(end), merged.begin() + qsizetype(runs[r]), less);
-            next.push_back(end);
-        }
-        keys.swap(merged);
-        runs.swap(next);
-    }
+    // No two keys are equal (the index breaks ties), so any sort gives the one order there is.
+    std::sort(keys.begin(), keys.end(), less);
     std::vector<qsizetype> order;
     order.reserve(keys.size());
     for (const Key& k : keys)
@@ -229,7 +226,7 @@ QStringList splitAirportLines(const QByteArray& bytes)
 {
     // Plain ASCII, nearly every list, needs no table.
     const QString text
-        = QtPrivate::isAscii(QLatin1StringView(bytes)) ? QString::fromLatin1(bytes) : platform::fromAnsi(bytes);
+        = isAscii(QByteArrayView(bytes)) ? QString::fromLatin1(bytes) : platform::fromAnsi(bytes);
     const QChar* data = text.constData();
     const qsizetype size = text.size();
     QStringList lines;
@@ -296,12 +293,24 @@ namespace {
 // so that no character reads as a missing one); 0 for any other key.
 quint64 packedKey(QStringView key)
 {
-    if (key.size() > 4 || !QtPrivate::isAscii(key))
+    if (key.size() > 4 || !isAscii(key))
         return 0;
     quint64 packed = 0;
     for (const QChar c : key)
         packed = (packed << 16) | quint64(c.unicode() + 1);
     return packed;
+}
+} // namespace
+
+namespace {
+// Whether line a's item of the sorted elevation list ("<code> <last five characters>") stands
+// before line b's; a tie keeps the file's order. Only lines of one code are compared.
+bool itemBefore(const QString& a, const QString& b)
+{
+    const auto item = [](const QString& line) -> QString {
+        return QStringView(line).left(4).toString() + QLatin1Char(' ') + QStringView(line).right(5);
+    };
+    return QString::compare(item(a), item(b), Qt::CaseInsensitive) < 0;
 }
 } // namespace
 
@@ -316,23 +325,22 @@ void ElevationIndex::indexLines() const
             continue;
         const QStringView code = QStringView(line).left(4);
         quint64 packed = 0;
-        if (QtPrivate::isAscii(code)) {
+        if (isAscii(code)) {
             // The common case, upper-cased here without the general case mapping.
             for (const QChar c : code) {
                 const char16_t u = c.unicode();
                 packed = (packed << 16) | quint64(u - (u >= u'a' && u <= u'z' ? 32 : 0) + 1);
             }
-        } else {
-            const QString key = code.toString().toUpper();
-            packed = packedKey(key);
-            if (!packed) {
-                m_others.insert(key, m_others.value(key, m_indexed));
-                continue;
-            }
         }
-        // Stored one above the line's index: a new entry reads 0.
-        qsizetype& first = m_packed[packed];
-        if (first == 0)
+        QString key;
+        if (!packed) {
+            key = code.toString().toUpper();
+            packed = packedKey(key);
+        }
+        // Stored one above the line's index: a new entry reads 0. Of the lines of one code the
+        // one whose item sorts first wins, as the lookup in the sorted list finds it.
+        qsizetype& first = packed ? m_packed[packed] : m_others[key];
+        if (first == 0 || itemBefore(line, m_lines.at(first - 1)))
             first = m_indexed + 1;
     }
 }
@@ -341,14 +349,9 @@ std::optional<int> ElevationIndex::elevation(const QString& code) const
 {
     indexLines();
     const QString key = code.toUpper();
-    if (const quint64 packed = packedKey(key)) {
-        const auto it = m_packed.constFind(packed);
-        if (it == m_packed.constEnd())
-            return std::nullopt;
-        return airportElevation(m_lines.at(*it - 1));
-    }
-    const auto it = m_others.constFind(key);
-    return it == m_others.constEnd() ? std::nullopt : airportElevation(m_lines.at(*it));
+    const quint64 packed = packedKey(key);
+    const qsizetype line = packed ? m_packed.value(packed) : m_others.value(key);
+    return line ? airportElevation(m_lines.at(line - 1)) : std::nullopt;
 }
 
 int ElevationIndex::size() const

@@ -56,9 +56,12 @@ QString airportCode(const QString& line);
 // nothing when there is none to read.
 std::optional<int> airportElevation(const QString& line);
 
-// Codes by their upper-case form, the first line of a code winning. The lines are indexed at
-// the first lookup, and a line's elevation is read when its code is looked up: the creator's
-// open waits for none of it.
+// Codes by their upper-case form. Of the lines of one code, the one found first in the list of
+// items "<code> <the line's last five characters>" sorted as a list sorts wins (for
+// "HKNY,N0*01.98',E37*01.61',0" and "HKNY,S0*03.74',E37*02.46',6250" the second: "HKNY ,6250"
+// before "HKNY 61',0"); equal items keep the file's order. The lines are indexed at the first
+// lookup, and a line's elevation is read when its code is looked up: the creator's open waits
+// for none of it.
 class ElevationIndex {
 public:
     void clear()
@@ -78,9 +81,9 @@ private:
     void indexLines() const;
 
     QStringList m_lines;
-    // The first line of each code: the plain ASCII keys of up to four characters, nearly all,
-    // packed into one number; any other key as its text.
-    mutable QHash<quint64, qsizetype> m_packed; // one above the line's index
+    // The winning line of each code: the plain ASCII keys of up to four characters, nearly all,
+    // packed into one number; any other key as its text. Both hold one above the line's index.
+    mutable QHash<quint64, qsizetype> m_packed;
     mutable QHash<QString, qsizetype> m_others;
     mutable qsizetype m_indexed = 0; // the lines indexed
 };

@@ -175,7 +175,7 @@ void FrmNewPlan::createWidgets()
     for (QLineEdit* box : { TxtStart, TxtStart2, TxtTG1, TxtTG1B })
         box->setMaxLength(2);
     label("LabelComments", { 120, 5420, 1000, 210 }, QStringLiteral("Comments"));
-    TxtComment = makeTextBox(client, "TxtComment", { 120, 5640, 4380, 285 }, QStringLiteral("Type Comments Here"));
+    TxtComment = makeTextBox(client, "TxtComment", { 120, 5640, 4380, 285 }, QString::fromLatin1(kCommentBoxStart));
 
     // The leg panel's shared labels and the titles.
     Label8 = label("Label8", { kPanelLeft, 480, 3600, 240 }, QStringLiteral("Leg 2 --> Return"), 0x6C676D);
@@ -471,7 +471,7 @@ void FrmNewPlan::Timer2_Timer()
         return;
     m_stage2Done = true;
     Busy busy(*this);
-    // The elevation of every airport code (first line of a code wins), for the elevation check.
+    // The elevation of every airport code, for the elevation check.
     m_elevations.clear();
     m_elevations.addLines(m_airportLines);
     m_airportLines.clear();

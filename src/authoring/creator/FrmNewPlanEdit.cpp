@@ -10,7 +10,68 @@
 #include "frame/kit/VbColour.h"
 #include "frame/kit/button.h"
 
+#include "frame/kit/Wait.h"
+
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
+
+namespace {
+// While it lives, every input event aimed at the window, its controls, menus and pop-ups is
+// dropped; the window still paints.
+class InputDrop : public QObject {
+public:
+    explicit InputDrop(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputDrop() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isInput(event->type()))
+            return false;
+        for (QObject* o = watched; o; o = o->parent())
+            if (o == m_window)
+                return true;
+        return false;
+    }
+
+private:
+    static bool isInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QWidget* m_window;
+};
+
+// The pause between the open dialog and the reading of the plan.
+constexpr int kLoadPauseMs = 1000;
+} // namespace
 
 void FrmNewPlan::refuseLoad(const QString& notice)
 {
@@ -36,6 +97,16 @@ void FrmNewPlan::CmdEdit_Click()
         answer = askForPlan(&name, &text);
     }
     if (!self || isUnloading() || answer != kAnswerYes)
+        return;
+
+    {
+        // A window closed meanwhile goes when the scope ends, after the last use of it here.
+        WaitScope scope;
+        Busy busy(*this);
+        InputDrop drop(this);
+        waitMs(kLoadPauseMs);
+    }
+    if (!self || isUnloading())
         return;
 
     Busy busy(*this);

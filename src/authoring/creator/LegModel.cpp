@@ -84,13 +84,6 @@ int LegNumbering::addLeg(int slot, bool before)
     return added;
 }
 
-void LegNumbering::deleteLeg(int slot)
-{
-    if (m_slots <= 1 || slot < 1 || slot > m_slots)
-        return;
-    reset(m_slots - 1);
-}
-
 QString LegNumbering::title(int slot) const
 {
     const int n = number(slot);

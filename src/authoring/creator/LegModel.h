@@ -1,5 +1,5 @@
 #pragma once
-// The numbering of the creator's leg slotCount: slot s (1 to 7) shows the leg number on its leg
+// The numbering of the creator's leg slots: slot s (1 to 7) shows the leg number on its leg
 // button; leg 1 is the head fields. Add Leg renumbers in place, the rebuilds (Delete Leg and
 // the re-sequencing before Make) put slot s back to leg s + 1.
 
@@ -34,11 +34,9 @@ public:
     // Digits among the first seven characters of legNumbers().
     int legSetCount() const;
 
-    // Adds a slot before or after the leg of `slot`; the slotCount keep their places and the numbers
+    // Adds a slot before or after the leg of `slot`; the slots keep their places and the numbers
     // move. Returns the new slot.
     int addLeg(int slot, bool before);
-    // Removes the slot's leg: legs below keep their numbers, those above move down by one.
-    void deleteLeg(int slot);
 
     // "Leg N --> Leg N+1" or "Leg N --> Return" for the slot's leg.
     QString title(int slot) const;

@@ -91,13 +91,8 @@ QString loadedComment(const QString& text)
     const qsizetype above = text.indexOf(QLatin1String("above"));
     if (above < 0)
         return QString();
-    // Only the rest of that line: a huge plan is not copied for it.
-    const qsizetype from = qMin(above + 7, text.size());
-    qsizetype end = from;
-    const QChar* c = text.constData();
-    while (end < text.size() && c[end] != QLatin1Char('\r') && c[end] != QLatin1Char('\n'))
-        ++end;
-    return text.mid(from, end - from);
+    // To the end of the text: note lines added below the comment line stay with it.
+    return text.mid(qMin(above + 7, text.size()));
 }
 
 std::optional<LoadedPlan> readCreatorPlan(const QString& text, int offsetSeconds)

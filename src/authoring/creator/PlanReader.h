@@ -58,5 +58,5 @@ struct LoadedPlan {
 std::optional<LoadedPlan> readCreatorPlan(const QString& text, int offsetSeconds);
 
 // The comment of a creator plan: the text after the first "above" and the two characters
-// after it, up to the end of its line.
+// after it, to the end of the text (lines below the comment line included).
 QString loadedComment(const QString& text);

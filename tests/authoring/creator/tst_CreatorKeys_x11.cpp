@@ -1,15 +1,19 @@
 // The plan creator's keyboard under a real X server (the X test run has a window manager, as a
 // desktop does): the keys a closing notice sends change no field, whatever control has the focus
 // after a failed Make, typing across the notice's close stays, the retype keys reach only the
-// checked field, and Tab leaves the result box without writing into the plan.
+// checked field, Tab leaves the result box without writing into the plan, and keys typed while
+// Edit Existing pauses before reading the plan are not taken.
 
 #include "authoring/AuthoringForms.h"
-#include "frame/windows/FrameForms.h"
-#include "frame/kit/ModuleVars.h"
+#include "authoring/creator/PlanLine.h"
 #include "frame/util/cSendKeys.h"
 #include "platform/Keys.h"
+#include "platform/TextFile.h"
+#include "frame/windows/FrameForms.h"
+#include "frame/kit/ModuleVars.h"
 
 #include "CreatorFixture.h"
+#include "support/OpenPlanDialog.h"
 #include "support/StandInForm.h"
 #include "support/X11TestMain.h"
 
@@ -208,6 +212,48 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("typed words"));
         QVERIFY(!box->hasSelectedText());
         QCOMPARE(w->focusWidget(), w->TxtStart);
+    }
+
+    // Real keys typed into the comment box while Edit Existing pauses after its open dialog are
+    // dropped; the plan's own comment is loaded after the pause.
+    void keysDuringTheLoadPauseAreDropped()
+    {
+        QString why;
+        QVERIFY2(platform::keyEvents().available(&why), qPrintable(why));
+        m_folder->write(QStringLiteral("TXT_MyPlans/in.txt"),
+            platform::toAnsi(QStringLiteral("AC#4000,N512RW,50%,24Hr,IFR,15:30:00,00:00:00,120,R,101,KPDX,18:15:00,"
+                                            "00:00:00,240,F,102,KSEA\r\n//2")
+                + kCreatorMark + QStringLiteral(" (d) Plan entry above: x")));
+        FrmNewPlan* w = shownCreator();
+        QVERIFY(w);
+        QTimer focus, type, look; // destroyed with the test, so none fires after it
+        for (QTimer* t : { &focus, &type, &look })
+            t->setSingleShot(true);
+        bool focused = false;
+        QString comment = QStringLiteral("(not looked at)");
+        connect(&focus, &QTimer::timeout, this, [w] {
+            w->activateWindow();
+            w->TxtComment->setFocus();
+        });
+        connect(&type, &QTimer::timeout, this, [&] {
+            focused = w->isActiveWindow() && w->TxtComment->hasFocus();
+            cSendKeys().SendKeys(QStringLiteral("zz"));
+        });
+        connect(&look, &QTimer::timeout, this, [&] { comment = w->TxtComment->text(); });
+        QTimer::singleShot(0, this, [&] {
+            auto* open = Forms::get<FrmOldFile>();
+            QVERIFY(open);
+            QVERIFY(selectPlan(open, QStringLiteral("in.txt")));
+            QVERIFY(QTest::qWaitForWindowActive(open)); // as the user sees it, then Load
+            open->CmdAppend_Click();
+            focus.start(50);
+            type.start(300);
+            look.start(900);
+        });
+        w->CmdEdit_Click();
+        QVERIFY2(focused, "the comment box had no focus during the pause");
+        QCOMPARE(comment, QStringLiteral("Type Comments Here"));
+        QCOMPARE(w->TxtComment->text(), QStringLiteral("x"));
     }
 
     // Tab in the result box moves the focus on; the plan text keeps no tab character.

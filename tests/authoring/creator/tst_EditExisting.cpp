@@ -242,6 +242,64 @@ private slots:
         QCOMPARE(w->TxtComment->text(), commentBox);
     }
 
+    // Between the open dialog and the reading of the plan the creator waits a second, its event
+    // loop running (it paints) and its controls taking no input.
+    void waitsASecondTakingNoInput()
+    {
+        setZone("UTC0");
+        m_folder->write(QStringLiteral("TXT_MyPlans/in.txt"), planFile(kTwoLegs, mark(2) + QStringLiteral(" (d) Plan entry above: x")));
+        FrmNewPlan* w = openCreator();
+        QElapsedTimer clock;
+        QTimer during; // destroyed with the test, so it cannot fire after it
+        during.setSingleShot(true);
+        bool ran = false;
+        QString tail, comment;
+        bool pm = false;
+        connect(&during, &QTimer::timeout, this, [&] {
+            ran = true;
+            tail = w->TextCall->text();
+            QTest::keyClicks(w->TxtComment, QStringLiteral("zz"));
+            comment = w->TxtComment->text();
+            QTest::mouseClick(w->OptPM, Qt::LeftButton);
+            pm = w->OptPM->isChecked();
+        });
+        QTimer::singleShot(0, this, [&] {
+            auto* open = Forms::get<FrmOldFile>();
+            QVERIFY(open);
+            QVERIFY(selectPlan(open, QStringLiteral("in.txt")));
+            clock.start();
+            open->CmdAppend_Click();
+            during.start(900);
+        });
+        w->CmdEdit_Click();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(ran, "the plan was read at once");
+        QCOMPARE(tail, QString()); // not read yet at 0.9 s
+        QCOMPARE(comment, QStringLiteral("Type Comments Here"));
+        QVERIFY(!pm);
+        QVERIFY2(took >= 1000, qPrintable(QString::number(took)));
+        QCOMPARE(noticeText(), QString());
+        QCOMPARE(w->TextCall->text(), QStringLiteral("N512RW"));
+        QCOMPARE(w->TxtComment->text(), QStringLiteral("x"));
+        // Input after the wait is taken again.
+        QTest::keyClicks(w->TxtComment, QStringLiteral("y"));
+        QCOMPARE(w->TxtComment->text(), QStringLiteral("xy"));
+    }
+
+    // Note lines below the comment line belong to the comment: the comment box holds them, line
+    // ends and all, and the plan made again keeps them.
+    void noteLinesStayWithTheComment()
+    {
+        setZone("UTC0");
+        const QString comment = QStringLiteral("red-eye\r\n// hand note\r\n");
+        FrmNewPlan* w = loaded(kTwoLegs, mark(2) + QStringLiteral(" (d) Plan entry above: ") + comment);
+        QCOMPARE(noticeText(), QString());
+        QCOMPARE(w->TxtComment->text(), comment);
+        w->CmdMakeLeg_Click();
+        const QString made = w->resultText();
+        QVERIFY2(made.endsWith(QStringLiteral(") Plan entry above: ") + comment), qPrintable(made));
+    }
+
     // Refused plans leave a clean creator that loads the next plan.
     void refusals_data()
     {

@@ -47,10 +47,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("comment");
-        QTest::newRow("up to the line end") << "L\r\n//2 Plan entry above: hi there\r\nabove: no"
-                                            << "hi there";
+        QTest::newRow("to the end of the text") << "L\r\n//2 Plan entry above: hi there\r\nabove: no\r\n"
+                                                << "hi there\r\nabove: no\r\n";
         QTest::newRow("line feed only") << "L\n above: one\nabove: two"
-                                        << "one";
+                                        << "one\nabove: two";
         QTest::newRow("last line") << "L\r\nPlan entry above: tail"
                                    << "tail";
         QTest::newRow("nothing behind it") << "L above"
