@@ -61,13 +61,14 @@ void standInForMainWindow()
 // The floor of the airport figures: the two lists read and split, the database's archive read,
 // its member unpacked with libzip and split into records; the split only finds where each line
 // starts, as the least any reader must do.
-void readUnpackSplit(const QString& root, bool aircraft)
+void readUnpackSplit(const QString& root, bool aircraft, bool noted = true)
 {
     std::size_t lines = lineStarts(readPlain(root + QStringLiteral("/TXT_MyPlans/Airports.txt"))).size();
     if (aircraft)
         lines += lineStarts(readPlain(root + QStringLiteral("/TXT_MyPlans/Aircraft.txt"))).size();
     lines += lineStarts(unpackFirstMember(readPlain(root + QStringLiteral("/QL.ql")))).size();
-    note(QStringLiteral("%1 lines").arg(lines));
+    if (noted)
+        note(QStringLiteral("%1 lines").arg(lines));
 }
 
 // A program started as the user starts it, from its first window up to the main window painted,
@@ -419,9 +420,14 @@ int mergeFloor(const Args& a)
     return 0;
 }
 
+// The fastest of five in one process: the floor is the least the work takes, its first run's
+// page faults and library set-up aside.
 int airportFloor(const Args& a, bool aircraft)
 {
-    result("floor", elapsedMs([&] { readUnpackSplit(a.data, aircraft); }));
+    double fastest = elapsedMs([&] { readUnpackSplit(a.data, aircraft); });
+    for (int i = 1; i < 5; ++i)
+        fastest = std::min(fastest, elapsedMs([&] { readUnpackSplit(a.data, aircraft, false); }));
+    result("floor", fastest);
     return 0;
 }
 
