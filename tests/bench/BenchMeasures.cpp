@@ -1,6 +1,6 @@
 // The measuring side of the bench: one process measures one side of one figure once, the
-// program's (what a user waits for, the window painted) or the floor's (the real I/O, or a bare
-// Qt widget doing the same), and writes its results and its peak memory for the driver. The
+// program's (what a user waits for, the window painted) or the floor's (the least I/O, or a
+// bare Qt widget doing the same), and writes its results and its peak memory for the driver. The
 // windows are driven by their handlers and controls, as the tests drive them.
 
 #include "BenchMeasures.h"
@@ -424,10 +424,12 @@ int mergeFloor(const Args& a)
 // page faults and library set-up aside.
 int airportFloor(const Args& a, bool aircraft)
 {
-    double fastest = elapsedMs([&] { readUnpackSplit(a.data, aircraft); });
+    const double first = elapsedMs([&] { readUnpackSplit(a.data, aircraft); });
+    double fastest = first;
     for (int i = 1; i < 5; ++i)
         fastest = std::min(fastest, elapsedMs([&] { readUnpackSplit(a.data, aircraft, false); }));
     result("floor", fastest);
+    note(QStringLiteral("the first of the five %1 ms").arg(first, 0, 'f', 1));
     return 0;
 }
 

@@ -109,14 +109,20 @@ void printReach(const MenuReach& r, const QString& menu, const QString& prefix)
     check(QStringLiteral("%1: every entry reachable").arg(menu), reached == r.entries);
 }
 
-frmSG* openMainWindow()
+// The main window opened and painted, with its menu bar; nullptr, the failure written, when
+// either is missing.
+QMenuBar* openMainWindow(frmSG*& main)
 {
     Forms::setOnLastFormGone([] {});
     setUpProgram();
-    auto* main = qobject_cast<frmSG*>(Forms::show(QString::fromLatin1(WindowNames::frmSG)));
-    if (main)
-        painted(main);
-    return main;
+    main = qobject_cast<frmSG*>(Forms::show(QString::fromLatin1(WindowNames::frmSG)));
+    if (!main)
+        return failed(QStringLiteral("the main window did not open")), nullptr;
+    painted(main);
+    auto* bar = main->findChild<QMenuBar*>();
+    if (!bar)
+        failed(QStringLiteral("no menu bar"));
+    return bar;
 }
 
 // --- The floor's menus -----------------------------------------------------------------------
@@ -374,6 +380,8 @@ int firstShown(const QMenu* menu, const QList<QAction*>& entries)
 // the next.
 int reachByWheel(QMenuBar* bar, QMenu* menu)
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return failed(QStringLiteral("the wheel is turned through the X server: run on the xcb platform")), 1;
     XPointer pointer;
     if (!pointer.valid())
         return failed(QStringLiteral("the wheel needs an X display")), 1;
@@ -448,12 +456,10 @@ int reachByWheel(QMenuBar* bar, QMenu* menu)
 
 int menuOfProgram(const Args&)
 {
-    frmSG* main = openMainWindow();
-    if (!main)
-        return failed(QStringLiteral("the main window did not open")), 1;
-    QMenuBar* bar = main->findChild<QMenuBar*>();
+    frmSG* main = nullptr;
+    QMenuBar* bar = openMainWindow(main);
     if (!bar)
-        return failed(QStringLiteral("no menu bar")), 1;
+        return 1;
     printReach(reachMenu(bar, main->mnuTxtPlan), QStringLiteral("Text Plans"), QString());
     printReach(reachMenu(bar, main->mnuPlans), QStringLiteral("Available Plans"), QStringLiteral("traffic-"));
     printReach(reachMenu(bar, main->mnuGroups), QStringLiteral("Groups"), QStringLiteral("groups-"));
@@ -470,12 +476,10 @@ int menuOfBareWidgets(const Args& a)
 
 int wheelOfProgram(const Args&)
 {
-    frmSG* main = openMainWindow();
-    if (!main)
-        return failed(QStringLiteral("the main window did not open")), 1;
-    QMenuBar* bar = main->findChild<QMenuBar*>();
+    frmSG* main = nullptr;
+    QMenuBar* bar = openMainWindow(main);
     if (!bar)
-        return failed(QStringLiteral("no menu bar")), 1;
+        return 1;
     return reachByWheel(bar, main->mnuTxtPlan);
 }
 

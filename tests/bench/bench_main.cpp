@@ -1,10 +1,11 @@
 // The speed bench of the program (not a test: it judges nothing and fails nothing). Each figure
-// is what a user waits for, the windows painted, beside a floor that is the real work under it:
-// reading the bytes, unpacking QL.ql with libzip and splitting the lines, find, grep, a bare
-// QPlainTextEdit, a bare Qt window. Both sides run in processes of their own, by turns (program,
-// floor, program, floor ...), at three sizes N, 2N and 4N; the driver prints for each size the
-// medians with their spread, the ratio of each pair's times, the peak memory of each side, the
-// growth over the sizes and the goal.
+// is what a user waits for, the windows painted, beside a floor that is the least work under it:
+// reading the bytes with read(), unpacking QL.ql with libzip and finding the line starts, find,
+// grep, a bare QPlainTextEdit shaped as the editor's box, a bare Qt window, bare menus of the
+// same entries made when opened. Both sides run in processes of their own, by turns (program,
+// floor, program, floor ...), at three sizes N, 2N and 4N (the wheel at 4N alone); the driver
+// prints for each size the medians with their spread, the ratio of each pair's figures, the peak
+// memory of each side, the growth over the sizes and each goal, met or over.
 //
 //   quenlo_bench [--turns N (7)] [--only start,menu,wheel,grid,visualizer,creator,search,finder,editor,merger]
 //                [--platform xcb|offscreen] [--keep]
