@@ -17,6 +17,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "BenchSupport.h"
 #include "mapview/database/ZipArchive.h"
@@ -27,6 +33,30 @@ inline QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The floors' read: the file's bytes by plain read() calls into a buffer of its size, no
+// stream or device layer in between.
+inline QByteArray readPlain(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    QByteArray bytes;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        bytes = QByteArray(qsizetype(st.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -49,7 +79,7 @@ inline QByteArray unpackFirstMember(const QByteArray& archive)
         zip_stat_init(&stat);
         if (zip_stat_index(zip, 0, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
             if (zip_file_t* member = zip_fopen_index(zip, 0, 0)) {
-                bytes.resize(qsizetype(stat.size));
+                bytes = QByteArray(qsizetype(stat.size), Qt::Uninitialized);
                 const zip_int64_t got = zip_fread(member, bytes.data(), stat.size);
                 bytes.resize(got < 0 ? 0 : qsizetype(got));
                 zip_fclose(member);
@@ -73,6 +103,21 @@ inline QList<QByteArray> splitLines(const QByteArray& bytes)
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The floors' split: where each line of `bytes` starts, found with memchr; no object per line
+// (a line's end is the next one's start, less its line feed and a carriage return before it).
+inline std::vector<qsizetype> lineStarts(const QByteArray& bytes)
+{
+    std::vector<qsizetype> starts;
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    for (const char* at = begin; at < end;) {
+        starts.push_back(at - begin);
+        const void* feed = std::memchr(at, '\n', std::size_t(end - at));
+        at = feed ? static_cast<const char*>(feed) + 1 : end;
+    }
+    return starts;
 }
 
 inline QByteArray joinLines(const QList<QByteArray>& lines)

@@ -1,6 +1,6 @@
 // The measuring side of the bench: one process measures one side of one figure once, the
-// program's (what a user waits for, the window painted) or the floor's (the real I/O, or a bare
-// Qt widget doing the same), and writes its results and its peak memory for the driver. The
+// program's (what a user waits for, the window painted) or the floor's (the least I/O, or a
+// bare Qt widget doing the same), and writes its results and its peak memory for the driver. The
 // windows are driven by their handlers and controls, as the tests drive them.
 
 #include "BenchMeasures.h"
@@ -11,14 +11,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -63,14 +59,16 @@ void standInForMainWindow()
 }
 
 // The floor of the airport figures: the two lists read and split, the database's archive read,
-// its member unpacked with libzip and split into records.
-void readUnpackSplit(const QString& root, bool aircraft)
+// its member unpacked with libzip and split into records; the split only finds where each line
+// starts, as the least any reader must do.
+void readUnpackSplit(const QString& root, bool aircraft, bool noted = true)
 {
-    qsizetype lines = splitLines(readBytes(root + QStringLiteral("/TXT_MyPlans/Airports.txt"))).size();
+    std::size_t lines = lineStarts(readPlain(root + QStringLiteral("/TXT_MyPlans/Airports.txt"))).size();
     if (aircraft)
-        lines += splitLines(readBytes(root + QStringLiteral("/TXT_MyPlans/Aircraft.txt"))).size();
-    lines += splitLines(unpackFirstMember(readBytes(root + QStringLiteral("/QL.ql")))).size();
-    note(QStringLiteral("%1 lines").arg(lines));
+        lines += lineStarts(readPlain(root + QStringLiteral("/TXT_MyPlans/Aircraft.txt"))).size();
+    lines += lineStarts(unpackFirstMember(readPlain(root + QStringLiteral("/QL.ql")))).size();
+    if (noted)
+        note(QStringLiteral("%1 lines").arg(lines));
 }
 
 // A program started as the user starts it, from its first window up to the main window painted,
@@ -109,111 +107,6 @@ int startBareWindow(const Args& a)
         size.value(1).toInt() > 0 ? size.value(1).toInt() : 480);
     painted(&window);
     result("start", double(nowNs() - a.t0) / 1e6);
-    return 0;
-}
-
-// The Text Plans menu opened with a click on its title and its last entry brought up with End:
-// the time of each, and how many of the entries a user can reach.
-struct MenuReach {
-    double open = 0, last = 0;
-    int entries = 0, onScreen = 0;
-    bool lastReached = false, scrollable = false;
-};
-
-MenuReach reachMenu(QMenuBar* bar, QMenu* menu)
-{
-    MenuReach r;
-    const QRect title = bar->actionGeometry(menu->menuAction());
-    r.open = elapsedMs([&] {
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, title.center());
-        painted(menu);
-    });
-    const QRect screen = menu->screen()->geometry();
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* action : actions) {
-        if (action->isSeparator() || !action->isVisible())
-            continue;
-        ++r.entries;
-        const QRect place(
-            menu->mapToGlobal(menu->actionGeometry(action).topLeft()), menu->actionGeometry(action).size());
-        if (screen.contains(place) && menu->rect().contains(menu->actionGeometry(action)))
-            ++r.onScreen;
-    }
-    r.scrollable = menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu);
-    QAction* lastAction = actions.isEmpty() ? nullptr : actions.constLast();
-    r.last = elapsedMs([&] {
-        QTest::keyClick(menu, Qt::Key_End);
-        if (menu->activeAction() != lastAction)
-            QTest::keyClick(menu, Qt::Key_Up); // from the first entry up wraps round to the last
-        painted();
-    });
-    if (lastAction && menu->activeAction() == lastAction) {
-        const QRect inMenu = menu->actionGeometry(lastAction);
-        const QRect place(menu->mapToGlobal(inMenu.topLeft()), inMenu.size());
-        r.lastReached = menu->rect().contains(inMenu) && screen.contains(place);
-    }
-    return r;
-}
-
-// The times under `prefix` ("open", "last"; "groups-open" ...) and a note of the reach.
-void printReach(const MenuReach& r, const QString& menu, const QString& prefix = QString())
-{
-    result(qPrintable(prefix + QStringLiteral("open")), r.open);
-    result(qPrintable(prefix + QStringLiteral("last")), r.last);
-    const int reached = r.lastReached && r.scrollable ? r.entries : r.onScreen;
-    note(QStringLiteral("%1: %2 of %3 entries reachable, %4 on the screen at once%5%6")
-             .arg(menu)
-             .arg(reached)
-             .arg(r.entries)
-             .arg(r.onScreen)
-             .arg(r.scrollable ? QStringLiteral(", a scrolling menu") : QString())
-             .arg(r.lastReached ? QStringLiteral(", the last brought up by End")
-                                : QStringLiteral(", the last out of reach")));
-}
-
-int menuOfProgram(const Args&)
-{
-    Forms::setOnLastFormGone([] {});
-    setUpProgram();
-    auto* main = qobject_cast<frmSG*>(Forms::show(QString::fromLatin1(WindowNames::frmSG)));
-    if (!main)
-        return failed(QStringLiteral("the main window did not open")), 1;
-    painted(main);
-    QMenuBar* bar = main->findChild<QMenuBar*>();
-    if (!bar)
-        return failed(QStringLiteral("no menu bar")), 1;
-    const MenuReach plans = reachMenu(bar, main->mnuTxtPlan);
-    printReach(plans, QStringLiteral("Text Plans"));
-    std::printf("ENTRIES %d\n", plans.entries);
-    QTest::keyClick(main->mnuTxtPlan, Qt::Key_Escape);
-    painted();
-    printReach(reachMenu(bar, main->mnuGroups), QStringLiteral("Groups"), QStringLiteral("groups-"));
-    return 0;
-}
-
-// The bare widgets' menu scrolls, as Qt's own styles let a menu do: what every entry in reach
-// costs at the least.
-class ScrollingMenus : public QProxyStyle {
-public:
-    int styleHint(
-        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returned) const override
-    {
-        return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
-    }
-};
-
-int menuOfBareWidgets(const Args& a)
-{
-    QApplication::setStyle(new ScrollingMenus);
-    QWidget window;
-    window.resize(640, 480);
-    QMenuBar bar(&window);
-    QMenu* menu = bar.addMenu(QStringLiteral("  &Text Plans  "));
-    const int entries = std::max(1, a.extra.toInt());
-    for (int i = 0; i < entries; ++i)
-        menu->addAction(numbered("Plan", i));
-    painted(&window);
-    printReach(reachMenu(&bar, menu), QStringLiteral("Text Plans"));
     return 0;
 }
 
@@ -448,20 +341,41 @@ int editor(const Args& a)
     }));
     if (!w || w->Text1.count() < 2)
         return failed(QStringLiteral("the editor did not open the plan")), 1;
-    typeKeys(&w->Text1[1]);
-    note(QStringLiteral("%1 characters").arg(w->Text1[1].document()->characterCount()));
+    QPlainTextEdit& box = w->Text1[1];
+    typeKeys(&box);
+    note(QStringLiteral("%1 characters; the text box %2x%3, %4 %5 pt, %6")
+             .arg(box.document()->characterCount())
+             .arg(box.width())
+             .arg(box.height())
+             .arg(box.font().family())
+             .arg(box.font().pointSizeF())
+             .arg(box.lineWrapMode() == QPlainTextEdit::NoWrap ? QStringLiteral("no wrapping")
+                                                                : QStringLiteral("wrapping")));
+    std::printf("SIZE %dx%d\n", box.width(), box.height());
     return 0;
 }
 
+// A bare box shaped as the editor's text box: no wrapping, no frame, both scroll bars always
+// shown, Verdana 9, the editor box's size (738x172 unless the program's side says otherwise).
 int bareTextBox(const Args& a)
 {
     QPlainTextEdit box;
-    box.resize(800, 600);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(9);
+    box.setFont(font);
+    box.setFrameShape(QFrame::NoFrame);
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QStringList size = a.extra.split(QLatin1Char('x'));
+    box.resize(size.value(0).toInt() > 0 ? size.value(0).toInt() : 738,
+        size.value(1).toInt() > 0 ? size.value(1).toInt() : 172);
     result("open", elapsedMs([&] {
-        box.setPlainText(QString::fromLatin1(readBytes(a.data)));
+        box.setPlainText(QString::fromLatin1(readPlain(a.data)));
         painted(&box);
     }));
     typeKeys(&box);
+    note(QStringLiteral("the box %1x%2").arg(box.width()).arg(box.height()));
     return 0;
 }
 
@@ -499,16 +413,23 @@ int mergeFloor(const Args& a)
     result("merge", elapsedMs([&] {
         QByteArray all;
         for (const QString& name : QDir(plans).entryList({ QStringLiteral("Plan*.txt") }, QDir::Files, QDir::Name))
-            all += readBytes(plans + QLatin1Char('/') + name);
+            all += readPlain(plans + QLatin1Char('/') + name);
         writeBytes(merged, all);
     }));
     QFile::remove(merged);
     return 0;
 }
 
+// The fastest of five in one process: the floor is the least the work takes, its first run's
+// page faults and library set-up aside.
 int airportFloor(const Args& a, bool aircraft)
 {
-    result("floor", elapsedMs([&] { readUnpackSplit(a.data, aircraft); }));
+    const double first = elapsedMs([&] { readUnpackSplit(a.data, aircraft); });
+    double fastest = first;
+    for (int i = 1; i < 5; ++i)
+        fastest = std::min(fastest, elapsedMs([&] { readUnpackSplit(a.data, aircraft, false); }));
+    result("floor", fastest);
+    note(QStringLiteral("the first of the five %1 ms").arg(first, 0, 'f', 1));
     return 0;
 }
 
@@ -520,6 +441,7 @@ int measure(const Args& a)
     static const std::map<QString, std::pair<Side, Side>> sides {
         { QStringLiteral("start"), { startProgram, startBareWindow } },
         { QStringLiteral("menu"), { menuOfProgram, menuOfBareWidgets } },
+        { QStringLiteral("wheel"), { wheelOfProgram, wheelOfBareMenu } },
         { QStringLiteral("grid"), { gridInfo, [](const Args& x) { return airportFloor(x, false); } } },
         { QStringLiteral("visualizer"), { visualizerOpen, [](const Args& x) { return airportFloor(x, false); } } },
         { QStringLiteral("creator"), { creator, [](const Args& x) { return airportFloor(x, true); } } },

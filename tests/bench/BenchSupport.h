@@ -79,7 +79,8 @@ inline void painted(QWidget* widget = nullptr)
 }
 
 // The lines a measuring process writes for the driver: one or more timed results by name,
-// notes to print beside them, and the process's peak memory last.
+// notes to print beside them, goals met or not, results not reached, and the process's peak
+// memory last.
 inline void result(const char* measure, double ms)
 {
     std::printf("RESULT %s %.4f\n", measure, ms);
@@ -95,6 +96,20 @@ inline void note(const QString& text)
 inline void failed(const QString& why)
 {
     std::printf("FAILED %s\n", qPrintable(why));
+    std::fflush(stdout);
+}
+
+// A goal that is met or not (every entry of a menu in reach), for the driver to print.
+inline void check(const QString& goal, bool met)
+{
+    std::printf("CHECK %s|%s\n", qPrintable(goal), met ? "met" : "over");
+    std::fflush(stdout);
+}
+
+// The results named `stem` ("400th": "400th-notches", "400th-time") were not reached.
+inline void missed(const char* stem)
+{
+    std::printf("MISSED %s\n", stem);
     std::fflush(stdout);
 }
 

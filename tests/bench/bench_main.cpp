@@ -1,12 +1,13 @@
 // The speed bench of the program (not a test: it judges nothing and fails nothing). Each figure
-// is what a user waits for, the windows painted, beside a floor that is the real work under it:
-// reading the bytes, unpacking QL.ql with libzip and splitting the lines, find, grep, a bare
-// QPlainTextEdit, a bare Qt window. Both sides run in processes of their own, by turns (program,
-// floor, program, floor ...), at three sizes N, 2N and 4N; the driver prints for each size the
-// medians with their spread, the ratio of each pair's times, the peak memory of each side, the
-// growth over the sizes and the goal.
+// is what a user waits for, the windows painted, beside a floor that is the least work under it:
+// reading the bytes with read(), unpacking QL.ql with libzip and finding the line starts, find,
+// grep, a bare QPlainTextEdit shaped as the editor's box, a bare Qt window, bare menus of the
+// same entries made when opened. Both sides run in processes of their own, by turns (program,
+// floor, program, floor ...), at three sizes N, 2N and 4N (the wheel at 4N alone); the driver
+// prints for each size the medians with their spread, the ratio of each pair's figures, the peak
+// memory of each side, the growth over the sizes and each goal, met or over.
 //
-//   quenlo_bench [--turns N (7)] [--only start,menu,grid,visualizer,creator,search,finder,editor,merger]
+//   quenlo_bench [--turns N (7)] [--only start,menu,wheel,grid,visualizer,creator,search,finder,editor,merger]
 //                [--platform xcb|offscreen] [--keep]
 //
 // The driver starts this program again with --measure for every side of every turn.
@@ -38,6 +39,8 @@ struct Run {
     std::map<QString, double> ms;
     long peakKiB = -1;
     QStringList notes;
+    QStringList checks; // "goal|met" or "goal|over"
+    QStringList missed; // the stems of the results not reached
     QString failure;
     QString extra; // what the floor's side takes from the program's
 };
@@ -53,7 +56,9 @@ struct Pair {
     const char* program;
     const char* floor;
     const char* what;
-    bool judged = true; // whether the figure's goal for the ratio is for this pair
+    bool judged = true; // whether the figure's goal for the ratio (or for the growth) is for this pair
+    double limit = 0; // a goal for the program's own median (0: none), in `unit`
+    const char* unit = "ms";
 };
 
 struct Figure {
@@ -66,6 +71,8 @@ struct Figure {
     double goalRatio = 0; // 0: no goal for the ratio
     int goalFromSize = 0; // the first size the goal is for
     double memoryGoal = 0; // 0: no goal for the peak memory
+    double flatGoal = 0; // 0: no goal for the growth; else the most the judged pairs may grow at 4N
+    int maxTurns = 0; // 0: the run's turns; else at most these
 };
 
 class Driver {
@@ -183,26 +190,48 @@ QList<Figure> Driver::figures()
         { { "start", "start", "start" } }, mainSizes(), QStringLiteral("none set (reference)") });
 
     all.append({ QStringLiteral("menu"),
-        QStringLiteral("The Text Plans menu (and the Groups menu): opened by a click, the last entry by End"),
-        QStringLiteral("a bare QMenu of as many entries, scrolling (SH_Menu_Scrollable), opened the same way"),
-        { { "open", "open", "open" }, { "last", "last", "to last" }, { "groups-open", nullptr, "Groups open" },
-            { "groups-last", nullptr, "Groups to last" } },
+        QStringLiteral("Text Plans and Available Plans (and Groups): opened by a click, the last entry by End"),
+        QStringLiteral("a bare scrolling menu bar (SH_Menu_Scrollable) of the same entries, each with its submenu and "
+                       "the same icons, all made when the menu opens; opened the same way"),
+        { { "open", "open", "Text Plans open" }, { "last", "last", "to last", false },
+            { "traffic-open", "traffic-open", "Available open" }, { "traffic-last", "traffic-last", "to last", false },
+            { "groups-open", nullptr, "Groups open" }, { "groups-last", nullptr, "Groups to last" } },
         mainSizes(),
-        QStringLiteral("every entry reachable with the mouse and the keyboard at 4,000 plans (see the notes)") });
+        QStringLiteral("at 4,000 plans Text Plans and Available Plans open within 1.3x the floor, and every entry is "
+                       "reachable with the mouse and the keyboard"),
+        1.3, 2 });
+
+    QList<Size> wheelSizes = mainSizes();
+    wheelSizes = { wheelSizes.constLast() };
+    all.append({ QStringLiteral("wheel"),
+        QStringLiteral("Text Plans by the wheel alone: real notches (XTest buttons 5) onto the menu under the "
+                       "pointer, which rests on an entry with its submenu open, until the 400th and then the "
+                       "4,000th entry shows and is chosen"),
+        QStringLiteral("the bare scrolling menu of the same entries, the wheel scrolling "
+                       "QApplication::wheelScrollLines() entries a notch, also while a submenu is open"),
+        { { "400th-notches", "400th-notches", "400th notches", false, 150, "notches" },
+            { "400th-time", "400th-time", "400th time", false },
+            { "4000th-notches", "4000th-notches", "4000th notches", false, 1500, "notches" },
+            { "4000th-time", "4000th-time", "4000th time", false } },
+        wheelSizes,
+        QStringLiteral("the 400th entry chosen within 150 notches, the 4,000th within 1,500 (notches counted from the "
+                       "menu's open)"),
+        0, 0, 0, 0, 3 });
 
     all.append({ QStringLiteral("grid"), QStringLiteral("Get Grid Info over the whole map, the result list painted"),
-        QStringLiteral("read Airports.txt and QL.ql, unpack with libzip, split the lines"),
+        QStringLiteral("read() Airports.txt and QL.ql, unpack with libzip, find the line starts with memchr"),
         { { "grid", "floor", "grid" } }, airportSizes(12000, false),
         QStringLiteral("within 3x the floor at 24k and 48k"), 3, 1 });
 
     all.append({ QStringLiteral("visualizer"),
         QStringLiteral("The visualizer's open and Paint All (its fixed 100 ms timers aside), painted"),
-        QStringLiteral("read Airports.txt and QL.ql, unpack with libzip, split the lines"),
+        QStringLiteral("read() Airports.txt and QL.ql, unpack with libzip, find the line starts with memchr"),
         { { "open", "floor", "open" } }, airportSizes(12000, false), QStringLiteral("within 3x the floor"), 3 });
 
     all.append({ QStringLiteral("creator"),
         QStringLiteral("The plan creator's open (both stages, QL.ql present) and a Make New Plan of eight legs"),
-        QStringLiteral("read Airports.txt, Aircraft.txt and QL.ql, unpack with libzip, split the lines"),
+        QStringLiteral("read() Airports.txt, Aircraft.txt and QL.ql, unpack with libzip, find the line starts with "
+                       "memchr"),
         { { "open", "floor", "open" }, { "make", nullptr, "make" }, { "both", "floor", "open+make", false } },
         airportSizes(6000, true), QStringLiteral("both stages within 3x the floor, the fixed timers aside"), 3 });
 
@@ -250,9 +279,11 @@ QList<Figure> Driver::figures()
         });
     all.append({ QStringLiteral("editor"),
         QStringLiteral("The text editor: open a plan, and one key typed (median of 20)"),
-        QStringLiteral("a bare QPlainTextEdit: read the file, set the text, show; the same keys"),
+        QStringLiteral("a bare QPlainTextEdit shaped as the editor's box (no wrapping, its size, Verdana 9): read "
+                       "the file, set the text, show; the same keys"),
         { { "open", "open", "open", false }, { "key", "key", "key" } }, plans,
-        QStringLiteral("a key within 2x the bare box at every size, flat in the size; peak within 1.3x"), 2, 0, 1.3 });
+        QStringLiteral("a key within 2x the bare box at every size, flat in the size; peak within 1.3x"), 2, 0, 1.3,
+        1.5 });
 
     QList<Size> merges;
     for (int count : { 25, 50, 100 })
@@ -304,6 +335,10 @@ Run Driver::measure(const Figure& figure, bool floor, const QString& data, const
             run.peakKiB = rest.toLong();
         else if (word == QLatin1String("NOTE"))
             run.notes << rest;
+        else if (word == QLatin1String("CHECK"))
+            run.checks << rest;
+        else if (word == QLatin1String("MISSED"))
+            run.missed << rest;
         else if (word == QLatin1String("FAILED"))
             run.failure = rest;
         else if (word == QLatin1String("SIZE") || word == QLatin1String("ENTRIES"))
@@ -336,11 +371,14 @@ void Driver::run(const Figure& figure)
         const QString data = size.data();
         std::vector<std::vector<double>> program(figure.pairs.size()), floor(figure.pairs.size()),
             ratio(figure.pairs.size());
+        std::vector<int> programMissed(figure.pairs.size()), floorMissed(figure.pairs.size());
+        QStringList checks;
         std::vector<double> programPeak, floorPeak;
         QStringList programNotes, floorNotes;
         QString failure;
         // Turn 0 warms the caches and is not counted.
-        for (int turn = 0; turn <= m_turns && failure.isEmpty(); ++turn) {
+        const int turns = figure.maxTurns > 0 ? std::min(m_turns, figure.maxTurns) : m_turns;
+        for (int turn = 0; turn <= turns && failure.isEmpty(); ++turn) {
             const Run a = measure(figure, false, data, QString());
             const Run b = measure(figure, true, data, a.extra);
             if (!a.failure.isEmpty() || !b.failure.isEmpty()) {
@@ -351,18 +389,39 @@ void Driver::run(const Figure& figure)
             floorNotes = b.notes;
             if (turn == 0)
                 continue;
+            // The goals met or not: the first turn's wording, over when any turn was over.
+            for (int c = 0; c < a.checks.size(); ++c) {
+                const QString goal = a.checks.at(c).section(QLatin1Char('|'), 0, 0);
+                const bool met = a.checks.at(c).section(QLatin1Char('|'), 1) == QLatin1String("met");
+                if (c >= checks.size())
+                    checks << goal;
+                if (!met && !checks[c].endsWith(QLatin1String("|over")))
+                    checks[c] = goal + QStringLiteral("|over");
+            }
             programPeak.push_back(double(a.peakKiB) / 1024);
             floorPeak.push_back(double(b.peakKiB) / 1024);
             for (int p = 0; p < figure.pairs.size(); ++p) {
                 const Pair& pair = figure.pairs.at(p);
+                const auto isMissed = [](const Run& run, const char* name) {
+                    for (const QString& stem : run.missed)
+                        if (QString::fromLatin1(name).startsWith(stem + QLatin1Char('-')))
+                            return true;
+                    return false;
+                };
+                const bool aMissed = isMissed(a, pair.program);
+                const bool bMissed = pair.floor && isMissed(b, pair.floor);
+                programMissed[p] += aMissed;
+                floorMissed[p] += bMissed;
                 const double ms
                     = a.ms.count(QString::fromLatin1(pair.program)) ? a.ms.at(QString::fromLatin1(pair.program)) : 0;
-                program[p].push_back(ms);
-                if (pair.floor) {
+                if (!aMissed)
+                    program[p].push_back(ms);
+                if (pair.floor && !bMissed) {
                     const double base
                         = b.ms.count(QString::fromLatin1(pair.floor)) ? b.ms.at(QString::fromLatin1(pair.floor)) : 0;
                     floor[p].push_back(base);
-                    ratio[p].push_back(ms / std::max(base, 1e-3));
+                    if (!aMissed)
+                        ratio[p].push_back(ms / std::max(base, 1e-3));
                 }
             }
         }
@@ -374,18 +433,33 @@ void Driver::run(const Figure& figure)
         }
         for (int p = 0; p < figure.pairs.size(); ++p) {
             const Pair& pair = figure.pairs.at(p);
+            const QString unit = QLatin1String(pair.unit);
+            const int decimals = unit == QLatin1String("ms") ? 1 : 0;
+            const auto sideText = [&](const Figures& f, int missedTurns) {
+                QString text = f.empty ? QStringLiteral("-") : spread(f, decimals) + QLatin1Char(' ') + unit;
+                if (missedTurns > 0)
+                    text += QStringLiteral(" (not reached in %1 of %2 turns)").arg(missedTurns).arg(turns);
+                return text;
+            };
             const Figures a = bench::figures(program[p]);
             programMedians[p].push_back(a.median);
-            QString line = QStringLiteral("      %1 program %2 ms").arg(QLatin1String(pair.what), -14).arg(spread(a, 1));
+            QString line = QStringLiteral("      %1 program %2").arg(QLatin1String(pair.what), -14).arg(
+                sideText(a, programMissed[p]));
             if (pair.floor) {
                 const Figures b = bench::figures(floor[p]);
                 const Figures r = bench::figures(ratio[p]);
                 floorMedians[p].push_back(b.median);
-                line += QStringLiteral("   floor %1 ms   ratio %2").arg(spread(b, 1), spread(r, 2));
+                line += QStringLiteral("   floor %1   ratio %2")
+                            .arg(sideText(b, floorMissed[p]), r.empty ? QStringLiteral("-") : spread(r, 2));
                 if (figure.goalRatio > 0 && pair.judged && s >= figure.goalFromSize)
-                    line += r.median <= figure.goalRatio ? QStringLiteral("  (goal %1x met)").arg(figure.goalRatio)
-                                                         : QStringLiteral("  (goal %1x: over)").arg(figure.goalRatio);
+                    line += !r.empty && !programMissed[p] && r.median <= figure.goalRatio
+                        ? QStringLiteral("  (goal %1x met)").arg(figure.goalRatio)
+                        : QStringLiteral("  (goal %1x: over)").arg(figure.goalRatio);
             }
+            if (pair.limit > 0)
+                line += !a.empty && !programMissed[p] && a.median <= pair.limit
+                    ? QStringLiteral("  (goal %1 %2 met)").arg(pair.limit).arg(unit)
+                    : QStringLiteral("  (goal %1 %2: over)").arg(pair.limit).arg(unit);
             std::printf("%s\n", qPrintable(line));
         }
         const Figures pa = bench::figures(programPeak), pb = bench::figures(floorPeak);
@@ -398,6 +472,10 @@ void Driver::run(const Figure& figure)
                 ? QStringLiteral("  (goal %1x met)").arg(figure.memoryGoal)
                 : QStringLiteral("  (goal %1x: over)").arg(figure.memoryGoal);
         std::printf("%s\n", qPrintable(memory));
+        if (s >= figure.goalFromSize)
+            for (const QString& c : std::as_const(checks))
+                std::printf("      %s  (goal%s)\n", qPrintable(c.section(QLatin1Char('|'), 0, 0)),
+                    c.endsWith(QLatin1String("|over")) ? ": over" : " met");
         if (!programNotes.isEmpty())
             std::printf("      program: %s\n", qPrintable(programNotes.join(QStringLiteral("; "))));
         if (!floorNotes.isEmpty())
@@ -419,6 +497,11 @@ void Driver::run(const Figure& figure)
                            .arg(growth(programMedians[p]));
         if (figure.pairs.at(p).floor)
             line += QStringLiteral(", floor %1").arg(growth(floorMedians[p]));
+        if (figure.flatGoal > 0 && figure.pairs.at(p).judged) {
+            const double last = programMedians[p].back() / std::max(programMedians[p].front(), 1e-3);
+            line += last <= figure.flatGoal ? QStringLiteral("  (goal flat, at most x%1 at 4N: met)").arg(figure.flatGoal)
+                                            : QStringLiteral("  (goal flat, at most x%1 at 4N: over)").arg(figure.flatGoal);
+        }
         std::printf("%s\n", qPrintable(line));
     }
     std::fflush(stdout);
