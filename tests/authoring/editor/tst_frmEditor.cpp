@@ -7,6 +7,7 @@
 #include "support/ProgramFolder.h"
 
 #include "authoring/creator/FrmNewPlan.h"
+#include "authoring/editor/EditorText.h"
 #include "authoring/editor/frmEditor.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
@@ -100,6 +101,7 @@ private slots:
     void newTextWhenNoFile();
     void unreadableFileGivesNoticeAndEmptyText_data();
     void unreadableFileGivesNoticeAndEmptyText();
+    void openExistingRefusesTooLargeFile_data();
     void openExistingRefusesTooLargeFile();
     void typingFollowsCurrentTab();
     void editsKeepTheTextToSaveExact_data();
@@ -255,18 +257,22 @@ void TestFrmEditor::newTextWhenNoFile()
 void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<qint64>("size"); // -1: no file
+    QTest::addColumn<qint64>("size"); // -1: no file, 0: more lines than the editor takes
     QTest::newRow("gone") << "gone.txt" << qint64(-1);
     QTest::newRow("40 GB") << "HUGE.txt" << testsupport::kFortyGigabytes;
     QTest::newRow("one byte over the cap") << "HUGE.txt" << platform::kLargestReadBytes + 1;
+    QTest::newRow("one line over the editor's cap") << "LINES.txt" << qint64(0);
 }
 
 void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText()
 {
     QFETCH(QString, file);
     QFETCH(qint64, size);
-    if (size >= 0)
-        QVERIFY(testsupport::makeSparseFile(m_folder->plans() + QLatin1Char('/') + file, size));
+    const QString path = m_folder->plans() + QLatin1Char('/') + file;
+    if (size == 0)
+        QVERIFY(m_folder->addPlan(file, QByteArray(kLargestEditorLines + 1, '\n')));
+    else if (size > 0)
+        QVERIFY(testsupport::makeSparseFile(path, size));
     frmEditor* editor = openEditor(file);
     QVERIFY(editor);
     QVERIFY(errorNotice().startsWith(QStringLiteral("Can't read ") + file));
@@ -275,10 +281,22 @@ void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText()
     QCOMPARE(editor->TxtTemp4(), QString());
 }
 
+void TestFrmEditor::openExistingRefusesTooLargeFile_data()
+{
+    QTest::addColumn<bool>("lines"); // the file holds more lines than the editor takes
+    QTest::newRow("40 GB") << false;
+    QTest::newRow("one line over the editor's cap") << true;
+}
+
 void TestFrmEditor::openExistingRefusesTooLargeFile()
 {
     // The user's typing in the first tab outlives a plan too large to read.
-    QVERIFY(testsupport::makeSparseFile(m_folder->plans() + QStringLiteral("/HUGE.txt"), testsupport::kFortyGigabytes));
+    QFETCH(bool, lines);
+    if (lines)
+        QVERIFY(m_folder->addPlan(QStringLiteral("HUGE.txt"), QByteArray(kLargestEditorLines, '\n') + "last"));
+    else
+        QVERIFY(testsupport::makeSparseFile(
+            m_folder->plans() + QStringLiteral("/HUGE.txt"), testsupport::kFortyGigabytes));
     frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
     QPlainTextEdit& text = editor->Text1[1];
     text.setFocus();
