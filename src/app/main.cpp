@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,19 +13,24 @@
 
 namespace {
 
-// The window platform asked for: "-platform <name>" (or "--platform") on the command line, else
-// QT_QPA_PLATFORM; the first of a list of choices ("wayland;xcb"), without its options
-// ("offscreen:fontengine=freetype"). Empty when none is asked for.
-QByteArray chosenPlatform(int argc, char* argv[])
+// The window platforms asked for: "-platform <name>" (or "--platform") on the command line,
+// else QT_QPA_PLATFORM; Qt takes the first of a list ("wayland;xcb") that starts. Their names,
+// without options ("offscreen:fontengine=freetype"); none when none is asked for.
+QList<QByteArray> chosenPlatforms(int argc, char* argv[])
 {
     QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
             chosen = argv[i + 1];
-    for (const char cut : { ';', ':' })
-        if (const qsizetype at = chosen.indexOf(cut); at >= 0)
-            chosen.truncate(at);
-    return chosen.trimmed();
+    QList<QByteArray> names;
+    for (QByteArray name : chosen.split(';')) {
+        if (const qsizetype options = name.indexOf(':'); options >= 0)
+            name.truncate(options);
+        name = name.trimmed();
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
 }
 
 // The program is an X11 program: it finds, raises and types into other programs' windows through
@@ -32,8 +38,10 @@ QByteArray chosenPlatform(int argc, char* argv[])
 // end it with an abort; a platform that needs no display (the tests' offscreen) goes without.
 bool lacksXDisplay(int argc, char* argv[])
 {
-    const QByteArray platform = chosenPlatform(argc, argv);
-    return (platform.isEmpty() || platform == "xcb") && qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    const QList<QByteArray> platforms = chosenPlatforms(argc, argv);
+    return std::all_of(platforms.cbegin(), platforms.cend(), [](const QByteArray& name) { return name == "xcb"; });
 }
 
 } // namespace

@@ -63,7 +63,7 @@ private slots:
         // The program works through X11; a Wayland session alone gives it nothing to work with.
         QTest::newRow("Wayland alone") << "WAYLAND_DISPLAY" << "wayland-0";
         QTest::newRow("xcb chosen") << "QT_QPA_PLATFORM" << "xcb";
-        QTest::newRow("xcb first of two") << "QT_QPA_PLATFORM" << "xcb;offscreen";
+        QTest::newRow("xcb with options") << "QT_QPA_PLATFORM" << "xcb:nograb";
     }
     void withoutDisplaySaysSoAndEnds()
     {
@@ -103,6 +103,8 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::newRow("offscreen by the environment") << QStringList() << "offscreen";
         QTest::newRow("offscreen on the command line") << QStringList({ "-platform", "offscreen" }) << QString();
+        // Qt goes on to the next of a list when one cannot start.
+        QTest::newRow("xcb, else offscreen") << QStringList() << "xcb;offscreen";
     }
     void firstCopyClearsLeftovers()
     {
