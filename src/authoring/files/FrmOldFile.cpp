@@ -47,7 +47,7 @@ void FrmOldFile::CmdAppend_Click()
     if (!platform::readText(platform::joinPath(settings.plansFolder, name), text) || (canTake && !canTake(text))) {
         // Deleted or locked since the list was made, or too large: say so and let another
         // file be picked.
-        showMsgBox2(QStringLiteral("Unable to read ") + name);
+        showMsgBox2(QString::fromLatin1(kUnableToRead) + name);
         return;
     }
     if (onLoad)
