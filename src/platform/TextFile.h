@@ -11,9 +11,20 @@ namespace platform {
 QString fromAnsi(const QByteArray& bytes); // Windows-1252 to text
 QByteArray toAnsi(const QString& text); // text to Windows-1252; unmappable characters become '?'
 
+// The largest file any whole-file read of the program takes, 128 MiB: far above its real
+// files (a big plan is a few MB, an airport index about 4 MB), and low enough that the text
+// editor showing a plan of this size stays within about 2 GB. A larger file is refused as one
+// that cannot be read, before anything is allocated for it.
+inline constexpr qint64 kLargestReadBytes = qint64(128) << 20;
+
 // Whole file as bytes; false when it cannot be read. Only a plain file is read: a folder, a
-// named pipe or a device in its place is a failure at once, never a wait for a writer.
+// named pipe or a device in its place is a failure at once, never a wait for a writer. A file
+// larger than kLargestReadBytes is a failure too (errno EFBIG), also one that grows past it
+// while it is read.
 bool readBytes(const QString& path, QByteArray& bytes);
+// The rest of an open file whole, with the same bound; false when it cannot be read. Files
+// that tell no size (those of /proc) are read up to the bound as well.
+bool readOpenFile(QFile& file, QByteArray& bytes);
 // Opens a plain file for reading by parts, with the same rule as readBytes; false otherwise.
 bool openPlainForReading(const QString& path, QFile& file);
 // Whole file decoded from Windows-1252; false when it cannot be read.

@@ -2,6 +2,7 @@
 // plain scan, the record order and the archive it is loaded from.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -193,6 +194,47 @@ private slots:
         QVERIFY(!db.loadFromProgramFolder(program.path(), &error));
         QVERIFY(error.contains(QStringLiteral("too large")));
         QCOMPARE(db.recordCount(), 0);
+    }
+
+    void recordCap_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("records"); // -1: refused
+        const int cap = AirportDatabase::kLargestRecordCount;
+        QTest::newRow("at the cap") << QByteArray("a\n").repeated(cap) << cap;
+        QTest::newRow("one more") << QByteArray("a\n").repeated(cap + 1) << -1;
+        QTest::newRow("empty lines are no records") << QByteArray("a\r\n\r\n").repeated(cap) << cap;
+    }
+    void recordCap()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, records);
+        AirportDatabase db;
+        QCOMPARE(db.loadBytes(bytes), records >= 0);
+        QCOMPARE(db.recordCount(), std::max(records, 0));
+    }
+
+    void tinyRecordsAtTheMemberCapAreRefused()
+    {
+        // 64 MiB of one-letter lines, 33 million records, packs to about 65 KB: refused as an
+        // unreadable database rather than taking gigabytes for its lines.
+        QTemporaryDir program;
+        const QString source = program.filePath(QStringLiteral("index"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray tiny = QByteArray("a\n").repeated(kLargestMemberBytes / 2);
+        QCOMPARE(file.write(tiny), kLargestMemberBytes);
+        file.close();
+        QString error;
+        QVERIFY2(ZipArchiver::write(program.filePath(QStringLiteral("QL.ql")), source, QStringLiteral("o.oco"), &error),
+            qPrintable(error));
+        QVERIFY(QFileInfo(program.filePath(QStringLiteral("QL.ql"))).size() < 1024 * 1024);
+
+        AirportDatabase db;
+        QVERIFY(!db.loadFromProgramFolder(program.path(), &error));
+        QVERIFY2(error.contains(QStringLiteral("records")), qPrintable(error));
+        QCOMPARE(db.recordCount(), 0);
+        QCOMPARE(db.findByIcao(u"a"), -1);
     }
 
     void scratchLeftoversAreRemoved()

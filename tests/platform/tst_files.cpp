@@ -16,6 +16,7 @@
 
 #include "support/FileBytes.h"
 #include "support/PipeInPlace.h"
+#include "support/SparseFile.h"
 
 using namespace platform;
 
@@ -125,6 +126,38 @@ private slots:
         QVERIFY(!readLines(m_root + "/none.txt", lines));
         QVERIFY(!readBytes(m_root + "/none.txt", bytes));
         QVERIFY(!readText(m_root + "/none.txt", text));
+    }
+
+    void largestFileRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the cap") << kLargestReadBytes << true;
+        QTest::newRow("one byte more") << kLargestReadBytes + 1 << false;
+        QTest::newRow("40 GB") << testsupport::kFortyGigabytes << false;
+    }
+    void largestFileRead()
+    {
+        // Refused before anything is allocated: a sparse file of 40 GB costs no room on disk,
+        // reading it whole would end the program.
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QString path = m_root + "/big.txt";
+        QVERIFY(testsupport::makeSparseFile(path, size));
+        QByteArray bytes("stale");
+        QCOMPARE(readBytes(path, bytes), read);
+        QCOMPARE(bytes.size(), read ? size : 0);
+        bytes.clear();
+        QString text;
+        QCOMPARE(readText(path, text), read);
+        text.clear();
+        if (!read) {
+            QStringList lines;
+            QVERIFY(!readLines(path, lines));
+        }
+        QFile file;
+        QVERIFY(openPlainForReading(path, file));
+        QCOMPARE(readOpenFile(file, bytes), read);
     }
 
     void onlyPlainFilesAreRead_data()

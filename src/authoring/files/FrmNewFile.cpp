@@ -59,7 +59,7 @@ void FrmNewFile::CmdSave_Click()
     const bool fromEditor = FromEditorSave == QLatin1String("YES");
     FrmNewPlan* creator = fromEditor ? nullptr : Forms::get<FrmNewPlan>();
     if (settings.linesRead < 4) {
-        showMsgBox2(QStringLiteral("Unable to read ") + QString::fromLatin1(kSettingsFile));
+        showMsgBox2(QString::fromLatin1(kUnableToRead) + QString::fromLatin1(kSettingsFile));
         return;
     }
     const QString folder = settings.plansFolder;

@@ -101,7 +101,7 @@ bool appendPlanFile(const QString& folder, const QString& name, const QString& e
     QByteArray old;
     if (platform::pathExists(path) && !platform::readBytes(path, old)) {
         if (problem)
-            *problem = QStringLiteral("Unable to read ") + name;
+            *problem = QString::fromLatin1(kUnableToRead) + name;
         return false;
     }
     QString reason;

@@ -25,6 +25,9 @@ QString withTxtExtension(const QString& name);
 bool isAircraftListName(const QString& name);
 
 inline constexpr const char* kBlankInName = "Please use _ instead of spaces in file name";
+// A file that cannot be read (gone, locked, or larger than any file the program reads): this,
+// then its name.
+inline constexpr const char* kUnableToRead = "Unable to read ";
 inline constexpr const char* kNoFileName = "Please choose file name";
 inline constexpr const char* kBadCharInName = "File name can't hold \\ / : * ? \" < > | or control characters";
 inline constexpr const char* kDotFirstInName = "File name can't begin with .";

@@ -60,34 +60,24 @@ size_t qHash(const FolderId& id, size_t seed = 0)
     return qHashMulti(seed, quint64(id.device), quint64(id.inode));
 }
 
-// The whole file, read through the folder's own handle; false when it cannot be read.
+// The whole file, read through the folder's own handle; false when it cannot be read, also
+// when it is larger than any file the program reads.
 bool readAt(int folder, const char* name, QByteArray& bytes)
 {
+    bytes.clear();
     const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat info { };
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    bytes.clear();
-    if (ok) {
-        bytes.resize(qsizetype(info.st_size));
-        qsizetype done = 0;
-        for (;;) {
-            if (done == bytes.size())
-                bytes.resize(done + 4096 + done / 2); // grown since it was measured
-            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-            if (got < 0) {
-                ok = false;
-                break;
-            }
-            if (got == 0)
-                break;
-            done += got;
-        }
-        bytes.resize(done);
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
     }
-    ::close(fd);
-    return ok;
+    return platform::readOpenFile(file, bytes);
 }
 
 // An open that failed for want of the system's means (handles, memory) rather than because of

@@ -52,7 +52,7 @@ bool mergePlans(const QString& folder, const QStringList& chosen, const QString&
         QByteArray bytes;
         if (!platform::readBytes(platform::joinPath(folder, name), bytes)) {
             if (problem)
-                *problem = QStringLiteral("Unable to read ") + name;
+                *problem = QString::fromLatin1(kUnableToRead) + name;
             return false;
         }
         contents.append(bytes);

@@ -9,12 +9,19 @@
 
 namespace {
 
+bool g_holdsLock = false;
+
 qint16 roundedTwips(float value)
 {
     return qint16(std::lround(value));
 }
 
 } // namespace
+
+bool holdsSingleCopyLock()
+{
+    return g_holdsLock;
+}
 
 StartOffsets computeStartOffsets(
     const QRect& screenPixels, const QSize& formTwips, bool workAreaKnown, const QRect& workAreaPixels)
@@ -62,6 +69,7 @@ void FrmStart::Form_Load()
         Forms::unload(this);
         return;
     }
+    g_holdsLock = true;
     OverwriteAnswer = 0;
 
     const QRect screen = platform::screenRect();

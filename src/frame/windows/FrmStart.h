@@ -31,6 +31,10 @@ public:
     void Form_Load() override;
 };
 
+// Whether this copy holds the single-copy lock: taken when FrmStart loads, held until the
+// process ends. A refused second copy never holds it.
+bool holdsSingleCopyLock();
+
 // The text of the notice a second copy shows before it ends.
 inline constexpr const char* kAlreadyRunning = "quenlo is already running";
 inline constexpr const char* kCannotWriteLock = "Can't start: the temp folder is full or read-only";

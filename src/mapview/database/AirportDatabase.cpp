@@ -45,16 +45,37 @@ bool AirportDatabase::loadArchive(const QString& archivePath, QString* error)
             *error = QStringLiteral("The airport database is empty");
         return false;
     }
-    loadBytes(bytes);
+    if (!loadBytes(bytes)) {
+        if (error)
+            *error = QStringLiteral("The airport database holds more than %1 records").arg(kLargestRecordCount);
+        return false;
+    }
     return true;
 }
 
 namespace {
 
+// Whether the bytes are all below 0x80, eight at a time.
+bool isAscii(const char* data, qsizetype length)
+{
+    constexpr quint64 highBits = 0x8080808080808080ull;
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & highBits)
+            return false;
+    }
+    for (; i < length; ++i)
+        if (static_cast<unsigned char>(data[i]) & 0x80)
+            return false;
+    return true;
+}
+
 // One line of Windows-1252 text: the plain ASCII lines, nearly all of them, the short way.
 QString decodeLine(const char* data, qsizetype length)
 {
-    if (QtPrivate::isAscii(QLatin1StringView(data, length)))
+    if (isAscii(data, length))
         return QString::fromLatin1(data, length);
     return platform::fromAnsi(QByteArray::fromRawData(data, length));
 }
@@ -74,7 +95,7 @@ std::size_t tableSizeFor(qsizetype fields)
 
 } // namespace
 
-void AirportDatabase::loadBytes(const QByteArray& bytes)
+bool AirportDatabase::loadBytes(const QByteArray& bytes)
 {
     clear();
     m_bytes = bytes;
@@ -93,6 +114,10 @@ void AirportDatabase::loadBytes(const QByteArray& bytes)
         if (const void* cr = std::memchr(data + start, '\r', std::size_t(end - start)))
             end = static_cast<const char*>(cr) - data;
         if (end > start) {
+            if (m_lines.size() == kLargestRecordCount) {
+                clear();
+                return false;
+            }
             m_spans.emplace_back(qint32(start), qint32(end - start));
             m_lines.append(decodeLine(data + start, end - start));
         }
@@ -100,6 +125,7 @@ void AirportDatabase::loadBytes(const QByteArray& bytes)
         if (end < size && data[end] == '\r' && start < size && data[start] == '\n')
             ++start;
     }
+    return true;
 }
 
 void AirportDatabase::buildIndex() const

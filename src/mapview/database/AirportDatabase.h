@@ -4,7 +4,7 @@
 //
 // Records are the non-empty lines of o.oco in file order, numbered from 0 (the record index
 // every reader shares). A line that breaks the record format keeps its place and reads as empty
-// fields. There is no limit on the number of records.
+// fields. A database of more than kLargestRecordCount records is refused as unreadable.
 //
 //     AirportDatabase db;
 //     if (db.loadFromProgramFolder()) {
@@ -27,10 +27,15 @@ class AirportDatabase {
 public:
     static constexpr const char* kArchiveName = "QL.ql";
     static constexpr const char* kMemberName = "o.oco";
+    // The most records a database may hold. A real airport index holds about 24,000; a member of
+    // tiny lines within the member's size cap would hold tens of millions, whose lines alone
+    // would take gigabytes.
+    static constexpr int kLargestRecordCount = 1'000'000;
 
     // Reads QL.ql of the program folder (the current directory when `programFolder` is empty)
     // and unpacks its member o.oco in memory. false (and no records) when the archive is missing,
-    // cannot be unpacked or its member is empty or unreadable; *error says why.
+    // cannot be unpacked, or its member is empty, unreadable or holds more than
+    // kLargestRecordCount records; *error says why.
     bool loadFromProgramFolder(const QString& programFolder = QString(), QString* error = nullptr);
     // The same from any archive.
     bool loadArchive(const QString& archivePath, QString* error = nullptr);
@@ -38,8 +43,9 @@ public:
     // and left in `tempFolder` (the program's temp folder when empty) when they crashed; the temp
     // folder is often a small RAM disk. The program does it at start.
     static void removeScratchLeftovers(const QString& tempFolder = QString());
-    // Records from the bytes of o.oco (Windows-1252; lines end in CR LF, CR or LF).
-    void loadBytes(const QByteArray& bytes);
+    // Records from the bytes of o.oco (Windows-1252; lines end in CR LF, CR or LF). false (and no
+    // records) when they hold more than kLargestRecordCount records.
+    bool loadBytes(const QByteArray& bytes);
     void clear();
 
     bool isEmpty() const { return m_lines.isEmpty(); }

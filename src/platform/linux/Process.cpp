@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 namespace platform {
 
@@ -20,9 +21,10 @@ namespace {
 QByteArray readProcFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly) || !readOpenFile(file, bytes))
         return QByteArray();
-    return file.readAll();
+    return bytes;
 }
 
 QString lastPathPart(const QString& path)

@@ -257,9 +257,10 @@ const QStringList* g_driveRoots = nullptr;
 QByteArray machineMountTable()
 {
     QFile mounts(QStringLiteral("/proc/mounts"));
-    if (!mounts.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!mounts.open(QIODevice::ReadOnly) || !readOpenFile(mounts, bytes))
         return QByteArray();
-    return mounts.readAll();
+    return bytes;
 }
 
 // A file mounted over a file (as containers do for /etc/hosts) is no drive to walk.

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -326,13 +328,47 @@ bool openPlainForReading(const QString& path, QFile& file)
     return true;
 }
 
+bool readOpenFile(QFile& file, QByteArray& bytes)
+{
+    bytes.clear();
+    const qint64 told = file.size() - file.pos();
+    if (told > kLargestReadBytes) {
+        errno = EFBIG;
+        return false;
+    }
+    // One byte more than the file told: reading it tells a file that grew since it was measured.
+    QByteArray read(qsizetype(std::max<qint64>(told, 0) + 1), Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == read.size()) {
+            if (done > kLargestReadBytes) {
+                errno = EFBIG;
+                return false;
+            }
+            read.resize(qsizetype(std::min<qint64>(kLargestReadBytes + 1, done + 4096 + done / 2)));
+        }
+        const qint64 got = file.read(read.data() + done, read.size() - done);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += qsizetype(got);
+    }
+    if (done > kLargestReadBytes) {
+        errno = EFBIG;
+        return false;
+    }
+    read.truncate(done);
+    bytes = std::move(read);
+    return true;
+}
+
 bool readBytes(const QString& path, QByteArray& bytes)
 {
     QFile file;
     if (!openPlainForReading(path, file))
         return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return readOpenFile(file, bytes);
 }
 
 bool readText(const QString& path, QString& text)

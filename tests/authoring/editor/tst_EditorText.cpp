@@ -17,6 +17,8 @@ private slots:
     void saveName();
     void lineEndsOfAText_data();
     void lineEndsOfAText();
+    void editorLineCap_data();
+    void editorLineCap();
 };
 
 void TestEditorText::tabCaption_data()
@@ -140,6 +142,29 @@ void TestEditorText::lineEndsOfAText()
     for (const LineEnd end : lineEndsOf(text))
         found += end == LineEnd::CrLf ? QLatin1Char('w') : end == LineEnd::Lf ? QLatin1Char('n') : QLatin1Char('r');
     QCOMPARE(found, ends);
+}
+
+void TestEditorText::editorLineCap_data()
+{
+    // Lines as the text box counts them: CR LF, CR and LF each end one, a last line without an
+    // end is one more.
+    QTest::addColumn<QString>("unit"); // repeated: one line each
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("CR LF at the cap") << "\r\n" << "" << true;
+    QTest::newRow("LF at the cap") << "\n" << "" << true;
+    QTest::newRow("CR at the cap") << "\r" << "" << true;
+    QTest::newRow("a last line without an end over it") << "\n" << "x" << false;
+    QTest::newRow("one line end more") << "\r\n" << "\r" << false;
+}
+
+void TestEditorText::editorLineCap()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, tail);
+    QFETCH(bool, shown);
+    const QString text = unit.repeated(kLargestEditorLines) + tail;
+    QCOMPARE(editorCanShow(text), shown);
 }
 
 QTEST_GUILESS_MAIN(TestEditorText)

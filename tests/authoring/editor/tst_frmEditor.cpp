@@ -7,13 +7,16 @@
 #include "support/ProgramFolder.h"
 
 #include "authoring/creator/FrmNewPlan.h"
+#include "authoring/editor/EditorText.h"
 #include "authoring/editor/frmEditor.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
 #include "frame/windows/FrmMsgBox2.h"
 #include "frame/windows/FrmOverwrite.h"
+#include "platform/TextFile.h"
 #include "support/StandInForm.h"
 #include "support/OpenPlanDialog.h"
+#include "support/SparseFile.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -96,7 +99,10 @@ private slots:
     void opensEditorFile_data();
     void opensEditorFile();
     void newTextWhenNoFile();
+    void unreadableFileGivesNoticeAndEmptyText_data();
     void unreadableFileGivesNoticeAndEmptyText();
+    void openExistingRefusesTooLargeFile_data();
+    void openExistingRefusesTooLargeFile();
     void typingFollowsCurrentTab();
     void editsKeepTheTextToSaveExact_data();
     void editsKeepTheTextToSaveExact();
@@ -248,14 +254,79 @@ void TestFrmEditor::newTextWhenNoFile()
     QCOMPARE(shownTexts(*editor), QList<int> { 1 });
 }
 
+void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("size"); // -1: no file, 0: more lines than the editor takes
+    QTest::newRow("gone") << "gone.txt" << qint64(-1);
+    QTest::newRow("40 GB") << "HUGE.txt" << testsupport::kFortyGigabytes;
+    QTest::newRow("one byte over the cap") << "HUGE.txt" << platform::kLargestReadBytes + 1;
+    QTest::newRow("one line over the editor's cap") << "LINES.txt" << qint64(0);
+}
+
 void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText()
 {
-    frmEditor* editor = openEditor(QStringLiteral("gone.txt"));
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    const QString path = m_folder->plans() + QLatin1Char('/') + file;
+    if (size == 0)
+        QVERIFY(m_folder->addPlan(file, QByteArray(kLargestEditorLines + 1, '\n')));
+    else if (size > 0)
+        QVERIFY(testsupport::makeSparseFile(path, size));
+    frmEditor* editor = openEditor(file);
     QVERIFY(editor);
-    QVERIFY(errorNotice().contains(QStringLiteral("gone.txt")));
-    QCOMPARE(captions(*editor), QStringList { "gone.txt" });
+    QVERIFY(errorNotice().startsWith(QStringLiteral("Can't read ") + file));
+    QCOMPARE(captions(*editor), QStringList { file });
     QCOMPARE(editor->textOf(1), QString());
     QCOMPARE(editor->TxtTemp4(), QString());
+}
+
+void TestFrmEditor::openExistingRefusesTooLargeFile_data()
+{
+    QTest::addColumn<bool>("lines"); // the file holds more lines than the editor takes
+    QTest::newRow("40 GB") << false;
+    QTest::newRow("one line over the editor's cap") << true;
+}
+
+void TestFrmEditor::openExistingRefusesTooLargeFile()
+{
+    // The user's typing in the first tab outlives a plan too large to read.
+    QFETCH(bool, lines);
+    if (lines)
+        QVERIFY(m_folder->addPlan(QStringLiteral("HUGE.txt"), QByteArray(kLargestEditorLines, '\n') + "last"));
+    else
+        QVERIFY(testsupport::makeSparseFile(
+            m_folder->plans() + QStringLiteral("/HUGE.txt"), testsupport::kFortyGigabytes));
+    frmEditor* editor = openEditor(QStringLiteral("KLAX.txt"));
+    QPlainTextEdit& text = editor->Text1[1];
+    text.setFocus();
+    text.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&text, "typed");
+    const QString typed = editor->textOf(1);
+    QVERIFY(typed.endsWith(QStringLiteral("typed")));
+
+    nextOpen = { true, QStringLiteral("HUGE.txt"), false };
+    QString notice;
+    bool stayed = false;
+    QTimer pick;
+    pick.setInterval(5);
+    connect(&pick, &QTimer::timeout, this, [&] {
+        FrmOldFile* dialog = Forms::get<FrmOldFile>();
+        if (!dialog || !dialog->isVisible() || dialog->isUnloading())
+            return;
+        pick.stop();
+        QVERIFY(selectPlan(dialog, QStringLiteral("HUGE.txt")));
+        dialog->CmdAppend->click();
+        notice = errorNotice();
+        stayed = Forms::get<FrmOldFile>() == dialog && dialog->isVisible();
+        dialog->Command1->click();
+    });
+    pick.start();
+    editor->mnuOpen->trigger();
+    QCOMPARE(notice, QStringLiteral("Unable to read HUGE.txt"));
+    QVERIFY(stayed);
+    QCOMPARE(captions(*editor), QStringList { "KLAX.txt" });
+    QCOMPARE(editor->textOf(1), typed);
 }
 
 void TestFrmEditor::typingFollowsCurrentTab()

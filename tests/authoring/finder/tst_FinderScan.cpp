@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include "support/FileBytes.h"
+#include "support/SparseFile.h"
 
 using testsupport::writeBytes;
 
@@ -95,6 +96,7 @@ private slots:
     void walkSurvivesLinkLoops();
     void walkReadsOnlyPlainFiles();
     void walkPassesOverUnreadableFolders();
+    void walkPassesOverTooLargeFiles();
     void walkAnyDepthWithFewHandles();
     void walkLeavesAFolderReachedThroughALink();
     void walkCutShortBySystemSaysSo();
@@ -314,6 +316,23 @@ void TestFinderScan::walkPassesOverUnreadableFolders()
     const QStringList found = relativeTo(root, foundPaths(root, "aircraft.cfg", true));
     QFile::setPermissions(root + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(found, QStringList({ "a/aircraft.cfg", "z/aircraft.cfg" }));
+}
+
+void TestFinderScan::walkPassesOverTooLargeFiles()
+{
+    // A 40 GB aircraft.cfg (a sparse file here) is passed over as an unreadable one; the walk
+    // goes on with the next.
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QVERIFY(writeBytes(root + "/a/aircraft.cfg", "title=A"));
+    QVERIFY(testsupport::makeSparseFile(root + "/b/aircraft.cfg", testsupport::kFortyGigabytes));
+    QVERIFY(writeBytes(root + "/c/aircraft.cfg", "title=C"));
+    QStringList titles;
+    bool cutShort = true;
+    for (const DescriptionFile& file : scanDescriptionFiles(root, "aircraft.cfg", true, {}, &cutShort))
+        titles << QDir(root).relativeFilePath(file.path) + QLatin1Char(':') + file.titles.join(QLatin1Char(','));
+    QCOMPARE(titles, QStringList({ "a/aircraft.cfg:A", "b/aircraft.cfg:", "c/aircraft.cfg:C" }));
+    QVERIFY(!cutShort);
 }
 
 void TestFinderScan::walkAnyDepthWithFewHandles()

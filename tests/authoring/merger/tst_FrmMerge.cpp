@@ -12,6 +12,8 @@
 #include "traffic/window/frmRefresh.h"
 #include "support/StandInForm.h"
 #include "support/Notices.h"
+#include "support/SparseFile.h"
+#include "platform/TextFile.h"
 
 class TestFrmMerge : public QObject {
     Q_OBJECT
@@ -30,6 +32,7 @@ private slots:
     void overwriteNoWritesNothing();
     void overwriteYesReadsTargetFirst();
     void commandsHeldBackWhileTheQuestionWaits();
+    void unreadableSourceIsReported_data();
     void unreadableSourceIsReported();
     void unwritableTargetIsReported();
     void writtenPlanRecordedOnceByWholeName();
@@ -284,14 +287,25 @@ void TestFrmMerge::commandsHeldBackWhileTheQuestionWaits()
     QCOMPARE(m_folder->read("TXT_MyPlans/a.txt"), QByteArray("plan a.txt"));
 }
 
+void TestFrmMerge::unreadableSourceIsReported_data()
+{
+    QTest::addColumn<qint64>("size"); // of b.txt; -1: removed
+    QTest::newRow("removed") << qint64(-1);
+    QTest::newRow("40 GB") << testsupport::kFortyGigabytes;
+    QTest::newRow("one byte over the cap") << platform::kLargestReadBytes + 1;
+}
+
 void TestFrmMerge::unreadableSourceIsReported()
 {
+    QFETCH(qint64, size);
     FrmMerge* merger = openMerger();
     choose(merger, { "a.txt", "b.txt" });
-    QVERIFY(QFile::remove(m_folder->path("TXT_MyPlans/b.txt")));
+    const QString b = m_folder->path("TXT_MyPlans/b.txt");
+    QVERIFY(size < 0 ? QFile::remove(b) : testsupport::makeSparseFile(b, size));
     merger->Text1->setText("merged.txt");
     merger->CmdAppend->click();
     QCOMPARE(noticeText(), QStringLiteral("Unable to read b.txt"));
+    QCOMPARE(merger->Text1->text(), QStringLiteral("merged.txt"));
     QVERIFY(!m_folder->exists("TXT_MyPlans/merged.txt"));
     QVERIFY(NewPlanFile.isEmpty() && LatestPlanFile.isEmpty() && MergeResult.isEmpty());
     QVERIFY(!Forms::get<frmRefresh>() || Forms::get<frmRefresh>()->LstTxtPlans.isEmpty());

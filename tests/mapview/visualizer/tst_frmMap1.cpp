@@ -116,6 +116,8 @@ private slots:
         QTest::newRow("an archive that is no zip") << QByteArray("not a zip at all") << "file" << badDatabase;
         QTest::newRow("an archive without its member") << QByteArray("member:other") << "file" << badDatabase;
         QTest::newRow("an empty member") << QByteArray("member:empty") << "file" << badDatabase;
+        // 64 MiB of "a\n": 33 million records of one letter, about 65 KB packed.
+        QTest::newRow("tiny records at the member cap") << QByteArray("member:tiny") << "file" << badDatabase;
         QTest::newRow("no airport list, with the database") << QByteArray("member:records") << "none" << noList;
         QTest::newRow("no airport list, no database") << QByteArray() << "none" << noList;
         QTest::newRow("a folder in place of the airport list") << QByteArray("member:records") << "folder" << noList;
@@ -136,6 +138,8 @@ private slots:
             writeArchive({}, QStringLiteral("o.oco"));
         else if (archive == "member:records")
             writeArchive(kRecords, QStringLiteral("o.oco"));
+        else if (archive == "member:tiny")
+            writeArchiveOf(QByteArray("a\n").repeated(kLargestMemberBytes / 2), QStringLiteral("o.oco"));
         else if (!archive.isEmpty())
             QVERIFY(writeBytes(QStringLiteral("QL.ql"), archive));
 
@@ -524,10 +528,11 @@ private slots:
     }
 
 private:
-    void writeArchive(const QStringList& records, const QString& member)
+    void writeArchive(const QStringList& records, const QString& member) { writeArchiveOf(crlf(records), member); }
+    void writeArchiveOf(const QByteArray& bytes, const QString& member)
     {
         const QString source = m_program->filePath(QStringLiteral(".member"));
-        QVERIFY(writeBytes(source, crlf(records)));
+        QVERIFY(writeBytes(source, bytes));
         QString error;
         QVERIFY2(ZipArchiver::write(QStringLiteral("QL.ql"), source, member, &error), qPrintable(error));
         QFile::remove(source);
