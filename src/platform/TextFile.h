@@ -29,8 +29,13 @@ bool readOpenFile(QFile& file, QByteArray& bytes);
 bool openPlainForReading(const QString& path, QFile& file);
 // Whole file decoded from Windows-1252; false when it cannot be read.
 bool readText(const QString& path, QString& text);
+// The most lines readLines takes, 4,000,000: far above the program's lists (an airport list
+// has some 50,000 lines), and low enough that a file at the byte cap made of one-letter lines
+// is refused before it becomes tens of millions of strings (gigabytes).
+inline constexpr qsizetype kLargestLineCount = 4'000'000;
 // The lines of a text file as a line-by-line reader sees them: split at CR LF, CR or LF,
-// no empty line after a final line end. false when the file cannot be read.
+// no empty line after a final line end. false when the file cannot be read, or holds more than
+// kLargestLineCount lines (errno EFBIG); lines is then empty.
 bool readLines(const QString& path, QStringList& lines);
 
 // Rewrites a whole file through a temporary file in the same folder and a rename, so a

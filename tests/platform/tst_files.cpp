@@ -160,6 +160,31 @@ private slots:
         QCOMPARE(readOpenFile(file, bytes), read);
     }
 
+    void largestLineCount_data()
+    {
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<QByteArray>("end"); // after the last line
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the cap") << kLargestLineCount << QByteArray("\r\n") << true;
+        QTest::newRow("at the cap, no final line end") << kLargestLineCount << QByteArray() << true;
+        QTest::newRow("one line more") << kLargestLineCount + 1 << QByteArray("\r\n") << false;
+        QTest::newRow("one line more, no final line end") << kLargestLineCount + 1 << QByteArray() << false;
+    }
+    void largestLineCount()
+    {
+        // One-letter lines, far under the byte cap: more lines than the cap are refused whole.
+        QFETCH(qsizetype, count);
+        QFETCH(QByteArray, end);
+        QFETCH(bool, read);
+        QByteArray bytes = QByteArray("a\r\n").repeated(count - 1) + "a" + end;
+        const QString path = m_root + "/lines.txt";
+        QVERIFY(writeBytesAtomic(path, bytes));
+        bytes.clear();
+        QStringList lines { QStringLiteral("stale") };
+        QCOMPARE(readLines(path, lines), read);
+        QCOMPARE(lines.size(), read ? count : 0);
+    }
+
     void onlyPlainFilesAreRead_data()
     {
         QTest::addColumn<QString>("kind");

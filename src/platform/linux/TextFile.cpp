@@ -391,6 +391,11 @@ bool readLines(const QString& path, QStringList& lines)
     while (i < bytes.size()) {
         const char c = bytes.at(i);
         if (c == '\r' || c == '\n') {
+            if (lines.size() == kLargestLineCount) {
+                lines.clear();
+                errno = EFBIG;
+                return false;
+            }
             lines.append(fromAnsi(bytes.mid(start, i - start)));
             if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
                 ++i;
@@ -399,8 +404,14 @@ bool readLines(const QString& path, QStringList& lines)
             ++i;
         }
     }
-    if (start < bytes.size())
+    if (start < bytes.size()) {
+        if (lines.size() == kLargestLineCount) {
+            lines.clear();
+            errno = EFBIG;
+            return false;
+        }
         lines.append(fromAnsi(bytes.mid(start)));
+    }
     return true;
 }
 
