@@ -48,8 +48,6 @@ bool isRemovableDevice(const QString& device, const QString& sysFolder = QString
 // puts the real ones back.
 void setFixedDriveRoots(const QStringList* roots);
 
-void sleepMs(int milliseconds);
-
 // Sound: whether the sound library is there (stands in for winmm.dll) and an asynchronous play.
 class Sound {
 public:

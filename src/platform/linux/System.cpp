@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -312,12 +311,6 @@ QStringList fixedDriveRoots()
         return *g_driveRoots;
     return foldersOnly(
         parseFixedDriveRoots(machineMountTable(), [](const QString& device) { return isRemovableDevice(device); }));
-}
-
-void sleepMs(int milliseconds)
-{
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 namespace {
