@@ -368,11 +368,6 @@ QString singleInstanceLockPath(const QString& name)
     return tempFolder() + QLatin1Char('/') + safe + QStringLiteral(".lock");
 }
 
-bool acquireSingleInstance(const QString& name)
-{
-    return acquireSingleInstanceLock(singleInstanceLockPath(name)) == SingleInstance::Acquired;
-}
-
 SingleInstance acquireSingleInstanceLock(const QString& lockPath, QString* error)
 {
     // Held for the life of the process; a lock left by a copy that died is taken over.
