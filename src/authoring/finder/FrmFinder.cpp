@@ -360,5 +360,5 @@ void FrmFinder::releaseButtonColours()
 
 void FrmFinder::mnuDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::finder));
+    openDocs(DocsPages::finder);
 }
