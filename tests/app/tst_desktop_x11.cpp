@@ -3,14 +3,13 @@
 // maximised. A window without Close in its system menu refuses the close and keeps the user's
 // work; a window with a close box closes as its own close says; a fixed window keeps its size.
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QtTest>
 
 #include "support/X11TestMain.h"
 #include "authoring/creator/CreatorFixture.h"
 #include "support/ProgramFolder.h"
+#include "support/WindowCloses.h"
 
 #include "app/ProgramForms.h"
 #include "frame/kit/Form.h"
@@ -24,13 +23,9 @@
 #include <array>
 #include <memory>
 
+using namespace testsupport;
+
 namespace {
-
-enum class OnClose { Refused, ClosesWindow, EndsProgram };
-
-// A window that stays loaded beside the one tested, so a close that ends the program
-// can be told from one that closes only its window.
-const QString kBystander = QStringLiteral("TestBystander");
 
 Display* display()
 {
@@ -114,34 +109,7 @@ std::pair<QSize, QSize> sizeHints(Window window)
     return { min, max };
 }
 
-// Some work typed into the window's first text field, to see it is still there.
-QWidget* typeWork(Form* form)
-{
-    for (QWidget* field : form->findChildren<QWidget*>()) {
-        if (!field->isVisibleTo(form) || !field->isEnabled())
-            continue;
-        if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->isReadOnly()) {
-            line->setText(QStringLiteral("KSEA"));
-            return line;
-        }
-        if (auto* text = qobject_cast<QPlainTextEdit*>(field); text && !text->isReadOnly()) {
-            text->setPlainText(QStringLiteral("KSEA"));
-            return text;
-        }
-    }
-    return nullptr;
-}
-
-QString workIn(const QWidget* field)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(field))
-        return line->text();
-    return qobject_cast<const QPlainTextEdit*>(field)->toPlainText();
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(OnClose)
 
 class TestDesktopX11 : public QObject {
     Q_OBJECT
@@ -151,10 +119,7 @@ class TestDesktopX11 : public QObject {
 
     Form* showWindow(const char* name)
     {
-        if (!Forms::isRegistered(kBystander))
-            Forms::registerForm(kBystander, [] { return new Form(kBystander); });
-        Forms::load(kBystander);
-        Form* form = Forms::show(QString::fromLatin1(name));
+        Form* form = showBesideBystander(QString::fromLatin1(name));
         if (form && QTest::qWaitForWindowExposed(form))
             return form;
         return nullptr;
@@ -186,24 +151,7 @@ private slots:
         m_folder.reset();
     }
 
-    void windowManagersClose_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<OnClose>("onClose");
-        namespace W = WindowNames;
-        QTest::newRow("main window: ends the program") << QString(W::frmSG) << OnClose::EndsProgram;
-        QTest::newRow("set-up window: ends the program") << QString(W::FrmSetup) << OnClose::EndsProgram;
-        QTest::newRow("docs: closes them") << QString(W::frmBrowser) << OnClose::ClosesWindow;
-        QTest::newRow("filed-plan info: closes it") << QString(W::frmInfoView) << OnClose::ClosesWindow;
-        QTest::newRow("plan creator: refused") << QString(W::FrmNewPlan) << OnClose::Refused;
-        QTest::newRow("text editor: refused") << QString(W::frmEditor) << OnClose::Refused;
-        QTest::newRow("merger: refused") << QString(W::FrmMerge) << OnClose::Refused;
-        QTest::newRow("aircraft finder: refused") << QString(W::FrmFinder) << OnClose::Refused;
-        QTest::newRow("visualizer: refused") << QString(W::frmMap1) << OnClose::Refused;
-        QTest::newRow("airport information: refused") << QString(W::frmICAO) << OnClose::Refused;
-        QTest::newRow("borderless dialog: refused") << QString(W::FrmNewInput) << OnClose::Refused;
-        QTest::newRow("notice: refused") << QString(W::FrmMsgBox2) << OnClose::Refused;
-    }
+    void windowManagersClose_data() { addWindowCloseRows(); }
 
     void windowManagersClose()
     {
