@@ -7,8 +7,6 @@
 #include <QtTest>
 
 #include "support/X11TestMain.h"
-#include "authoring/creator/CreatorFixture.h"
-#include "support/ProgramFolder.h"
 #include "support/WindowCloses.h"
 
 #include "app/ProgramForms.h"
@@ -114,16 +112,7 @@ std::pair<QSize, QSize> sizeHints(Window window)
 class TestDesktopX11 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    bool m_programEnded = false;
-
-    Form* showWindow(const char* name)
-    {
-        Form* form = showBesideBystander(QString::fromLatin1(name));
-        if (form && QTest::qWaitForWindowExposed(form))
-            return form;
-        return nullptr;
-    }
+    std::unique_ptr<WindowCloseCase> m_case;
 
 private slots:
     void initTestCase()
@@ -132,24 +121,8 @@ private slots:
             QSKIP("no window manager manages this display (the X test run starts openbox)");
         registerProgramForms();
     }
-
-    void init()
-    {
-        m_folder = std::make_unique<ProgramFolder>();
-        // The creator and the visualizer leave at once without an airport list.
-        creatorfixture::writeLists(*m_folder);
-        m_programEnded = false;
-        Forms::setOnLastFormGone([this] { m_programEnded = true; });
-        resetModuleVars();
-    }
-
-    void cleanup()
-    {
-        Forms::setOnLastFormGone([] {});
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_folder.reset();
-    }
+    void init() { m_case = std::make_unique<WindowCloseCase>(); }
+    void cleanup() { m_case.reset(); }
 
     void windowManagersClose_data() { addWindowCloseRows(); }
 
@@ -157,49 +130,26 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(OnClose, onClose);
-        Form* form = showWindow(qPrintable(window));
-        QVERIFY2(form, qPrintable(window));
-        QPointer<Form> guard(form);
-        QWidget* work = onClose == OnClose::Refused ? typeWork(form) : nullptr;
+        WindowCloseCase& row = *m_case;
+        Form* form = row.show(window, onClose);
+        QVERIFY2(form && QTest::qWaitForWindowExposed(form), qPrintable(window));
         // The window's own start (timers, loading stages) has settled and left it standing.
         QTest::qWait(300);
-        QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(),
-            qPrintable(QStringLiteral("it went by itself; loaded: ") + [] {
-                QStringList names;
-                for (Form* f : Forms::all())
-                    names << f->formName();
-                return names.join(QLatin1Char(' '));
-            }()));
+        row.verifyStanding("it went by itself");
+        if (QTest::currentTestFailed())
+            return;
 
         sendDeleteWindow(Window(form->winId()));
         QTest::qWait(300);
-
-        switch (onClose) {
-        case OnClose::Refused:
-            QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(), "the close was not refused");
-            QVERIFY(Forms::isLoaded(kBystander));
-            QVERIFY(!m_programEnded);
-            if (work)
-                QCOMPARE(workIn(work), QStringLiteral("KSEA"));
-            // The window manager's own close (Alt+F4, its menu) changes nothing either.
-            askWindowManager(Window(form->winId()), "_NET_CLOSE_WINDOW", { CurrentTime, 2, 0, 0, 0 });
-            QTest::qWait(300);
-            QVERIFY(guard && Forms::loaded(window) == form && form->isVisible());
-            QVERIFY(!m_programEnded);
-            // The program's own unload still closes it.
-            QVERIFY(Forms::unload(window));
-            QVERIFY(!Forms::isLoaded(window));
-            break;
-        case OnClose::ClosesWindow:
-            QTRY_VERIFY(!Forms::isLoaded(window));
-            QVERIFY(Forms::isLoaded(kBystander));
-            QVERIFY(!m_programEnded);
-            break;
-        case OnClose::EndsProgram:
-            QTRY_VERIFY(Forms::all().isEmpty());
-            QTRY_VERIFY(m_programEnded);
-            break;
-        }
+        row.verifyAfterClose();
+        if (onClose != OnClose::Refused || QTest::currentTestFailed())
+            return;
+        // The window manager's own close (Alt+F4, its menu) changes nothing either.
+        askWindowManager(Window(form->winId()), "_NET_CLOSE_WINDOW", { CurrentTime, 2, 0, 0, 0 });
+        QTest::qWait(300);
+        row.verifyStanding("the window manager's close was not refused");
+        if (!QTest::currentTestFailed())
+            row.verifyUnloadCloses();
     }
 
     void windowManagersResize_data()
@@ -217,8 +167,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, fixed);
-        Form* form = showWindow(qPrintable(window));
-        QVERIFY2(form, qPrintable(window));
+        Form* form = m_case->show(window);
+        QVERIFY2(form && QTest::qWaitForWindowExposed(form), qPrintable(window));
         const Window id = Window(form->winId());
         const QSize designed = form->size();
 

@@ -3,19 +3,15 @@
 // its system menu refuses it and keeps the user's work, the others close as their own close says.
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPointer>
 #include <QWindow>
 #include <QtTest>
 
 #include <memory>
 
-#include "authoring/creator/CreatorFixture.h"
-#include "support/ProgramFolder.h"
 #include "support/WindowCloses.h"
 
 #include "app/ProgramForms.h"
 #include "frame/kit/Form.h"
-#include "frame/kit/ModuleVars.h"
 
 using namespace testsupport;
 
@@ -35,64 +31,27 @@ void closeFromOutside(Form* form)
 class TestWindowClose : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    bool m_programEnded = false;
+    std::unique_ptr<WindowCloseCase> m_case;
 
 private slots:
     void initTestCase() { registerProgramForms(); }
-
-    void init()
-    {
-        m_folder = std::make_unique<ProgramFolder>();
-        // The creator and the visualizer leave at once without an airport list.
-        creatorfixture::writeLists(*m_folder);
-        m_programEnded = false;
-        Forms::setOnLastFormGone([this] { m_programEnded = true; });
-        resetModuleVars();
-    }
-
-    void cleanup()
-    {
-        Forms::setOnLastFormGone([] {});
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_folder.reset();
-    }
+    void init() { m_case = std::make_unique<WindowCloseCase>(); }
+    void cleanup() { m_case.reset(); }
 
     void closeFromTheFrame_data() { addWindowCloseRows(); }
     void closeFromTheFrame()
     {
         QFETCH(QString, window);
         QFETCH(OnClose, onClose);
-        Form* form = showBesideBystander(window);
+        Form* form = m_case->show(window, onClose);
         QVERIFY2(form && form->windowHandle(), qPrintable(window));
-        QPointer<Form> guard(form);
-        QWidget* work = onClose == OnClose::Refused ? typeWork(form) : nullptr;
-        QVERIFY(Forms::loaded(window) == form && form->isVisible());
+        m_case->verifyStanding("it went by itself");
 
         closeFromOutside(form);
 
-        switch (onClose) {
-        case OnClose::Refused:
-            QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(), "the close was not refused");
-            QVERIFY(Forms::isLoaded(kBystander));
-            QVERIFY(!m_programEnded);
-            if (work)
-                QCOMPARE(workIn(work), QStringLiteral("KSEA"));
-            // The program's own unload still closes it.
-            QVERIFY(Forms::unload(window));
-            QVERIFY(!Forms::isLoaded(window));
-            break;
-        case OnClose::ClosesWindow:
-            QTRY_VERIFY(!Forms::isLoaded(window));
-            QVERIFY(Forms::isLoaded(kBystander));
-            QVERIFY(!m_programEnded);
-            break;
-        case OnClose::EndsProgram:
-            QTRY_VERIFY(Forms::all().isEmpty());
-            QTRY_VERIFY(m_programEnded);
-            break;
-        }
+        m_case->verifyAfterClose();
+        if (onClose == OnClose::Refused && !QTest::currentTestFailed())
+            m_case->verifyUnloadCloses();
     }
 };
 

@@ -4,14 +4,19 @@
 // without Close in its system menu refuses the close; a window with a close box closes as its
 // own close says.
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMetaType>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 
+#include "authoring/creator/CreatorFixture.h"
 #include "frame/kit/Form.h"
+#include "frame/kit/ModuleVars.h"
 #include "frame/kit/WindowNames.h"
+#include "support/ProgramFolder.h"
 
 namespace testsupport {
 
@@ -41,15 +46,6 @@ inline void addWindowCloseRows()
     QTest::newRow("notice: refused") << QString(W::FrmMsgBox2) << OnClose::Refused;
 }
 
-// Loads the bystander, then shows the window.
-inline Form* showBesideBystander(const QString& name)
-{
-    if (!Forms::isRegistered(kBystander))
-        Forms::registerForm(kBystander, [] { return new Form(kBystander); });
-    Forms::load(kBystander);
-    return Forms::show(name);
-}
-
 // Some work typed into the window's first text field, to see it is still there.
 inline QWidget* typeWork(Form* form)
 {
@@ -74,6 +70,94 @@ inline QString workIn(const QWidget* field)
         return line->text();
     return qobject_cast<const QPlainTextEdit*>(field)->toPlainText();
 }
+
+// One row: a program folder of its own, the window shown beside the bystander (with some work
+// typed into it when the close is to be refused), and the checks of what the close did. Made
+// in init() and dropped in cleanup().
+class WindowCloseCase {
+public:
+    WindowCloseCase()
+    {
+        // The creator and the visualizer leave at once without an airport list.
+        creatorfixture::writeLists(m_folder);
+        Forms::setOnLastFormGone([this] { m_programEnded = true; });
+        resetModuleVars();
+    }
+    ~WindowCloseCase()
+    {
+        Forms::setOnLastFormGone([] {});
+        Forms::unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    WindowCloseCase(const WindowCloseCase&) = delete;
+    WindowCloseCase& operator=(const WindowCloseCase&) = delete;
+
+    // Shows the window; `onClose` is what the row's close is to do to it.
+    Form* show(const QString& window, OnClose onClose = OnClose::ClosesWindow)
+    {
+        m_window = window;
+        m_onClose = onClose;
+        if (!Forms::isRegistered(kBystander))
+            Forms::registerForm(kBystander, [] { return new Form(kBystander); });
+        Forms::load(kBystander);
+        m_form = Forms::show(window);
+        m_work = m_form && onClose == OnClose::Refused ? typeWork(m_form) : nullptr;
+        return m_form;
+    }
+
+    // The window still loaded and shown, the program running.
+    void verifyStanding(const char* otherwise) const
+    {
+        QVERIFY2(m_form && Forms::loaded(m_window) == m_form && m_form->isVisible(),
+            qPrintable(QString::fromLatin1(otherwise) + QStringLiteral("; loaded: ") + [] {
+                QStringList names;
+                for (Form* f : Forms::all())
+                    names << f->formName();
+                return names.join(QLatin1Char(' '));
+            }()));
+        QVERIFY(!m_programEnded);
+    }
+
+    // What the close from outside did, as the row says; a refused window keeps its work, and the
+    // program's own unload still closes it.
+    void verifyAfterClose() const
+    {
+        switch (m_onClose) {
+        case OnClose::Refused:
+            verifyStanding("the close was not refused");
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(Forms::isLoaded(kBystander));
+            if (m_work)
+                QCOMPARE(workIn(m_work), QStringLiteral("KSEA"));
+            break;
+        case OnClose::ClosesWindow:
+            QTRY_VERIFY(!Forms::isLoaded(m_window));
+            QVERIFY(Forms::isLoaded(kBystander));
+            QVERIFY(!m_programEnded);
+            break;
+        case OnClose::EndsProgram:
+            QTRY_VERIFY(Forms::all().isEmpty());
+            QTRY_VERIFY(m_programEnded);
+            break;
+        }
+    }
+
+    // A refused window: the program's own unload still closes it.
+    void verifyUnloadCloses() const
+    {
+        QVERIFY(Forms::unload(m_window));
+        QVERIFY(!Forms::isLoaded(m_window));
+    }
+
+private:
+    ProgramFolder m_folder;
+    bool m_programEnded = false;
+    QString m_window;
+    OnClose m_onClose = OnClose::Refused;
+    QPointer<Form> m_form;
+    QWidget* m_work = nullptr;
+};
 
 } // namespace testsupport
 
