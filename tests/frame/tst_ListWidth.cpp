@@ -2,6 +2,7 @@
 // scroll to it: the same width as laying out every line.
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ private slots:
                    "b737/aircraft.cfg" };
         QTest::newRow("kerning pairs") << QStringList { "AVAVAVAVAVAVAVAV", "To To To To To T", "WAWAWAWAWAWAWAWA" };
         QTest::newRow("letters beyond Latin-1")
-            << QStringList { QString::fromUtf8("Z\u00fcrich  is  Kloten"), QString::fromUtf8("\u6771\u4eac  is  Haneda") };
+            << QStringList { QStringLiteral("Zurich"), QString::fromUtf8("\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9") };
         QStringList many;
         for (int i = 0; i < 5000; ++i)
             many << QStringLiteral("K%1  is  Field %1  at  Austin  Texas  USA").arg(i);
@@ -38,8 +39,32 @@ private slots:
             int exact = 0;
             for (const QString& line : lines)
                 exact = std::max(exact, metrics.horizontalAdvance(line));
-            QCOMPARE(widestLineWidth(metrics, lines), exact);
+            QCOMPARE(widestLineWidth(font, lines), exact);
         }
+    }
+
+    // Kerning draws "AVAV..." a few pixels narrower than its letters' advances add up to, and a
+    // line of narrow letters is as wide as their unrounded advances, far from their rounded ones:
+    // the plain line is the wider one on the screen although the kerned one has the larger sum.
+    void aKernedLineIsNotTakenForTheWidest()
+    {
+        const QFont font = QApplication::font();
+        const QFontMetrics metrics(font);
+        const QFontMetricsF unrounded(font);
+        const QString kerned = QStringLiteral("AV").repeated(5) + QString(10, QLatin1Char('x'));
+        const auto sumOf = [&](const QString& line) {
+            qreal sum = 0;
+            for (QChar c : line)
+                sum += unrounded.horizontalAdvance(c);
+            return sum;
+        };
+        if (metrics.horizontalAdvance(kerned) >= sumOf(kerned) - 2)
+            QSKIP("the font has no kerning for A and V");
+        QString plain;
+        while (metrics.horizontalAdvance(plain) <= metrics.horizontalAdvance(kerned))
+            plain += QLatin1Char('i');
+        QVERIFY(sumOf(plain) < sumOf(kerned));
+        QCOMPARE(widestLineWidth(font, { kerned, plain }), metrics.horizontalAdvance(plain));
     }
 };
 

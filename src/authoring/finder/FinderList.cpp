@@ -51,7 +51,7 @@ void FinderList::setHorizontalExtent(int pixels)
 
 int FinderList::widestLine() const
 {
-    return widestLineWidth(fontMetrics(), m_model.lines()) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return widestLineWidth(font(), m_model.lines()) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void FinderList::setSelected(int index, bool selected)

@@ -94,7 +94,7 @@ void frmMap1::fillGridList(const QStringList& lines)
     // The list lays its lines out at one size: the common height and, as the width, the widest
     // line's plus a vertical scroll bar, so that the list scrolls sideways as far as its widest
     // line.
-    const int widest = widestLineWidth(QFontMetrics(LstFMatch->font()), lines);
+    const int widest = widestLineWidth(LstFMatch->font(), lines);
     const int margins = 2 * (LstFMatch->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LstFMatch) + 1);
     const int scrollBar = LstFMatch->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LstFMatch);
     LstFMatch->addItems(lines);
