@@ -16,12 +16,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("none") << QStringList();
-        QTest::newRow("leading blanks count")
-            << QStringList { "Boeing 737-800 Jet", "          Boeing 737-800          ----DUPLICATE----",
-                   "b737/aircraft.cfg" };
+        QTest::newRow("leading blanks count") << QStringList { "Boeing 737-800 Jet",
+            "          Boeing 737-800          ----DUPLICATE----", "b737/aircraft.cfg" };
         QTest::newRow("kerning pairs") << QStringList { "AVAVAVAVAVAVAVAV", "To To To To To T", "WAWAWAWAWAWAWAWA" };
-        QTest::newRow("letters beyond Latin-1")
-            << QStringList { QStringLiteral("Zurich"), QString::fromUtf8("\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9") };
+        QTest::newRow("letters beyond Latin-1") << QStringList { QStringLiteral("Zurich"),
+            QString::fromUtf8("\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9") };
         QStringList many;
         for (int i = 0; i < 5000; ++i)
             many << QStringLiteral("K%1  is  Field %1  at  Austin  Texas  USA").arg(i);

@@ -183,7 +183,8 @@ private slots:
     {
         const QString name = "quenlo-test-" + QString::number(QCoreApplication::applicationPid());
         QCOMPARE(acquireSingleInstanceLock(singleInstanceLockPath(name)), SingleInstance::Acquired);
-        QCOMPARE(acquireSingleInstanceLock(singleInstanceLockPath(name)), SingleInstance::Acquired); // this process holds it already
+        // This process holds it already.
+        QCOMPARE(acquireSingleInstanceLock(singleInstanceLockPath(name)), SingleInstance::Acquired);
 
         // Another running copy holds its lock: this one must not start.
         const QString other = name + "-other";

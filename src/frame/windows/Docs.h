@@ -40,8 +40,8 @@ struct DocsPages {
     static constexpr DocsPageName sunlight { "sunlight.html" }; // no entry of its own: the visualizer's sunlight map
 
     // Every page above.
-    static constexpr std::array<DocsPageName, 12> all { start, tour, plan, manedit, merge, finder, visualizer,
-        archive, help, AIinfo, planref, sunlight };
+    static constexpr std::array<DocsPageName, 12> all { start, tour, plan, manedit, merge, finder, visualizer, archive,
+        help, AIinfo, planref, sunlight };
 };
 
 // An entry of the docs window's "Avaliable &Documents" menu.

@@ -33,10 +33,7 @@ class TestNewUserRoad : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerFrameTrafficAndAuthoringForms();
-    }
+    void initTestCase() { registerFrameTrafficAndAuthoringForms(); }
     void init() { resetProgramState(); }
     void cleanup() { resetProgramState(); }
 

@@ -175,7 +175,8 @@ private slots:
                                         << "Unable to start .flt file check associations" << true << true << false;
         QTest::newRow("stored path gone") << QStringList { "-" } << false << false << "" << false << false << true;
         QTest::newRow("empty saved flight") << QStringList {} << false << false << "" << false << true << true;
-        QTest::newRow("no [SimVars.0]") << kSavedFlight.mid(0, kSavedFlight.indexOf("[SimVars.0]")) << false << false << "" << false << true << true;
+        QTest::newRow("no [SimVars.0]") << kSavedFlight.mid(0, kSavedFlight.indexOf("[SimVars.0]")) << false << false
+                                        << "" << false << true << true;
     }
     void endings()
     {
