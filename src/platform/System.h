@@ -48,8 +48,6 @@ bool isRemovableDevice(const QString& device, const QString& sysFolder = QString
 // puts the real ones back.
 void setFixedDriveRoots(const QStringList* roots);
 
-void sleepMs(int milliseconds);
-
 // Sound: whether the sound library is there (stands in for winmm.dll) and an asynchronous play.
 class Sound {
 public:
@@ -60,14 +58,11 @@ public:
 Sound& sound();
 void setSound(Sound* replacement); // nullptr puts the real one back
 
-// One copy per user: true when this process is the only running copy of the program. The lock
-// is a QLockFile in tempFolder(), held until the process ends; a lock whose process has died
-// is taken over.
-bool acquireSingleInstance(const QString& name);
+// One copy per user: the lock of a name is a QLockFile in tempFolder(), held until the process
+// ends; a lock whose process has died is taken over. When the lock is not ours, the reason:
+// another copy holds it, or the lock file cannot be written at all (a full or read-only temp
+// folder), which says nothing of other copies.
 QString singleInstanceLockPath(const QString& name);
-
-// The same with the reason when the lock is not ours: another copy holds it, or the lock file
-// cannot be written at all (a full or read-only temp folder), which says nothing of other copies.
 enum class SingleInstance { Acquired, HeldByAnotherCopy, CannotWriteLock };
 SingleInstance acquireSingleInstanceLock(const QString& lockPath, QString* error = nullptr);
 

@@ -3,14 +3,11 @@
 // maximised. A window without Close in its system menu refuses the close and keeps the user's
 // work; a window with a close box closes as its own close says; a fixed window keeps its size.
 #include <QApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QtTest>
 
 #include "support/X11TestMain.h"
-#include "authoring/creator/CreatorFixture.h"
-#include "support/ProgramFolder.h"
+#include "support/WindowCloses.h"
 
 #include "app/ProgramForms.h"
 #include "frame/kit/Form.h"
@@ -24,13 +21,9 @@
 #include <array>
 #include <memory>
 
+using namespace testsupport;
+
 namespace {
-
-enum class OnClose { Refused, ClosesWindow, EndsProgram };
-
-// A window that stays loaded beside the one tested, so a close that ends the program
-// can be told from one that closes only its window.
-const QString kBystander = QStringLiteral("TestBystander");
 
 Display* display()
 {
@@ -114,51 +107,12 @@ std::pair<QSize, QSize> sizeHints(Window window)
     return { min, max };
 }
 
-// Some work typed into the window's first text field, to see it is still there.
-QWidget* typeWork(Form* form)
-{
-    for (QWidget* field : form->findChildren<QWidget*>()) {
-        if (!field->isVisibleTo(form) || !field->isEnabled())
-            continue;
-        if (auto* line = qobject_cast<QLineEdit*>(field); line && !line->isReadOnly()) {
-            line->setText(QStringLiteral("KSEA"));
-            return line;
-        }
-        if (auto* text = qobject_cast<QPlainTextEdit*>(field); text && !text->isReadOnly()) {
-            text->setPlainText(QStringLiteral("KSEA"));
-            return text;
-        }
-    }
-    return nullptr;
-}
-
-QString workIn(const QWidget* field)
-{
-    if (const auto* line = qobject_cast<const QLineEdit*>(field))
-        return line->text();
-    return qobject_cast<const QPlainTextEdit*>(field)->toPlainText();
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(OnClose)
 
 class TestDesktopX11 : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> m_folder;
-    bool m_programEnded = false;
-
-    Form* showWindow(const char* name)
-    {
-        if (!Forms::isRegistered(kBystander))
-            Forms::registerForm(kBystander, [] { return new Form(kBystander); });
-        Forms::load(kBystander);
-        Form* form = Forms::show(QString::fromLatin1(name));
-        if (form && QTest::qWaitForWindowExposed(form))
-            return form;
-        return nullptr;
-    }
+    std::unique_ptr<WindowCloseCase> m_case;
 
 private slots:
     void initTestCase()
@@ -167,91 +121,35 @@ private slots:
             QSKIP("no window manager manages this display (the X test run starts openbox)");
         registerProgramForms();
     }
+    void init() { m_case = std::make_unique<WindowCloseCase>(); }
+    void cleanup() { m_case.reset(); }
 
-    void init()
-    {
-        m_folder = std::make_unique<ProgramFolder>();
-        // The creator and the visualizer leave at once without an airport list.
-        creatorfixture::writeLists(*m_folder);
-        m_programEnded = false;
-        Forms::setOnLastFormGone([this] { m_programEnded = true; });
-        resetModuleVars();
-    }
-
-    void cleanup()
-    {
-        Forms::setOnLastFormGone([] {});
-        Forms::unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_folder.reset();
-    }
-
-    void windowManagersClose_data()
-    {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<OnClose>("onClose");
-        namespace W = WindowNames;
-        QTest::newRow("main window: ends the program") << QString(W::frmSG) << OnClose::EndsProgram;
-        QTest::newRow("set-up window: ends the program") << QString(W::FrmSetup) << OnClose::EndsProgram;
-        QTest::newRow("docs: closes them") << QString(W::frmBrowser) << OnClose::ClosesWindow;
-        QTest::newRow("filed-plan info: closes it") << QString(W::frmInfoView) << OnClose::ClosesWindow;
-        QTest::newRow("plan creator: refused") << QString(W::FrmNewPlan) << OnClose::Refused;
-        QTest::newRow("text editor: refused") << QString(W::frmEditor) << OnClose::Refused;
-        QTest::newRow("merger: refused") << QString(W::FrmMerge) << OnClose::Refused;
-        QTest::newRow("aircraft finder: refused") << QString(W::FrmFinder) << OnClose::Refused;
-        QTest::newRow("visualizer: refused") << QString(W::frmMap1) << OnClose::Refused;
-        QTest::newRow("airport information: refused") << QString(W::frmICAO) << OnClose::Refused;
-        QTest::newRow("borderless dialog: refused") << QString(W::FrmNewInput) << OnClose::Refused;
-        QTest::newRow("notice: refused") << QString(W::FrmMsgBox2) << OnClose::Refused;
-    }
+    void windowManagersClose_data() { addWindowCloseRows(); }
 
     void windowManagersClose()
     {
         QFETCH(QString, window);
         QFETCH(OnClose, onClose);
-        Form* form = showWindow(qPrintable(window));
-        QVERIFY2(form, qPrintable(window));
-        QPointer<Form> guard(form);
-        QWidget* work = onClose == OnClose::Refused ? typeWork(form) : nullptr;
+        WindowCloseCase& row = *m_case;
+        Form* form = row.show(window, onClose);
+        QVERIFY2(form && QTest::qWaitForWindowExposed(form), qPrintable(window));
         // The window's own start (timers, loading stages) has settled and left it standing.
         QTest::qWait(300);
-        QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(),
-            qPrintable(QStringLiteral("it went by itself; loaded: ") + [] {
-                QStringList names;
-                for (Form* f : Forms::all())
-                    names << f->formName();
-                return names.join(QLatin1Char(' '));
-            }()));
+        row.verifyStanding("it went by itself");
+        if (QTest::currentTestFailed())
+            return;
 
         sendDeleteWindow(Window(form->winId()));
         QTest::qWait(300);
-
-        switch (onClose) {
-        case OnClose::Refused:
-            QVERIFY2(guard && Forms::loaded(window) == form && form->isVisible(), "the close was not refused");
-            QVERIFY(Forms::isLoaded(kBystander));
-            QVERIFY(!m_programEnded);
-            if (work)
-                QCOMPARE(workIn(work), QStringLiteral("KSEA"));
-            // The window manager's own close (Alt+F4, its menu) changes nothing either.
-            askWindowManager(Window(form->winId()), "_NET_CLOSE_WINDOW", { CurrentTime, 2, 0, 0, 0 });
-            QTest::qWait(300);
-            QVERIFY(guard && Forms::loaded(window) == form && form->isVisible());
-            QVERIFY(!m_programEnded);
-            // The program's own unload still closes it.
-            QVERIFY(Forms::unload(window));
-            QVERIFY(!Forms::isLoaded(window));
-            break;
-        case OnClose::ClosesWindow:
-            QTRY_VERIFY(!Forms::isLoaded(window));
-            QVERIFY(Forms::isLoaded(kBystander));
-            QVERIFY(!m_programEnded);
-            break;
-        case OnClose::EndsProgram:
-            QTRY_VERIFY(Forms::all().isEmpty());
-            QTRY_VERIFY(m_programEnded);
-            break;
-        }
+        row.verifyAfterClose();
+        if (onClose != OnClose::Refused || QTest::currentTestFailed())
+            return;
+        // The window manager's own close (Alt+F4, its menu) changes nothing either.
+        askWindowManager(Window(form->winId()), "_NET_CLOSE_WINDOW", { CurrentTime, 2, 0, 0, 0 });
+        QTest::qWait(300);
+        row.verifyStanding("the window manager's close was not refused");
+        if (!QTest::currentTestFailed())
+            row.verifyUnloadCloses();
     }
 
     void windowManagersResize_data()
@@ -269,8 +167,8 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, fixed);
-        Form* form = showWindow(qPrintable(window));
-        QVERIFY2(form, qPrintable(window));
+        Form* form = m_case->show(window);
+        QVERIFY2(form && QTest::qWaitForWindowExposed(form), qPrintable(window));
         const Window id = Window(form->winId());
         const QSize designed = form->size();
 

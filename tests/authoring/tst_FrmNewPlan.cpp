@@ -1,19 +1,17 @@
 // The plan creator window: its loading stages and failures, the leg panels, Make New Plan and
 // leaving it, driven through its handlers and controls.
 
-#include "authoring/AuthoringForms.h"
 #include "authoring/creator/FrmLeavePlan.h"
 #include "authoring/creator/FrmNewPlan.h"
-#include "frame/windows/FrameForms.h"
 #include "frame/windows/FrmMsgBox2.h"
 #include "frame/kit/ModuleVars.h"
 #include "frame/kit/VbColour.h"
 #include "frame/kit/button.h"
 #include "mapview/database/ZipArchive.h"
-#include "traffic/TrafficForms.h"
 #include "traffic/window/frmSG.h"
 
 #include "authoring/creator/CreatorFixture.h"
+#include "support/AuthoringWindows.h"
 #include "support/ProgramFolder.h"
 #include "support/Notices.h"
 
@@ -79,9 +77,7 @@ private slots:
     void initTestCase()
     {
         Forms::setOnLastFormGone([] {});
-        registerFrameForms();
-        registerTrafficForms();
-        registerAuthoringForms();
+        registerFrameTrafficAndAuthoringForms();
     }
     void init()
     {

@@ -4,6 +4,7 @@
 
 #include "frame/kit/CWaitCursor.h"
 #include "frame/util/FileUtils.h"
+#include "platform/FileList.h"
 #include "support/CurrentFolder.h"
 #include "support/FileBytes.h"
 
@@ -19,15 +20,12 @@ private slots:
     void pathExists_data();
     void pathExists();
     void readTextFile();
-    void writeTextFile_data();
-    void writeTextFile();
     void countFiles_data();
     void countFiles();
     void waitCursorComesBack();
 
 private:
     void put(const QString& name, const QByteArray& bytes);
-    QByteArray contentOf(const QString& name) const;
 
     std::unique_ptr<TemporaryCurrentFolder> m_dir;
 };
@@ -51,11 +49,6 @@ void TestFileUtils::cleanup()
 void TestFileUtils::put(const QString& name, const QByteArray& bytes)
 {
     QVERIFY(testsupport::writeBytes(name, bytes));
-}
-
-QByteArray TestFileUtils::contentOf(const QString& name) const
-{
-    return testsupport::readBytes(name);
 }
 
 void TestFileUtils::pathExists_data()
@@ -98,32 +91,6 @@ void TestFileUtils::readTextFile()
     QCOMPARE(text, QString("kept"));
 }
 
-void TestFileUtils::writeTextFile_data()
-{
-    QTest::addColumn<QByteArray>("before"); // empty: no file
-    QTest::addColumn<bool>("failIfExists");
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QByteArray>("after");
-    QTest::newRow("new file") << QByteArray() << false << true << QByteArray("short");
-    QTest::newRow("new file, flag set") << QByteArray() << true << true << QByteArray("short");
-    QTest::newRow("longer file cut to the text")
-        << QByteArray("a much longer old content") << false << true << QByteArray("short");
-    QTest::newRow("flag keeps existing file") << QByteArray("old") << true << false << QByteArray("old");
-}
-
-void TestFileUtils::writeTextFile()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(bool, failIfExists);
-    QFETCH(bool, written);
-    QFETCH(QByteArray, after);
-    if (!before.isEmpty())
-        put("out.txt", before);
-    QCOMPARE(WriteTextFile("out.txt", "short", failIfExists), written);
-    QCOMPARE(contentOf("out.txt"), after);
-    QCOMPARE(QDir().entryList({ "out.txt*" }, QDir::Files | QDir::Hidden), QStringList { "out.txt" });
-}
-
 void TestFileUtils::countFiles_data()
 {
     QTest::addColumn<QString>("folder");
@@ -139,7 +106,7 @@ void TestFileUtils::countFiles()
 {
     QFETCH(QString, folder);
     QFETCH(int, count);
-    QCOMPARE(CountFiles(folder), count);
+    QCOMPARE(platform::countFiles(folder), count);
 }
 
 void TestFileUtils::waitCursorComesBack()

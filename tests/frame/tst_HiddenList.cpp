@@ -117,9 +117,8 @@ void TestHiddenList::filingParts()
 {
     const QString entry = HiddenList::filingEntry(QStringLiteral("Air"), QStringLiteral("KLAX.bgl"));
     QCOMPARE(entry, QStringLiteral("Air,KLAX.bgl"));
-    QCOMPARE(HiddenList::filingGroup(entry), QStringLiteral("Air"));
+    QVERIFY(HiddenList::names(entry, QStringLiteral("Air"), HiddenList::Naming::FilingGroup));
     QCOMPARE(HiddenList::filingFile(entry), QStringLiteral("KLAX.bgl"));
-    QCOMPARE(HiddenList::filingGroup(QStringLiteral("nocomma")), QString());
     QCOMPARE(HiddenList::filingFile(QStringLiteral("nocomma")), QString());
 }
 

@@ -180,8 +180,6 @@ private slots:
         QCOMPARE(question->Label2->font(), tahoma(9.75, false, true));
         QCOMPARE(question->Label2->palette().color(QPalette::WindowText), vbColour(0x404040));
         QCOMPARE(question->noAnswerValue(), kAnswerNo);
-        QCOMPARE(question->answerButtons(), QList<QPushButton*>({ question->Command1, question->Command2 }));
-        QCOMPARE(question->valueOf(question->Command2), kAnswerNo);
     }
 
     void anUnknownQuestionAnswersNo()

@@ -147,18 +147,19 @@ void TestSettings::readsLinesAsWritten()
     QVERIFY2(writeSettingsLines(lines, &error), qPrintable(error));
     QCOMPARE(contentOf(kSettingsFile).left(19), QByteArray("Internal Editor\r\nC:"));
     QVERIFY(contentOf(kSettingsFile).endsWith("\r\n1\r\nTrue\r\n"));
-    QStringList read;
-    QVERIFY(readSettingsLines(read));
-    QCOMPARE(read, lines);
+    SettingsRecord read;
+    QCOMPARE(readSettings(read), SettingsRead::Read);
+    QCOMPARE(read.lines(), lines);
 }
 
 void TestSettings::readFailsWithoutFile()
 {
-    QStringList lines { "untouched" };
-    QVERIFY(!readSettingsLines(lines));
-    QCOMPARE(lines, QStringList { "untouched" });
+    SettingsRecord record;
+    record.editor = QStringLiteral("untouched");
+    QCOMPARE(readSettings(record), SettingsRead::Missing);
+    QCOMPARE(record, SettingsRecord());
     QDir().mkdir(kSettingsFile);
-    QVERIFY(!readSettingsLines(lines));
+    QCOMPARE(readSettings(record), SettingsRead::Missing);
 }
 
 void TestSettings::writeFailureKeepsOldFile()
@@ -224,9 +225,9 @@ void TestSettings::conversion()
     QString error;
     QCOMPARE(convertLegacySettings(&error), converted);
     if (converted) {
-        QStringList lines;
-        QVERIFY(readSettingsLines(lines));
-        QCOMPARE(lines, expected);
+        SettingsRecord record;
+        QCOMPARE(readSettings(record), SettingsRead::Read);
+        QCOMPARE(record.lines(), expected);
         for (const QString& name : present)
             QVERIFY2(!QFile::exists(name), qPrintable(name));
     } else {

@@ -1,11 +1,12 @@
 // The pages of the docs as they are shipped: every page there, every link and picture of every
-// page found inside the docs folder, and every page a Docs command opens one of the pages.
+// page found inside the docs folder, and the opener taking nothing but one of the pages.
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <type_traits>
 
 #include "frame/windows/Docs.h"
 #include "support/FileBytes.h"
@@ -45,18 +46,20 @@ private slots:
     void everyPageThere();
     void linksAndPicturesResolve_data();
     void linksAndPicturesResolve();
-    void docsCommandsOpenShippedPages();
+    void theOpenerTakesOnlyAPage();
 };
 
 void TestDocs::everyPageThere()
 {
-    for (const char* page : DocsPages::all)
-        QVERIFY2(QFileInfo(docsDir() + QLatin1Char('/') + QLatin1String(page)).isFile(), page);
+    // Letter case exact, as in the links.
+    const QStringList shipped = htmlFiles();
+    for (const DocsPageName& page : DocsPages::all)
+        QVERIFY2(shipped.contains(page.fileName()), page.file());
     for (const DocsEntry& entry : docsEntries)
         QVERIFY2(DocsPages::all.end()
                 != std::find_if(DocsPages::all.begin(), DocsPages::all.end(),
-                    [&](const char* page) { return qstrcmp(page, entry.page) == 0; }),
-            entry.page);
+                    [&](const DocsPageName& page) { return qstrcmp(page.file(), entry.page.file()) == 0; }),
+            entry.page.file());
 }
 
 void TestDocs::linksAndPicturesResolve_data()
@@ -96,40 +99,13 @@ void TestDocs::linksAndPicturesResolve()
     QVERIFY2(count > 0, "a page with no link back to the others");
 }
 
-void TestDocs::docsCommandsOpenShippedPages()
+void TestDocs::theOpenerTakesOnlyAPage()
 {
-    // Every call of the one opener and every page set by hand, in every source file.
-    static const QRegularExpression call(QStringLiteral("(?:\\bopenDocs\\s*\\(|\\bDocsPage\\s*=)\\s*([^;]*);"));
-    static const QRegularExpression literal(QStringLiteral("\"([^\"]+\\.html)\""));
-    static const QRegularExpression constant(QStringLiteral("DocsPages::(\\w+)"));
-    QHash<QString, QString> constants;
-    const QString header = readAll(QStringLiteral(QUENLO_SOURCE_DIR "/src/frame/windows/Docs.h"));
-    static const QRegularExpression definition(QStringLiteral("inline constexpr char (\\w+)\\[\\] = \"([^\"]+)\""));
-    for (const QRegularExpressionMatch& m : definition.globalMatch(header))
-        constants.insert(m.captured(1), m.captured(2));
-    QCOMPARE(constants.size(), int(DocsPages::all.size()));
-
-    const QStringList shipped = htmlFiles();
-    int openers = 0;
-    QDirIterator it(QStringLiteral(QUENLO_SOURCE_DIR "/src"), { QStringLiteral("*.cpp") }, QDir::Files,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        for (const QRegularExpressionMatch& m : call.globalMatch(readAll(source))) {
-            const QString argument = m.captured(1);
-            QString page;
-            if (const QRegularExpressionMatch l = literal.match(argument); l.hasMatch())
-                page = l.captured(1);
-            else if (const QRegularExpressionMatch c = constant.match(argument); c.hasMatch())
-                page = constants.value(c.captured(1));
-            else
-                continue; // the opener itself, passing its argument on
-            ++openers;
-            QVERIFY2(shipped.contains(page),
-                qPrintable(QFileInfo(source).fileName() + QStringLiteral(" opens a page not shipped: ") + argument));
-        }
-    }
-    QVERIFY2(openers >= 4, "the Docs commands were not found in the sources");
+    // A Docs command names one of the pages above, never a file name of its own.
+    static_assert(!std::is_invocable_v<decltype(openDocs), QString>);
+    static_assert(!std::is_invocable_v<decltype(openDocs), const char*>);
+    static_assert(!std::is_constructible_v<DocsPageName, const char*>);
+    static_assert(std::is_invocable_v<decltype(openDocs), DocsPageName>);
 }
 
 QTEST_MAIN(TestDocs)

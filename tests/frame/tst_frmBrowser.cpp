@@ -26,6 +26,7 @@
 #include "support/FileBytes.h"
 #include "support/StandInForm.h"
 #include "support/CurrentFolder.h"
+#include "support/DocsPageOf.h"
 #include "support/ProgramState.h"
 
 using testsupport::writeBytes;
@@ -92,9 +93,9 @@ void TestBrowser::init()
     m_messages.clear();
 
     // Every page names itself and links to the next; pictures in images/, one file outside docs.
-    for (const char* page : DocsPages::all)
-        QVERIFY(writeBytes(docs(QString::fromLatin1(page)),
-            QByteArray("<html><body><h1>") + page + "</h1><p><a href=\"tour.html\">Tour</a></p>"
+    for (const DocsPageName& page : DocsPages::all)
+        QVERIFY(writeBytes(docs(page.fileName()),
+            QByteArray("<html><body><h1>") + page.file() + "</h1><p><a href=\"tour.html\">Tour</a></p>"
                 + "<p><a name=\"end\">end</a></p></body></html>"));
     QVERIFY(writeBytes(docs(QStringLiteral("images/shot.png")), kPng));
     QVERIFY(writeBytes(m_dir->path() + QStringLiteral("/outside.html"), "<p>outside</p>"));
@@ -148,7 +149,9 @@ void TestBrowser::openers()
 {
     QFETCH(QString, page);
     QFETCH(QString, disabled);
-    openDocs(page);
+    const std::optional<DocsPageName> opened = docsPageOf(page);
+    QVERIFY(opened);
+    openDocs(*opened);
     QCOMPARE(DocsPage, page);
     QVERIFY(browser());
     QVERIFY(browser()->isVisible());
@@ -159,7 +162,7 @@ void TestBrowser::openers()
 
 void TestBrowser::setupDocsOverAnotherPage()
 {
-    openDocs(QString::fromLatin1(DocsPages::tour));
+    openDocs(DocsPages::tour);
     const QPointer<frmBrowser> first = browser();
     FrmSetup* setup = Forms::ref<FrmSetup>();
     QVERIFY(setup);
@@ -173,7 +176,7 @@ void TestBrowser::setupDocsOverAnotherPage()
 
 void TestBrowser::pageEntryShowsItsPage()
 {
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     for (const DocsEntry& entry : docsEntries) {
         QAction* action = browser()->entry(entry.name);
         QVERIFY(action);
@@ -181,7 +184,7 @@ void TestBrowser::pageEntryShowsItsPage()
         if (!action->isEnabled())
             continue; // the page already shown
         action->trigger();
-        QCOMPARE(browser()->WebBrowser1->page(), QString::fromLatin1(entry.page));
+        QCOMPARE(browser()->WebBrowser1->page(), entry.page.fileName());
         QCOMPARE(disabledEntries(), QStringList { QString::fromLatin1(entry.name) });
     }
     QCOMPARE(browser()->mnuDocs->title(), QStringLiteral("Avaliable &Documents"));
@@ -202,7 +205,9 @@ void TestBrowser::missingPage_data()
 void TestBrowser::missingPage()
 {
     QFETCH(QString, page);
-    openDocs(page);
+    // The window loaded on a page name it cannot show.
+    DocsPage = page;
+    Forms::show(QString::fromLatin1(WindowNames::frmBrowser));
     QCOMPARE(browser()->WebBrowser1->toPlainText(), QStringLiteral("page not found: ") + page);
     QCOMPARE(browser()->WebBrowser1->page(), QString());
     QVERIFY(disabledEntries().isEmpty());
@@ -210,7 +215,7 @@ void TestBrowser::missingPage()
 
 void TestBrowser::rightClickShowsOnlyPrint()
 {
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     QWidget* viewport = browser()->WebBrowser1->viewport();
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), viewport->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(viewport, &click);
@@ -255,7 +260,7 @@ void TestBrowser::printing()
             return answer != 0;
         },
         [this](const QString& text, QWidget*) { m_messages << text; } });
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     browser()->mnuPrint->trigger();
 
     QCOMPARE(dialogShown, asked);
@@ -297,7 +302,7 @@ void TestBrowser::links()
     QFETCH(QString, link);
     QFETCH(QString, page);
     QFETCH(QString, text);
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     emit browser()->WebBrowser1->anchorClicked(QUrl(link));
     QCOMPARE(browser()->WebBrowser1->page(), page);
     QVERIFY2(browser()->WebBrowser1->toPlainText().startsWith(text), qPrintable(browser()->WebBrowser1->toPlainText()));
@@ -330,7 +335,7 @@ void TestBrowser::resources()
 {
     QFETCH(QString, name);
     QFETCH(bool, loads);
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     QUrl url(name);
     if (name.startsWith(QLatin1String("@docs/")))
         url = QUrl::fromLocalFile(docs(name.mid(6)));
@@ -377,7 +382,7 @@ void TestBrowser::picturesOnAPage()
     src.replace(QLatin1Char('@'), m_dir->path());
     QVERIFY(writeBytes(docs(QStringLiteral("pictures.html")),
         "<html><body><p><img src=\"" + src.toUtf8() + "\" width=\"40\" height=\"40\"></p></body></html>"));
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     browser()->WebBrowser1->showPage(QStringLiteral("pictures.html"));
     QCOMPARE(browser()->WebBrowser1->page(), QStringLiteral("pictures.html"));
 
@@ -402,7 +407,7 @@ void TestBrowser::picturesOnAPage()
 
 void TestBrowser::sizeAndPlace()
 {
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     frmBrowser* docsWindow = browser();
     QCOMPARE(docsWindow->windowTitle(), QStringLiteral("quenlo docs"));
     QCOMPARE(docsWindow->size(), QSize(twipsToPixels(11355), twipsToPixels(5550)));
@@ -415,7 +420,7 @@ void TestBrowser::sizeAndPlace()
 
 void TestBrowser::closeDocs()
 {
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
     browser()->mnuClose->trigger();
     flushPendingDeletes();
     QVERIFY(!Forms::isLoaded(QString::fromLatin1(WindowNames::frmBrowser)));
@@ -464,7 +469,9 @@ void TestBrowser::shippedPageFitsItsWindow()
         QVERIFY(QFile::copy(from, to));
     }
 
-    openDocs(page);
+    const std::optional<DocsPageName> opened = docsPageOf(page);
+    QVERIFY(opened);
+    openDocs(*opened);
     DocsView* view = browser()->WebBrowser1;
     QCOMPARE(view->page(), page);
     QVERIFY2(view->toPlainText().contains(names), qPrintable(page));

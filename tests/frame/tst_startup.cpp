@@ -303,9 +303,9 @@ void TestStartup::legacyFilesConvertedOnce()
     FrmSplash* splash = Forms::ref<FrmSplash>();
     splash->Timer2_Timer();
     QVERIFY(Forms::isLoaded("frmSG"));
-    QStringList lines;
-    QVERIFY(readSettingsLines(lines));
-    QCOMPARE(lines.size(), 7);
+    SettingsRecord record;
+    QCOMPARE(readSettings(record), SettingsRead::Read);
+    QCOMPARE(record.linesRead, 7);
     for (const QString& name : legacySettingsFiles())
         QVERIFY(!QFile::exists(name));
 }

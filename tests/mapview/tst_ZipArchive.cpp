@@ -1,5 +1,5 @@
-// The archive of the airport database: what the archiver writes, what the extractor takes out,
-// and the archives it refuses.
+// The archive of the airport database: what the archiver writes, what the extractor reads out of
+// it, and the archives it refuses.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +52,7 @@ class TestZipArchive : public QObject {
 private slots:
     void roundTrip()
     {
-        QTemporaryDir program, target;
+        QTemporaryDir program;
         const QByteArray bytes = sampleIndex();
         QVERIFY(writeBytes(program.filePath(QStringLiteral("o.oco")), bytes));
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
@@ -69,22 +69,22 @@ private slots:
         QCOMPARE(QByteArray(zip_get_name(zip, 0, 0)), QByteArray("o.oco"));
         zip_discard(zip);
 
-        QVERIFY2(ZipExtractor::extract(archive, target.path(), QStringLiteral("o.oco"), &error), qPrintable(error));
-        QCOMPARE(readBytes(target.filePath(QStringLiteral("o.oco"))), bytes);
-        QCOMPARE(entries(target.path()), QStringList { QStringLiteral("o.oco") });
+        QByteArray member;
+        QVERIFY2(ZipExtractor::read(archive, QStringLiteral("o.oco"), member, &error), qPrintable(error));
+        QCOMPARE(member, bytes);
         QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("o.oco") }));
     }
 
     void theMemberTakesItsBareNameWhateverTheSource()
     {
-        QTemporaryDir program, target;
+        QTemporaryDir program;
         QVERIFY(QDir(program.path()).mkpath(QStringLiteral("deep/er")));
         const QString source = program.filePath(QStringLiteral("deep/er/AirportIndex"));
         QVERIFY(writeBytes(source, "Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
         QVERIFY(ZipArchiver::write(program.filePath(QStringLiteral("QL.ql")), source));
-        QVERIFY(ZipExtractor::extract(program.filePath(QStringLiteral("QL.ql")), target.path()));
-        QCOMPARE(
-            readBytes(target.filePath(QStringLiteral("o.oco"))), QByteArray("Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
+        QByteArray member;
+        QVERIFY(ZipExtractor::read(program.filePath(QStringLiteral("QL.ql")), QStringLiteral("o.oco"), member));
+        QCOMPARE(member, QByteArray("Spain|Madrid|Madrid|Barajas|LEMD|\r\n"));
     }
 
     void refusals_data()
@@ -106,9 +106,7 @@ private slots:
     void refusals()
     {
         QFETCH(QString, kind);
-        QTemporaryDir program, outer;
-        const QString target = outer.filePath(QStringLiteral("target"));
-        QVERIFY(QDir().mkpath(target));
+        QTemporaryDir program;
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         const QByteArray bytes = sampleIndex();
         if (kind == QLatin1String("text")) {
@@ -137,11 +135,9 @@ private slots:
                 makeZip(archive, { { "other.txt", "not it" } });
         }
         QString error;
-        QVERIFY(!ZipExtractor::extract(archive, target, QStringLiteral("o.oco"), &error));
+        QByteArray member;
+        QVERIFY(!ZipExtractor::read(archive, QStringLiteral("o.oco"), member, &error));
         QVERIFY(!error.isEmpty());
-        // Nothing written, inside the target or beside it.
-        QVERIFY(entries(target).isEmpty());
-        QCOMPARE(entries(outer.path()), QStringList { QStringLiteral("target") });
     }
 
     // The airport information utility archives what the drive search found under the index's
@@ -159,14 +155,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("QL.ql"))));
     }
 
-    void onlyTheMemberIsWritten()
+    void onlyTheMemberOfThatNameIsRead()
     {
-        QTemporaryDir program, target;
+        QTemporaryDir program;
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         makeZip(archive, { { "readme.txt", "x" }, { "sub/o.oco", "y" }, { "o.oco", "the one" } });
-        QVERIFY(ZipExtractor::extract(archive, target.path()));
-        QCOMPARE(entries(target.path()), QStringList { QStringLiteral("o.oco") });
-        QCOMPARE(readBytes(target.filePath(QStringLiteral("o.oco"))), QByteArray("the one"));
+        QByteArray member;
+        QVERIFY(ZipExtractor::read(archive, QStringLiteral("o.oco"), member));
+        QCOMPARE(member, QByteArray("the one"));
     }
 
     void aFailedWriteKeepsTheOldArchive_data()
@@ -215,15 +211,16 @@ private slots:
 
     void aNewArchiveReplacesTheOld()
     {
-        QTemporaryDir program, target;
+        QTemporaryDir program;
         const QString archive = program.filePath(QStringLiteral("QL.ql"));
         const QString source = program.filePath(QStringLiteral("src"));
         QVERIFY(writeBytes(source, "first"));
         QVERIFY(ZipArchiver::write(archive, source));
         QVERIFY(writeBytes(source, "second"));
         QVERIFY(ZipArchiver::write(archive, source));
-        QVERIFY(ZipExtractor::extract(archive, target.path()));
-        QCOMPARE(readBytes(target.filePath(QStringLiteral("o.oco"))), QByteArray("second"));
+        QByteArray member;
+        QVERIFY(ZipExtractor::read(archive, QStringLiteral("o.oco"), member));
+        QCOMPARE(member, QByteArray("second"));
         QCOMPARE(entries(program.path()), (QStringList { QStringLiteral("QL.ql"), QStringLiteral("src") }));
     }
 };

@@ -2,7 +2,6 @@
 // keeps the rules the database readers rely on.
 #include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "mapview/database/AirportDatabase.h"
@@ -27,10 +26,8 @@ private slots:
         QVERIFY(platform::readBytes(demoFile("AirportIndex"), index));
         QVERIFY(index.size() > 700000);
         QVERIFY(index.endsWith("\r\n"));
-        QTemporaryDir target;
-        QVERIFY(ZipExtractor::extract(demoFile("QL.ql"), target.path()));
         QByteArray member;
-        QVERIFY(platform::readBytes(target.filePath(QStringLiteral("o.oco")), member));
+        QVERIFY(ZipExtractor::read(demoFile("QL.ql"), QStringLiteral("o.oco"), member));
         QCOMPARE(member, index);
         QString error;
         QVERIFY2(m_db.loadArchive(demoFile("QL.ql"), &error), qPrintable(error));

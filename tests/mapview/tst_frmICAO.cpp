@@ -39,10 +39,10 @@ QByteArray bigIndex()
 
 QByteArray unpacked(const QString& archive)
 {
-    QTemporaryDir target;
-    if (!ZipExtractor::extract(archive, target.path()))
+    QByteArray member;
+    if (!ZipExtractor::read(archive, QStringLiteral("o.oco"), member))
         return QByteArray();
-    return testsupport::readBytes(target.filePath(QStringLiteral("o.oco")));
+    return member;
 }
 
 } // namespace

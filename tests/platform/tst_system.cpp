@@ -182,16 +182,17 @@ private slots:
     void singleInstance()
     {
         const QString name = "quenlo-test-" + QString::number(QCoreApplication::applicationPid());
-        QVERIFY(acquireSingleInstance(name));
-        QVERIFY(acquireSingleInstance(name)); // this process holds it already
+        QCOMPARE(acquireSingleInstanceLock(singleInstanceLockPath(name)), SingleInstance::Acquired);
+        // This process holds it already.
+        QCOMPARE(acquireSingleInstanceLock(singleInstanceLockPath(name)), SingleInstance::Acquired);
 
         // Another running copy holds its lock: this one must not start.
         const QString other = name + "-other";
         QLockFile held(singleInstanceLockPath(other));
         QVERIFY(held.tryLock(0));
-        QVERIFY(!acquireSingleInstance(other));
+        QCOMPARE(acquireSingleInstanceLock(singleInstanceLockPath(other)), SingleInstance::HeldByAnotherCopy);
         held.unlock();
-        QVERIFY(acquireSingleInstance(other));
+        QCOMPARE(acquireSingleInstanceLock(singleInstanceLockPath(other)), SingleInstance::Acquired);
     }
 
     void singleInstanceTakesOverLockOfDeadCopy()
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.write(QByteArray::number(deadPid) + "\nquenlo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         lock.close();
-        QVERIFY(acquireSingleInstance(name));
+        QCOMPARE(acquireSingleInstanceLock(path), SingleInstance::Acquired);
     }
 
     void lockNameCannotLeaveTheTempFolder()

@@ -61,6 +61,17 @@ public:
         return lines;
     }
     void writeSettings(const QStringList& lines) const { writeLines(QStringLiteral("QL_Settings.cfg"), lines); }
+    // The settings of this folder with an outside editor: `editor`, or else an empty editor.exe
+    // made in the folder (for runs whose start the fake launcher takes). Returns its path.
+    QString useOutsideEditor(const QString& editor = QString()) const
+    {
+        QStringList lines = settingsLines();
+        lines[0] = editor.isEmpty() ? path(QStringLiteral("editor.exe")) : editor;
+        writeSettings(lines);
+        if (editor.isEmpty())
+            write(QStringLiteral("editor.exe"), QByteArray());
+        return lines[0];
+    }
     void writeGroups(const QStringList& groups) const { writeLines(QStringLiteral("QL_Mygroups.cfg"), groups); }
 
     // Writes a file under the program folder (folders made as needed).

@@ -61,8 +61,6 @@ private slots:
     void deleteFiledPlan();
 
     void dateHasAFourDigitYear();
-    void filedGroupOfAFileName_data();
-    void filedGroupOfAFileName();
     void filingTouchesOnlyTheGroupsOwnEntry();
     void filesForTheListedGroup_data();
     void filesForTheListedGroup();
@@ -308,35 +306,6 @@ void TestFiling::dateHasAFourDigitYear()
     QVERIFY2(american.endsWith(QLatin1String("PM")), qPrintable(american));
     const QString here = generalDateTime(when);
     QVERIFY2(here.contains(QLatin1String("2024")) && here.contains(QLatin1String("05:07")), qPrintable(here));
-}
-
-void TestFiling::filedGroupOfAFileName_data()
-{
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("group");
-    QTest::newRow("filed plan") << "QuenloAirline1.bgl"
-                                << "Airline1";
-    QTest::newRow("capital extension") << "QuenloAlpha.BGL"
-                                       << "Alpha";
-    QTest::newRow("blank in the group") << "QuenloMy Group.bgl"
-                                        << "My Group";
-    QTest::newRow("extension inside") << "Quenlo.bglX.bgl"
-                                      << ".bglX";
-    QTest::newRow("other prefix case") << "quenloAlpha.bgl"
-                                       << "";
-    QTest::newRow("not a filed plan") << "demcat19.bgl"
-                                      << "";
-    QTest::newRow("something after .bgl") << "QuenloAlpha.bgl.XXXXXX"
-                                          << "";
-    QTest::newRow("no group") << "Quenlo.bgl"
-                              << "";
-}
-
-void TestFiling::filedGroupOfAFileName()
-{
-    QFETCH(QString, fileName);
-    QFETCH(QString, group);
-    QCOMPARE(filedGroupOf(fileName), group);
 }
 
 void TestFiling::filingTouchesOnlyTheGroupsOwnEntry()

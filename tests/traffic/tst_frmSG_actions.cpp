@@ -595,10 +595,7 @@ void TestMainActions::commandsWhileAnOutsideProgramRuns()
     QFETCH(QString, window);
     m_folder->addPlan(QStringLiteral("KLAX.txt"));
     m_folder->addPlan(QStringLiteral("KSFO.txt"));
-    QStringList lines = m_folder->settingsLines();
-    lines[0] = m_folder->path(QStringLiteral("editor.exe"));
-    m_folder->writeSettings(lines);
-    QFile(lines[0]).open(QIODevice::WriteOnly);
+    m_folder->useOutsideEditor();
 
     platform::FakeLauncher launcher;
     platform::FakeWindowSystem windows;
@@ -640,10 +637,7 @@ void TestMainActions::editOutcomeSurvivesAReloadMeanwhile()
 {
     // A command run while the editor is open reloads the main window; the edit still counts.
     m_folder->addPlan(QStringLiteral("KLAX.txt"));
-    QStringList lines = m_folder->settingsLines();
-    lines[0] = m_folder->path(QStringLiteral("editor.exe"));
-    m_folder->writeSettings(lines);
-    QFile(lines[0]).open(QIODevice::WriteOnly);
+    m_folder->useOutsideEditor();
 
     platform::FakeLauncher launcher;
     platform::FakeWindowSystem windows;

@@ -14,9 +14,7 @@ const QString kEditor = QStringLiteral(QUENLO_FIXTURES_DIR "/editor_standin");
 
 void useEditor(const ProgramFolder& folder, const QString& editor, const QByteArray& mode)
 {
-    QStringList lines = folder.settingsLines();
-    lines[0] = editor;
-    folder.writeSettings(lines);
+    folder.useOutsideEditor(editor);
     qputenv("EDITOR_STANDIN_MODE", mode);
     qputenv("EDITOR_STANDIN_LOG", folder.path(QStringLiteral("editor.log")).toLocal8Bit());
 }

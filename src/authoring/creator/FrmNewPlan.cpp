@@ -572,7 +572,7 @@ bool FrmNewPlan::Form_QueryUnload(UnloadMode mode)
 
 void FrmNewPlan::mnuDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::plan));
+    openDocs(DocsPages::plan);
 }
 
 // --- leaving ---------------------------------------------------------------------------------

@@ -346,13 +346,13 @@ void frmEditor::mnuSave_Click()
 
 void frmEditor::mnuRefDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::planref));
+    openDocs(DocsPages::planref);
 }
 
 void frmEditor::mnuDocs_Click()
 {
     // The manual's own entry ("&Manual editing plans") is disabled by the opener.
-    openDocs(QString::fromLatin1(DocsPages::manedit));
+    openDocs(DocsPages::manedit);
 }
 
 void frmEditor::mnuReturn_Click()

@@ -32,13 +32,6 @@ QStringList planFileCandidates(const QStringList& files)
     return offered;
 }
 
-QStringList planFilesOf(const QString& folder)
-{
-    if (folder.isEmpty())
-        return {};
-    return planFileCandidates(platform::listFiles(platform::nativePath(folder), QStringLiteral("*")));
-}
-
 QString dateFileName(const QDateTime& now)
 {
     const QDate date = now.date();

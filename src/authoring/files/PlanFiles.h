@@ -13,8 +13,6 @@ class HiddenList;
 // The files of the text plans folder a dialog offers, in the file list's order: every name but
 // the airport and aircraft lists (compared in upper case).
 QStringList planFileCandidates(const QStringList& files);
-// The same read from the folder itself (hidden files, our own temporary files left out).
-QStringList planFilesOf(const QString& folder);
 
 // Month, day, hour and minute, two digits each, and ".txt" ("01030905.txt" at 09:05 on 3 January).
 QString dateFileName(const QDateTime& now);

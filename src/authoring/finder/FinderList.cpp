@@ -1,16 +1,10 @@
 #include "FinderList.h"
 
-#include <QApplication>
-#include <QHash>
-#include <QFontMetrics>
 #include <QItemSelectionModel>
-#include <QScrollBar>
 #include <QSize>
 #include <QStyle>
 
-#include <algorithm>
-#include <array>
-#include <vector>
+#include "frame/kit/ListWidth.h"
 
 int FinderListModel::rowCount(const QModelIndex& parent) const
 {
@@ -57,39 +51,7 @@ void FinderList::setHorizontalExtent(int pixels)
 
 int FinderList::widestLine() const
 {
-    // Shaping thousands of lines takes long: the lines are first judged by the sum of their
-    // characters' advances, and only the widest few of those are measured exactly.
-    const QFontMetrics metrics(font());
-    std::array<int, 256> latin {};
-    latin.fill(-1);
-    QHash<char16_t, int> others;
-    std::vector<std::pair<int, int>> estimates; // estimated width, line
-    const QStringList& all = m_model.lines();
-    estimates.reserve(size_t(all.size()));
-    for (int i = 0; i < all.size(); ++i) {
-        int width = 0;
-        for (const QChar c : all.at(i)) {
-            const char16_t u = c.unicode();
-            if (u < 256) {
-                if (latin[u] < 0)
-                    latin[u] = metrics.horizontalAdvance(c);
-                width += latin[u];
-                continue;
-            }
-            auto it = others.find(u);
-            if (it == others.end())
-                it = others.insert(u, metrics.horizontalAdvance(c));
-            width += *it;
-        }
-        estimates.emplace_back(width, i);
-    }
-    const size_t measured = std::min<size_t>(estimates.size(), 32);
-    std::partial_sort(estimates.begin(), estimates.begin() + qsizetype(measured), estimates.end(),
-        [](const auto& a, const auto& b) { return a.first > b.first; });
-    int widest = 0;
-    for (size_t k = 0; k < measured; ++k)
-        widest = std::max(widest, metrics.horizontalAdvance(all.at(estimates[k].second)));
-    return widest + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return widestLineWidth(font(), m_model.lines()) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
 void FinderList::setSelected(int index, bool selected)

@@ -156,6 +156,37 @@ void FrmFinder::setProgressShown(bool shown)
         w->setVisible(shown);
 }
 
+namespace {
+
+// A walk the system ended early has missed files: said so, and no files are made from it.
+const char* const kCutShortText = "Folder search cut short by the system ... no files made";
+
+// Keeps the window painting during a run, at most every 100 ms unless forced, and tells
+// whether the window is still there to go on with.
+class RunPump {
+public:
+    explicit RunPump(FrmFinder* window)
+        : m_window(window)
+    {
+        m_sincePump.start();
+    }
+    bool alive() const { return m_window && !m_window->isUnloading(); }
+    bool operator()(bool force = false)
+    {
+        if (force || m_sincePump.elapsed() >= 100) {
+            QCoreApplication::processEvents();
+            m_sincePump.restart();
+        }
+        return alive();
+    }
+
+private:
+    QPointer<FrmFinder> m_window;
+    QElapsedTimer m_sincePump;
+};
+
+} // namespace
+
 void FrmFinder::Command1_Click()
 {
     // One run at a time; a click during a run (or during another window's wait) is dropped.
@@ -163,29 +194,54 @@ void FrmFinder::Command1_Click()
         return;
     m_running = true;
     WaitScope waiting; // a window unloaded meanwhile stays whole until the run has returned
-    QPointer<FrmFinder> self(this);
-    const auto alive = [&] { return self && !self->isUnloading(); };
-    // Keeps the window painting, at most every 100 ms.
-    QElapsedTimer runClock;
-    runClock.start();
-    QElapsedTimer sincePump;
-    sincePump.start();
-    const auto pump = [&](bool force = false) {
-        if (force || sincePump.elapsed() >= 100) {
-            QCoreApplication::processEvents();
-            sincePump.restart();
-        }
-        return alive();
-    };
+    RunPump pump(this);
 
     CmdDummy->setFocus();
-    DuplicateFound = false;
-    // What the user had typed when the run started.
-    const QString folder = finderFolder(Text1->text());
-    const qint64 start = wholeNumberPart(TxtStart->text());
-    const qint64 step = wholeNumberPart(CmbIncrement->currentText());
-    const QString speed = CruiseSpeed;
+    const TypedRun typed = typedRun();
+    clearLastRun();
+    if (!pump(true))
+        return;
 
+    // Each file is read once, as it is found; its titles serve both passes.
+    bool cutShort = false;
+    const QList<DescriptionFile> files = scanDescriptionFiles(
+        typed.folder, Text2, Check1,
+        [&](int count) {
+            LblCount->setText(QString::number(count));
+            return pump(true);
+        },
+        &cutShort);
+    if (!pump.alive())
+        return;
+    LblCount->setText(QString::number(files.size()));
+
+    if (files.isEmpty()) {
+        showNoFiles(cutShort);
+    } else {
+        showFound(files, typed, cutShort);
+        // The first file and its titles stay selected for a second.
+        waitMs(1000);
+        if (!pump.alive())
+            return;
+        List1->clearSelection();
+        LstResult2->clearSelection();
+        if (PathExists(QString::fromLatin1(kFinderScratchFile)))
+            platform::removeFile(QString::fromLatin1(kFinderScratchFile));
+    }
+    m_running = false;
+    if (m_closeAfterRun)
+        UnloadAllForms(this);
+}
+
+FrmFinder::TypedRun FrmFinder::typedRun() const
+{
+    return { finderFolder(Text1->text()), wholeNumberPart(TxtStart->text()),
+        wholeNumberPart(CmbIncrement->currentText()), CruiseSpeed };
+}
+
+void FrmFinder::clearLastRun()
+{
+    DuplicateFound = false;
     LblFini->hide();
     LblFini2->hide();
     LstResult->Clear();
@@ -205,43 +261,25 @@ void FrmFinder::Command1_Click()
     setProgressShown(true);
     Label6->hide();
     LblAircraft->hide();
-    if (!pump(true))
-        return;
+}
 
-    // Each file is read once, as it is found; its titles serve both passes.
-    bool cutShort = false;
-    const QList<DescriptionFile> files = scanDescriptionFiles(
-        folder, Text2, Check1,
-        [&](int count) {
-            LblCount->setText(QString::number(count));
-            return pump(true);
-        },
-        &cutShort);
-    if (!alive())
-        return;
-    LblCount->setText(QString::number(files.size()));
-    // A walk the system ended early has missed files: said so, and no files are made from it.
-    const QString cutShortText = QStringLiteral("Folder search cut short by the system ... no files made");
+void FrmFinder::showNoFiles(bool cutShort)
+{
+    if (cutShort)
+        showMsgBox2(QString::fromLatin1(kCutShortText));
+    setProgressShown(false);
+    LblNoFiles->show();
+    LblReady->hide();
+    Timer2.start();
+}
 
-    if (files.isEmpty()) {
-        if (cutShort)
-            showMsgBox2(cutShortText);
-        setProgressShown(false);
-        LblNoFiles->show();
-        LblReady->hide();
-        Timer2.start();
-        m_lastRunMs = runClock.elapsed();
-        m_running = false;
-        if (m_closeAfterRun)
-            UnloadAllForms(this);
-        return;
-    }
-
+void FrmFinder::showFound(const QList<DescriptionFile>& files, const TypedRun& typed, bool cutShort)
+{
     QStringList found;
     found.reserve(files.size());
     for (const DescriptionFile& file : files)
         found.append(file.path);
-    const FinderOutput out = finderOutput(files, start, step, speed, QDir::separator());
+    const FinderOutput out = finderOutput(files, typed.start, typed.step, typed.speed, QDir::separator());
     DuplicateFound = out.duplicateFound;
     List1->setLines(found);
     LstResult2->setLines(out.listLines);
@@ -268,7 +306,7 @@ void FrmFinder::Command1_Click()
         // Nothing claims the files were made; the lines are still there to be copied. The
         // results take the middle of the window, where the status labels stand, so "Ready"
         // stays hidden as it does once a successful run shows its results.
-        showMsgBox2(cutShort ? cutShortText
+        showMsgBox2(cutShort ? QString::fromLatin1(kCutShortText)
                              : QStringLiteral("Unable to write ")
                     + QString::fromLatin1(planesWritten ? kNewPlanesListFile : kNewPlanesFile));
         LblReady->setText(QStringLiteral("Ready"));
@@ -279,18 +317,6 @@ void FrmFinder::Command1_Click()
     LstResult2->setHorizontalExtent(LstResult2->widestLine());
     List1->setSelected(0, true);
     LstResult2->setSelected(0, true);
-
-    m_lastRunMs = runClock.elapsed();
-    waitMs(1000);
-    if (!alive())
-        return;
-    List1->clearSelection();
-    LstResult2->clearSelection();
-    if (PathExists(QString::fromLatin1(kFinderScratchFile)))
-        platform::removeFile(QString::fromLatin1(kFinderScratchFile));
-    m_running = false;
-    if (m_closeAfterRun)
-        UnloadAllForms(this);
 }
 
 void FrmFinder::showResults()
@@ -334,5 +360,5 @@ void FrmFinder::releaseButtonColours()
 
 void FrmFinder::mnuDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::finder));
+    openDocs(DocsPages::finder);
 }

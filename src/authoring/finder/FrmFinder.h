@@ -20,6 +20,7 @@
 
 class QAction;
 class QMenuBar;
+struct DescriptionFile;
 
 class FrmFinder : public Form {
     Q_OBJECT
@@ -40,8 +41,6 @@ public:
     void Timer2_Timer();
 
     bool running() const { return m_running; }
-    // How long the last run took, less its closing wait of 1000 ms.
-    qint64 lastRunMs() const { return m_lastRunMs; }
 
     QMenuBar* menuBar = nullptr;
     QAction* mnuDocs = nullptr;
@@ -83,6 +82,19 @@ public:
     bool DuplicateFound = false;
 
 private:
+    // What the user had typed when a run started.
+    struct TypedRun {
+        QString folder;
+        qint64 start = 0;
+        qint64 step = 0;
+        QString speed;
+    };
+    // The steps of a run (Command1_Click).
+    TypedRun typedRun() const;
+    void clearLastRun();
+    void showNoFiles(bool cutShort);
+    void showFound(const QList<DescriptionFile>& files, const TypedRun& typed, bool cutShort);
+
     void createWidgets();
     void connectWidgets();
     void releaseButtonColours();
@@ -91,5 +103,4 @@ private:
 
     bool m_running = false;
     bool m_closeAfterRun = false;
-    qint64 m_lastRunMs = 0;
 };

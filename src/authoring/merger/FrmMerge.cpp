@@ -227,7 +227,7 @@ void FrmMerge::releaseButtonColours()
 
 void FrmMerge::mnuDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::merge));
+    openDocs(DocsPages::merge);
 }
 
 void FrmMerge::Timer1_Timer()

@@ -375,7 +375,6 @@ public:
 
     // The number of loaded controls, the template included, and the highest loaded index.
     int count() const { return int(indexes().size()); }
-    int lbound() const { return 0; }
     int ubound() const
     {
         const std::vector<int> all = indexes();

@@ -38,16 +38,6 @@ QString DriveList::driveOf(const QStringList& roots, const QString& path)
     return best;
 }
 
-void DriveList::setDrive(const QString& root)
-{
-    int index = findText(root);
-    if (index < 0) {
-        addItem(root);
-        index = count() - 1;
-    }
-    setCurrentIndex(index);
-}
-
 void DriveList::showDriveOf(const QString& path)
 {
     QStringList roots;

@@ -11,8 +11,6 @@ public:
     explicit DriveList(QWidget* parent = nullptr);
 
     QString Drive() const { return currentText(); }
-    // Chooses a drive by its root (added when the list lacks it); emits Change when it differs.
-    void setDrive(const QString& root);
     // Shows the drive that holds a path, without emitting Change.
     void showDriveOf(const QString& path);
     // The root, of those given, that holds a path: the longest one it lies under.

@@ -113,7 +113,6 @@ public:
     // Gives the window its frame. A window without a sizable border keeps the size it has when
     // it shows (and any size set later through setSizeTwips), and its size hints say so.
     void setWindowFrame(const WindowFrame& frame);
-    const WindowFrame& windowFrame() const { return m_frame; }
     bool hasFixedSize() const { return m_frame.border != WindowFrame::Border::Sizable; }
 
     void setVisible(bool visible) override;

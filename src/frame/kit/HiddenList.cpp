@@ -26,12 +26,6 @@ void HiddenList::RemoveItem(int index)
         m_items.removeAt(index);
 }
 
-QString HiddenList::filingGroup(const QString& entry)
-{
-    const qsizetype comma = entry.indexOf(QLatin1Char(','));
-    return comma < 0 ? QString() : entry.left(comma);
-}
-
 QString HiddenList::filingFile(const QString& entry)
 {
     const qsizetype comma = entry.indexOf(QLatin1Char(','));
@@ -84,15 +78,6 @@ int HiddenList::indexContaining(const QString& text) const
         if (m_items.at(i).contains(text, Qt::CaseSensitive))
             return i;
     return -1;
-}
-
-bool HiddenList::removeFirstContaining(const QString& text)
-{
-    const int index = indexContaining(text);
-    if (index < 0)
-        return false;
-    m_items.removeAt(index);
-    return true;
 }
 
 int HiddenList::findExact(const QString& text) const

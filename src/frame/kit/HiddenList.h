@@ -42,19 +42,16 @@ public:
     // Adds the name unless an entry names it already; true when it was added.
     bool addUnlessNamed(const QString& name);
 
-    // A filing entry and its two parts (a group name holds no comma).
+    // A filing entry and its traffic file (a group name holds no comma).
     static QString filingEntry(const QString& group, const QString& fileName)
     {
         return group + QLatin1Char(',') + fileName;
     }
-    static QString filingGroup(const QString& entry);
     static QString filingFile(const QString& entry);
 
     // Index of the first item that contains the text (case-sensitive substring), or -1.
     // Not for the state lists: see indexNaming.
     int indexContaining(const QString& text) const;
-    // Removes the first item that contains the text; false when none does.
-    bool removeFirstContaining(const QString& text);
     // Index of the first item that equals the text ignoring case, or -1 (exact list search).
     int findExact(const QString& text) const;
 

@@ -80,22 +80,6 @@ int QuestionDialog::noAnswerValue() const
     return kAnswerNo;
 }
 
-QList<QPushButton*> QuestionDialog::answerButtons() const
-{
-    QList<QPushButton*> result;
-    for (const AnswerButton& b : m_buttons)
-        result.append(b.button);
-    return result;
-}
-
-int QuestionDialog::valueOf(const QPushButton* button) const
-{
-    for (const AnswerButton& b : m_buttons)
-        if (b.button == button)
-            return b.value;
-    return kAnswerWaiting;
-}
-
 void QuestionDialog::paintEvent(QPaintEvent* event)
 {
     if (m_look.softBack) {

@@ -61,10 +61,6 @@ public:
     // another window): Cancel when the question has a Cancel button, else No.
     int noAnswerValue() const;
 
-    // The answer buttons in the order they were added, with their values.
-    QList<QPushButton*> answerButtons() const;
-    int valueOf(const QPushButton* button) const;
-
 protected:
     // A text of the question: Tahoma 9.75 italic, centred, wrapped, transparent.
     QLabel* addText(QAnyStringView name, const Twips& place, const QString& text, quint32 colour);

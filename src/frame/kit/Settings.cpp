@@ -7,18 +7,6 @@
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
-bool readSettingsLines(QStringList& lines)
-{
-    const QString path = QString::fromLatin1(kSettingsFile);
-    if (!platform::isFile(path))
-        return false;
-    QStringList read;
-    if (!platform::readLines(path, read))
-        return false;
-    lines = read;
-    return true;
-}
-
 bool writeSettingsLines(const QStringList& lines, QString* error)
 {
     return platform::writeLines(QString::fromLatin1(kSettingsFile), lines, error);

@@ -11,9 +11,6 @@
 inline constexpr const char* kSettingsFile = "QL_Settings.cfg";
 inline constexpr const char* kGroupFile = "QL_Mygroups.cfg";
 
-// Lines of the settings file in the current folder; false when it is missing or unreadable.
-bool readSettingsLines(QStringList& lines);
-
 // Rewrites the settings file whole (each line followed by CR LF) through a temporary file and
 // a rename, so a failed write leaves the old file as it was. False, with *error, on failure.
 bool writeSettingsLines(const QStringList& lines, QString* error = nullptr);

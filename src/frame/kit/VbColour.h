@@ -45,10 +45,6 @@ constexpr bool isSystemColour(quint32 number)
 {
     return (number & kSystemColourFlag) != 0;
 }
-constexpr quint32 systemColourNumber(SystemColour colour)
-{
-    return kSystemColourFlag | quint32(colour);
-}
 
 // The palette role and group a system colour is shown with; none for the few that have no role
 // (they take the classic desktop colour).

@@ -24,20 +24,3 @@ bool ReadTextFile(const QString& path, QString& text)
         return false;
     return platform::readText(path, text);
 }
-
-bool WriteTextFile(const QString& path, const QString& text, bool failIfExists)
-{
-    if (path.isEmpty())
-        return false;
-    if (failIfExists && PathExists(path))
-        return false;
-    // A folder of that name cannot be replaced by a file.
-    if (platform::isDirectory(path))
-        return false;
-    return platform::writeBytesAtomic(path, platform::toAnsi(text));
-}
-
-int CountFiles(const QString& folder)
-{
-    return platform::countFiles(folder);
-}

@@ -1,5 +1,5 @@
 #pragma once
-// Path test, whole-file reading and writing, and the file count that every window uses.
+// Path tests and whole-file reading that every window uses.
 
 #include <QString>
 
@@ -14,11 +14,3 @@ bool PathExistsExactly(const QString& path);
 
 // The whole file as text (Windows-1252); false, with text left alone, when it cannot be read.
 bool ReadTextFile(const QString& path, QString& text);
-
-// Writes the text as the file's whole content, through a temporary file and a rename so that a
-// failed write leaves the old file whole. With failIfExists, an existing file is left alone and
-// the answer is false.
-bool WriteTextFile(const QString& path, const QString& text, bool failIfExists);
-
-// Number of files (not folders) in a folder; 0 when it cannot be searched.
-int CountFiles(const QString& folder);

@@ -11,7 +11,7 @@
 const char* docsEntryOf(const QString& page)
 {
     for (const DocsEntry& entry : docsEntries)
-        if (page.compare(QLatin1String(entry.page), Qt::CaseInsensitive) == 0)
+        if (page.compare(QLatin1String(entry.page.file()), Qt::CaseInsensitive) == 0)
             return entry.name;
     return nullptr;
 }
@@ -21,15 +21,15 @@ QString docsFolder()
     return platform::joinPath(QDir::currentPath(), QStringLiteral("docs"));
 }
 
-void openDocs(const QString& page)
+void openDocs(DocsPageName page)
 {
-    DocsPage = page;
+    DocsPage = page.fileName();
     const QString name = QString::fromLatin1(WindowNames::frmBrowser);
     Forms::unload(name);
     Form* browser = Forms::show(name);
     if (!browser)
         return;
-    if (const char* entry = docsEntryOf(page))
+    if (const char* entry = docsEntryOf(DocsPage))
         if (auto* action = browser->findChild<QAction*>(QString::fromLatin1(entry)))
             action->setEnabled(false);
 }

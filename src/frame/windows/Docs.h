@@ -10,31 +10,45 @@
 
 #include <array>
 
-namespace DocsPages {
+// A page of the docs. Only DocsPages makes one, so a page is always one of those below.
+class DocsPageName {
+public:
+    constexpr const char* file() const { return m_file; }
+    QString fileName() const { return QString::fromLatin1(m_file); }
 
-inline constexpr char start[] = "start.html";
-inline constexpr char tour[] = "tour.html";
-inline constexpr char plan[] = "plan.html";
-inline constexpr char manedit[] = "manedit.html";
-inline constexpr char merge[] = "merge.html";
-inline constexpr char finder[] = "finder.html";
-inline constexpr char visualizer[] = "visualizer.html";
-inline constexpr char archive[] = "archive.html";
-inline constexpr char help[] = "help.html";
-inline constexpr char AIinfo[] = "AIinfo.html";
-inline constexpr char planref[] = "planref.html"; // no entry of its own: the text editor's reference
-inline constexpr char sunlight[] = "sunlight.html"; // no entry of its own: the visualizer's sunlight map
+private:
+    friend struct DocsPages;
+    constexpr explicit DocsPageName(const char* file)
+        : m_file(file)
+    {
+    }
+    const char* m_file;
+};
 
-inline constexpr std::array<const char*, 12> all { start, tour, plan, manedit, merge, finder, visualizer, archive, help,
-    AIinfo, planref, sunlight };
+struct DocsPages {
+    static constexpr DocsPageName start { "start.html" };
+    static constexpr DocsPageName tour { "tour.html" };
+    static constexpr DocsPageName plan { "plan.html" };
+    static constexpr DocsPageName manedit { "manedit.html" };
+    static constexpr DocsPageName merge { "merge.html" };
+    static constexpr DocsPageName finder { "finder.html" };
+    static constexpr DocsPageName visualizer { "visualizer.html" };
+    static constexpr DocsPageName archive { "archive.html" };
+    static constexpr DocsPageName help { "help.html" };
+    static constexpr DocsPageName AIinfo { "AIinfo.html" };
+    static constexpr DocsPageName planref { "planref.html" }; // no entry of its own: the text editor's reference
+    static constexpr DocsPageName sunlight { "sunlight.html" }; // no entry of its own: the visualizer's sunlight map
 
-} // namespace DocsPages
+    // Every page above.
+    static constexpr std::array<DocsPageName, 12> all { start, tour, plan, manedit, merge, finder, visualizer, archive,
+        help, AIinfo, planref, sunlight };
+};
 
 // An entry of the docs window's "Avaliable &Documents" menu.
 struct DocsEntry {
     const char* name; // the menu item's name
     const char* caption;
-    const char* page;
+    DocsPageName page;
 };
 
 inline constexpr std::array<DocsEntry, 10> docsEntries { {
@@ -60,4 +74,4 @@ QString docsFolder();
 // Opens the docs at a page, as every Docs command does: sets DocsPage, unloads an open docs
 // window (so it starts afresh), loads and shows it, and disables the page's entry when it has
 // one.
-void openDocs(const QString& page);
+void openDocs(DocsPageName page);

@@ -457,7 +457,7 @@ void FrmSetup::CmdSave_Click()
 
 void FrmSetup::mnuDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
 }
 
 void FrmSetup::mnuVersion_Click()

@@ -193,7 +193,7 @@ void frmBrowser::createWidgets()
     for (const DocsEntry& page : docsEntries) {
         QAction* action = mnuDocs->addAction(QString::fromLatin1(page.caption));
         action->setObjectName(QString::fromLatin1(page.name));
-        action->setData(QString::fromLatin1(page.page));
+        action->setData(page.page.fileName());
         pageEntries.append(action);
     }
     mnuClose = menuBar->addAction(QStringLiteral(" &Close docs "));

@@ -2,7 +2,6 @@
 
 #include "platform/TextFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -207,27 +206,4 @@ bool ZipExtractor::read(const QString& archivePath, const QString& memberName, Q
     if (wanted < 0)
         return fail(error, QStringLiteral("%1 holds no %2").arg(archivePath, memberName));
     return readMember(reader.archive, zip_uint64_t(wanted), bytes, error);
-}
-
-bool ZipExtractor::extract(
-    const QString& archivePath, const QString& targetFolder, const QString& memberName, QString* error)
-{
-    if (!QFileInfo(targetFolder).isDir())
-        return fail(error, QStringLiteral("%1 is not a folder").arg(targetFolder));
-    QByteArray bytes;
-    if (!read(archivePath, memberName, bytes, error))
-        return false;
-
-    const QString target = QDir(targetFolder).absoluteFilePath(memberName);
-    const QString scratch = scratchPathFor(target);
-    QFile out(scratch);
-    if (scratch.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(error, QStringLiteral("%1 cannot be written").arg(target));
-    const bool written = out.write(bytes) == bytes.size() && out.flush();
-    out.close();
-    if (!written || out.error() != QFileDevice::NoError || !replaceWith(scratch, target)) {
-        QFile::remove(scratch);
-        return fail(error, QStringLiteral("%1 cannot be written").arg(target));
-    }
-    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The two zip components of the airport database archive, on libzip. The archive holds one
 // member, stored under its bare name, so that unpacking it into any folder gives
-// <folder>/<member>. Both report a failure with false and a reason; neither leaves a
+// <folder>/<member>. Both report a failure with false and a reason; the archiver leaves no
 // half-written file under the name it was asked to write.
 
 #include <QByteArray>
@@ -25,15 +25,10 @@ public:
 
 class ZipExtractor {
 public:
-    // Unpacks the member `memberName`, and only that member, into `targetFolder`, replacing a
-    // file of that name there once the member has been read whole. Refused: a file that is not
-    // a zip archive or is cut short, a member larger than kLargestMemberBytes, a member whose name would lead out of
-    // the target folder
-    // ("../o.oco", "/etc/o.oco", "C:\o.oco"), a member that does not unpack to its recorded
-    // size and checksum, an archive without that member.
-    static bool extract(const QString& archivePath, const QString& targetFolder,
-        const QString& memberName = QStringLiteral("o.oco"), QString* error = nullptr);
-    // The same checks, with the member's bytes handed back instead of written to a folder.
+    // The bytes of the member `memberName`. Refused: a file that is not a zip archive or is cut
+    // short, a member larger than kLargestMemberBytes, a member whose name would lead out of the
+    // archive's folder ("../o.oco", "/etc/o.oco", "C:\o.oco"), a member that does not unpack to
+    // its recorded size and checksum, an archive without that member.
     static bool read(
         const QString& archivePath, const QString& memberName, QByteArray& bytes, QString* error = nullptr);
 };

@@ -124,15 +124,6 @@ double longitudeValue(const AirportLineView& parts, Precision precision)
     return combine(leadingNumber(parts.lonDegrees), leadingNumber(parts.lonMinutes), precision);
 }
 
-Pos airportPos(const AirportLineParts& parts, Precision precision)
-{
-    if (!parts.hasLongitude)
-        return {};
-    const double lat = latitudeValue(parts, precision);
-    const double lon = longitudeValue(parts, precision);
-    return Pos(parts.north ? lat : -lat, parts.west ? -lon : lon);
-}
-
 QString plainDecimal(double value)
 {
     if (value == 0)

@@ -9,13 +9,11 @@
 // when the text after the first "," found from there holds a "W".
 //
 //     const AirportLineParts parts = cutAirportLine(line);
-//     const Pos exact = airportPos(parts, Precision::Exact);          // Paint All
+//     const double degrees = latitudeValue(parts, Precision::Exact);  // Paint All
 //     const QString label = latitudeLabel(parts);                       // "N 47.44"
 
 #include <QString>
 #include <QStringView>
-
-#include "Pos.h"
 
 struct AirportLineParts {
     QString code; // characters 1 to 4 (fewer on a short line)
@@ -64,8 +62,6 @@ double latitudeValue(const AirportLineParts& parts, Precision precision);
 double longitudeValue(const AirportLineParts& parts, Precision precision);
 double latitudeValue(const AirportLineView& parts, Precision precision);
 double longitudeValue(const AirportLineView& parts, Precision precision);
-// Signed position (south and west negative); not set when the line has no longitude.
-Pos airportPos(const AirportLineParts& parts, Precision precision);
 
 // A number as the windows write one: plain decimal, up to 15 significant digits, no trailing
 // zeros, "." as the decimal point.

@@ -79,7 +79,6 @@ public:
     // The code of the last result line added; empty when the city choice added none.
     const QString& lastAddedCode() const { return m_lastCode; }
 
-    RecordRun countryRun() const { return m_countryRun; }
     RecordRun stateRun() const { return m_stateRun; }
     RecordRun usRun() const { return m_usRun; }
 

@@ -25,8 +25,3 @@ int simHourIndex(const QTime& time)
     const int h = time.hour();
     return h == 0 ? 23 : h - 1;
 }
-
-int simHourOfIndex(int index)
-{
-    return (index + 1) % 24;
-}

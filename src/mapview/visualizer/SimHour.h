@@ -8,5 +8,4 @@
 const QStringList& simHourCaptions();
 // The item showing the hour of `time`.
 int simHourIndex(const QTime& time);
-// The clock hour (0 to 23) of item `index`.
-int simHourOfIndex(int index);
+// Go There! reads the hour of an item with simHourOfItem (mapview/gothere/FlightFile.h).

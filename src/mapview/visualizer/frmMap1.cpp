@@ -572,12 +572,12 @@ void frmMap1::CboTime_Click()
 
 void frmMap1::mnuDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::visualizer));
+    openDocs(DocsPages::visualizer);
 }
 
 void frmMap1::mnusun_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::sunlight));
+    openDocs(DocsPages::sunlight);
 }
 
 void frmMap1::mnuInfo_Click()

@@ -197,8 +197,6 @@ public:
     QTimer Timer1;
     QTimer TmrLoad2;
 
-    // The line of the airport line list selected with the ICAO list (-1 for none).
-    int selectedLineRow() const { return m_lineRow; }
     // The notice the database loader showed (for tests; empty when none).
     const QString& loadNotice() const { return m_loadNotice; }
 
@@ -276,7 +274,6 @@ private:
     int recordForCode(const QString& code) const;
     void buildEmptyCountryIndex();
 
-    int m_lineRow = -1;
     bool m_typeAheadGuard = false;
     bool m_hubRanOnPress = false;
     bool m_resultPickedOnPress = false; // the selection of a result list moved since the last press

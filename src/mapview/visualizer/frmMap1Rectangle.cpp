@@ -5,61 +5,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
-#include <QHash>
 #include <QStyle>
 
-#include <algorithm>
-#include <array>
-
 #include "frame/kit/CWaitCursor.h"
+#include "frame/kit/ListWidth.h"
 #include "frame/kit/VbColour.h"
 #include "frame/kit/button.h"
 #include "frmMap1.h"
 
 using namespace search;
-
-namespace {
-
-// The width in pixels of the widest of the lines in the font. Laying out each line of thousands
-// is slow; the sum of the characters' own widths is quick and near the laid-out width (kerning
-// makes the difference), so only the lines near the widest sum are laid out.
-int widestLine(const QFontMetrics& metrics, const QStringList& lines)
-{
-    std::array<int, 256> latin1;
-    latin1.fill(-1);
-    QHash<char16_t, int> others;
-    const auto advance = [&](QChar c) {
-        if (c.unicode() < latin1.size()) {
-            int& width = latin1[c.unicode()];
-            if (width < 0)
-                width = metrics.horizontalAdvance(c);
-            return width;
-        }
-        const auto found = others.constFind(c.unicode());
-        return found != others.cend() ? *found : *others.insert(c.unicode(), metrics.horizontalAdvance(c));
-    };
-    QList<int> sums;
-    sums.reserve(lines.size());
-    int widestSum = 0;
-    for (const QString& line : lines) {
-        int sum = 0;
-        for (QChar c : line)
-            sum += advance(c);
-        sums.append(sum);
-        widestSum = std::max(widestSum, sum);
-    }
-    // Kerning moves a line by a fraction of a pixel per pair of letters: a twentieth of the
-    // width, and at least a few pixels, is far more than it can take.
-    const int slack = std::max(8, widestSum / 20);
-    int widest = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (sums.at(i) >= widestSum - slack)
-            widest = std::max(widest, metrics.horizontalAdvance(lines.at(i)));
-    }
-    return widest;
-}
-
-} // namespace
 
 void frmMap1::connectSearchWidgets()
 {
@@ -140,7 +94,7 @@ void frmMap1::fillGridList(const QStringList& lines)
     // The list lays its lines out at one size: the common height and, as the width, the widest
     // line's plus a vertical scroll bar, so that the list scrolls sideways as far as its widest
     // line.
-    const int widest = widestLine(QFontMetrics(LstFMatch->font()), lines);
+    const int widest = widestLineWidth(LstFMatch->font(), lines);
     const int margins = 2 * (LstFMatch->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LstFMatch) + 1);
     const int scrollBar = LstFMatch->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, LstFMatch);
     LstFMatch->addItems(lines);

@@ -126,7 +126,6 @@ bool frmMap1::eventFilter(QObject* watched, QEvent* event)
 void frmMap1::LstDepart_Click()
 {
     const int row = icaoRow();
-    m_lineRow = row;
     const QString line = row >= 0 ? airports.lines().at(row) : QString();
     if (FromResultList) {
         LstDepart->hide();

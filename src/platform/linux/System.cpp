@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -315,12 +314,6 @@ QStringList fixedDriveRoots()
         parseFixedDriveRoots(machineMountTable(), [](const QString& device) { return isRemovableDevice(device); }));
 }
 
-void sleepMs(int milliseconds)
-{
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
-
 namespace {
 
 // Qt Multimedia is linked in, so the sound library is always there, as winmm.dll is on
@@ -374,11 +367,6 @@ QString singleInstanceLockPath(const QString& name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_') && c != QLatin1Char('.'))
             c = QLatin1Char('_');
     return tempFolder() + QLatin1Char('/') + safe + QStringLiteral(".lock");
-}
-
-bool acquireSingleInstance(const QString& name)
-{
-    return acquireSingleInstanceLock(singleInstanceLockPath(name)) == SingleInstance::Acquired;
 }
 
 SingleInstance acquireSingleInstanceLock(const QString& lockPath, QString* error)

@@ -24,16 +24,6 @@ QString generalDateTime(const QDateTime& when, const QLocale& locale)
         + locale.toString(when.time(), timeFormat.trimmed());
 }
 
-QString filedGroupOf(const QString& fileName)
-{
-    const QLatin1String prefix("Quenlo");
-    const QLatin1String extension(".bgl");
-    if (!fileName.startsWith(prefix) || !fileName.endsWith(extension, Qt::CaseInsensitive)
-        || fileName.size() <= prefix.size() + extension.size())
-        return QString();
-    return fileName.mid(prefix.size(), fileName.size() - prefix.size() - extension.size());
-}
-
 bool readShownPart(const QString& path, QString& text, bool* cut, qint64 limit)
 {
     QFile file;

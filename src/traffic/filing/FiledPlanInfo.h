@@ -12,10 +12,6 @@
 // blank, long time ("1/3/2024 9:05:07 PM" in an American locale).
 QString generalDateTime(const QDateTime& when, const QLocale& locale = QLocale::system());
 
-// The group whose filed plan a scenery file is: "Quenlo<group>.bgl", the extension in any case;
-// "" for any other name.
-QString filedGroupOf(const QString& fileName);
-
 // The eleven lines, separated by CR LF, with no line end after the last. `filedPath` is the
 // full path of Quenlo<group>.bgl; `trafficFolder` as the settings give it.
 QString filedPlanInfoText(const QString& group, const QString& filedPath, const QString& base,

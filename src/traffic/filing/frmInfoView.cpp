@@ -59,5 +59,5 @@ void frmInfoView::mnuClose_Click()
 
 void frmInfoView::mnuDocs_Click()
 {
-    openDocs(QString::fromLatin1(DocsPages::help));
+    openDocs(DocsPages::help);
 }

@@ -79,10 +79,10 @@ void frmSG::dispatchCommand(const QString& commandText)
         DeleteTextPlan(*this, commandText);
         break;
     case Command::Help2:
-        openDocs(QString::fromLatin1(DocsPages::manedit));
+        openDocs(DocsPages::manedit);
         break;
     case Command::Help:
-        openDocs(QString::fromLatin1(DocsPages::tour));
+        openDocs(DocsPages::tour);
         break;
     case Command::Config:
         openSetup();

@@ -2,14 +2,12 @@
 // and saved under a new name, the plan in the Text Plans menu, compiled with the stand-in
 // TTools, and loaded back later with Edit Existing.
 
+#include "support/AuthoringWindows.h"
 #include "support/X11TestMain.h"
-#include "authoring/AuthoringForms.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
-#include "frame/windows/FrameForms.h"
 #include "platform/fakes/Fakes.h"
 #include "traffic/window/TrafficActions.h"
-#include "traffic/TrafficForms.h"
 
 #include "traffic/ActionTestSupport.h"
 #include "traffic/MainWindowTest.h"
@@ -35,12 +33,7 @@ class TestNewUserRoad : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerFrameForms();
-        registerTrafficForms();
-        registerAuthoringForms();
-    }
+    void initTestCase() { registerFrameTrafficAndAuthoringForms(); }
     void init() { resetProgramState(); }
     void cleanup() { resetProgramState(); }
 

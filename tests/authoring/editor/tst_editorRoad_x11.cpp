@@ -3,18 +3,16 @@
 // showing the change; and Return, which saves nothing.
 #include <QtTest>
 
+#include "support/AuthoringWindows.h"
 #include "support/X11TestMain.h"
 #include "support/DialogAnswerer.h"
 #include "support/ProgramFolder.h"
 
-#include "authoring/AuthoringForms.h"
 #include "authoring/editor/frmEditor.h"
 #include "authoring/files/FrmNewFile.h"
-#include "frame/windows/FrameForms.h"
 #include "frame/windows/FrmOverwrite.h"
 #include "frame/kit/ModuleVars.h"
 #include "platform/TextFile.h"
-#include "traffic/TrafficForms.h"
 #include "traffic/window/frmRefresh.h"
 #include "traffic/window/frmSG.h"
 
@@ -42,9 +40,7 @@ private slots:
     void initTestCase()
     {
         Forms::setOnLastFormGone([] {});
-        registerFrameForms();
-        registerTrafficForms();
-        registerAuthoringForms();
+        registerFrameTrafficAndAuthoringForms();
     }
     void init()
     {

@@ -81,7 +81,9 @@ private slots:
         ProgramFolder folder;
         for (const char* name : { "b.txt", "AIRPORTS.TXT", "Aircraft.txt", "a.bak", ".hidden", "Notes" })
             folder.write(QStringLiteral("TXT_MyPlans/") + QLatin1String(name), "x");
-        QCOMPARE(planFilesOf(folder.plans()), (QStringList { "a.bak", "b.txt", "Notes" }));
+        HiddenFileList files; // the dialogs' file list
+        QVERIFY(files.setPath(folder.plans()));
+        QCOMPARE(planFileCandidates(files.items()), (QStringList { "a.bak", "b.txt", "Notes" }));
     }
 
     void appendLayout_data()

@@ -140,9 +140,14 @@ void TestFrmFinder::resultsShownAfterTheNotice()
         QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     QCOMPARE(finder->LstResult->ListCount(), 5);
     QCOMPARE(finder->LstResult2->ListCount(), 19);
-    // The widest line can be scrolled into view.
+    // The widest line, leading blanks and all, can be scrolled into view.
+    QVERIFY(finder->LstResult2->lines().contains(QString(10, ' ') + QString(150, 'W')));
     for (FinderList* list : { finder->LstResult, finder->LstResult2 }) {
-        const int widest = QFontMetrics(list->font()).horizontalAdvance(QString(150, 'W'));
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (const QString& line : list->lines())
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY(widest >= metrics.horizontalAdvance(QString(150, 'W')));
         QVERIFY2(list->horizontalScrollBar()->maximum() + list->viewport()->width() >= widest,
             qPrintable(list->objectName()));
     }

@@ -2,9 +2,10 @@
 // the three precisions, the labels, the flight-file lines and the map positions of each use.
 #include <QTest>
 
+#include <cmath>
+
 #include "mapview/geo/AirportLine.h"
 #include "mapview/geo/MapScale.h"
-#include "mapview/geo/Rect.h"
 
 Q_DECLARE_METATYPE(AirportLineParts)
 
@@ -87,7 +88,8 @@ private slots:
         const AirportLineParts parts = cutAirportLine(line);
         QCOMPARE(latitudeLabel(parts), latLabel);
         QCOMPARE(longitudeLabel(parts), lonLabel);
-        QVERIFY(airportPos(parts, Precision::Exact).almostEqual(Pos(exactLat, exactLon), 1e-6));
+        QVERIFY(std::abs((parts.north ? 1 : -1) * latitudeValue(parts, Precision::Exact) - exactLat) < 1e-6);
+        QVERIFY(std::abs((parts.west ? -1 : 1) * longitudeValue(parts, Precision::Exact) - exactLon) < 1e-6);
     }
 
     void flightLines()
@@ -123,42 +125,6 @@ private slots:
         QCOMPARE(mapscale::hubPoint(parts), hub);
         QCOMPARE(mapscale::locationPoint(parts), location);
         QCOMPARE(mapscale::paintPoint(parts), paint);
-    }
-
-    void notSet()
-    {
-        QVERIFY(!Pos().isValid());
-        QVERIFY(Pos(0, 0).isValid());
-        QVERIFY(!airportPos(cutAirportLine(u"KSEA,N47*26.95'"), Precision::Exact).isValid());
-        QVERIFY(!Pos(91, 0).isValidRange());
-        QVERIFY(!Rect().isValid());
-        QVERIFY(!Rect().contains(Pos(0, 0)));
-        QVERIFY(!Rect::fromCorners(Pos(), Pos(1, 1)).isValid());
-    }
-
-    void rectContains_data()
-    {
-        QTest::addColumn<Rect>("rect");
-        QTest::addColumn<Pos>("pos");
-        QTest::addColumn<bool>("inside");
-        const Rect usNorthWest = Rect::fromCorners(Pos(42, -125), Pos(49, -116));
-        QTest::newRow("inside") << usNorthWest << Pos(47.44, -122.3) << true;
-        QTest::newRow("edges included") << usNorthWest << Pos(49, -116) << true;
-        QTest::newRow("north of it") << usNorthWest << Pos(49.01, -120) << false;
-        QTest::newRow("corners in the other order")
-            << Rect::fromCorners(Pos(49, -116), Pos(42, -125)) << Pos(47.44, -122.3) << true;
-        QTest::newRow("east edge past 180 holds everything up to it")
-            << Rect::fromCorners(Pos(-10, 170), Pos(10, 181)) << Pos(0, 180) << true;
-        QTest::newRow("across the 180th meridian, east side") << Rect(10, 170, -10, -170) << Pos(0, 175) << true;
-        QTest::newRow("across the 180th meridian, west side") << Rect(10, 170, -10, -170) << Pos(0, -175) << true;
-        QTest::newRow("across the 180th meridian, outside") << Rect(10, 170, -10, -170) << Pos(0, 0) << false;
-    }
-    void rectContains()
-    {
-        QFETCH(Rect, rect);
-        QFETCH(Pos, pos);
-        QFETCH(bool, inside);
-        QCOMPARE(rect.contains(pos), inside);
     }
 };
 

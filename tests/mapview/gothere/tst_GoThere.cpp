@@ -9,6 +9,7 @@
 #include "platform/fakes/Fakes.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
+#include "support/SavedFlight.h"
 
 using namespace gothere;
 
@@ -25,27 +26,6 @@ FlyNowValues seattleAt(int hour)
     v.now = QDateTime(QDate(2026, 3, 20), QTime(9, 7, 5));
     return v;
 }
-
-const QStringList kTemplate {
-    "[Main]",
-    "Title=Previous flight",
-    "Description=Saved by FS9",
-    "MissionType=0",
-    "",
-    "[DateTimeSeason]",
-    "Season=Summer",
-    "Year=2003",
-    "Day=200",
-    "Hours=14",
-    "Minutes=10",
-    "Seconds=1",
-    "",
-    "[SimVars.0]",
-    "Latitude=N51° 28.00'",
-    "Longitude=W000° 27.00'",
-    "Altitude=+83",
-    "Heading=270",
-};
 
 } // namespace
 
@@ -84,7 +64,7 @@ private slots:
 
     void editReplacesTheThreeSections()
     {
-        QStringList lines = kTemplate;
+        QStringList lines = kSavedFlight;
         QCOMPARE(editFlightLines(lines, seattleAt(13)).outcome, FlightEditResult::Done);
         const QStringList expected {
             "[Main]",
@@ -114,9 +94,9 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("header");
-        QStringList noMain = kTemplate.mid(5);
-        QStringList shortSimVars = kTemplate.mid(0, 16); // the altitude line is missing
-        QStringList shortDate = kTemplate;
+        QStringList noMain = kSavedFlight.mid(5);
+        QStringList shortSimVars = kSavedFlight.mid(0, 16); // the altitude line is missing
+        QStringList shortDate = kSavedFlight;
         shortDate.remove(7, 2); // four lines, then the blank and the next header
         shortDate.remove(9); // the blank: five lines before [SimVars.0]
         QTest::newRow("no [Main]") << noMain << int(FlightEditResult::MissingSection) << "[Main]";
@@ -138,7 +118,7 @@ private slots:
 
     void headersMatchIgnoringCase()
     {
-        QStringList lines = kTemplate;
+        QStringList lines = kSavedFlight;
         lines[0] = "[MAIN]";
         lines[13] = "[simvars.0]";
         QCOMPARE(editFlightLines(lines, seattleAt(0)).outcome, FlightEditResult::Done);
@@ -151,7 +131,7 @@ private slots:
         QTemporaryDir dir;
         const QString saved = dir.filePath("FS9/Previous flight.FLT");
         QVERIFY(QDir(dir.path()).mkpath("FS9"));
-        QVERIFY(platform::writeLines(saved, kTemplate));
+        QVERIFY(platform::writeLines(saved, kSavedFlight));
         QByteArray savedBytes;
         QVERIFY(platform::readBytes(saved, savedBytes));
 

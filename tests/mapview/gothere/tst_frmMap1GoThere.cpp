@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "support/SavedFlight.h"
 #include "support/VisualizerFolder.h"
 #include "frame/windows/FrmMsgBox.h"
 #include "frame/windows/FrmMsgBox2.h"
@@ -20,26 +21,6 @@ namespace {
 
 const QStringList kAirports { "KSEA,N47*26.95',W122*18.67',00433", "EGLL,N51*28.65',W000*27.68',00083" };
 const QStringList kRecords { "United States|Washington|Seattle|Seattle Tacoma|KSEA|" };
-
-const QStringList kSavedFlight {
-    "[Main]",
-    "Title=Previous flight",
-    "Description=Saved by FS9",
-    "",
-    "[DateTimeSeason]",
-    "Season=Summer",
-    "Year=2003",
-    "Day=200",
-    "Hours=14",
-    "Minutes=10",
-    "Seconds=1",
-    "",
-    "[SimVars.0]",
-    "Latitude=N51* 28.00'",
-    "Longitude=W000* 27.00'",
-    "Altitude=+83",
-    "Heading=270",
-};
 
 QString oneLineNotice()
 {
@@ -128,13 +109,13 @@ private slots:
         QStringList lines;
         QVERIFY(platform::readLines(flyNow, lines));
         QCOMPARE(lines.at(1), QStringLiteral("Title= Airport KSEA"));
-        QCOMPARE(lines.at(5).left(4), QStringLiteral("Day="));
-        QCOMPARE(lines.at(6).left(5), QStringLiteral("Year="));
-        QCOMPARE(lines.at(7), QStringLiteral("Hours=13"));
-        QCOMPARE(lines.at(8).left(8), QStringLiteral("Minutes="));
-        QCOMPARE(lines.at(9).left(8), QStringLiteral("Seconds="));
+        QCOMPARE(lines.at(6).left(4), QStringLiteral("Day="));
+        QCOMPARE(lines.at(7).left(5), QStringLiteral("Year="));
+        QCOMPARE(lines.at(8), QStringLiteral("Hours=13"));
+        QCOMPARE(lines.at(9).left(8), QStringLiteral("Minutes="));
+        QCOMPARE(lines.at(10).left(8), QStringLiteral("Seconds="));
         verifyClock(lines, before, after);
-        QCOMPARE(lines.at(13), QStringLiteral("Latitude=N47%1 26.95'").arg(QChar(0xB0)));
+        QCOMPARE(lines.at(14), QStringLiteral("Latitude=N47%1 26.95'").arg(QChar(0xB0)));
         QVERIFY(w->isMinimized());
         QVERIFY(!w->CmdFlyNow->isEnabled());
         QVERIFY(w->CmdReturn->isEnabled());
@@ -186,7 +167,8 @@ private slots:
                                         << "Unable to start .flt file check associations" << true << true << false;
         QTest::newRow("stored path gone") << QStringList { "-" } << false << false << "" << false << false << true;
         QTest::newRow("empty saved flight") << QStringList {} << false << false << "" << false << true << true;
-        QTest::newRow("no [SimVars.0]") << kSavedFlight.mid(0, 12) << false << false << "" << false << true << true;
+        QTest::newRow("no [SimVars.0]") << kSavedFlight.mid(0, kSavedFlight.indexOf("[SimVars.0]")) << false << false
+                                        << "" << false << true << true;
     }
     void endings()
     {

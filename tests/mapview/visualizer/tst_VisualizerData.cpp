@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "mapview/gothere/FlightFile.h"
 #include "mapview/visualizer/AirportLines.h"
 #include "mapview/visualizer/CountryList.h"
 #include "mapview/visualizer/SimHour.h"
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(simHourCaptions().size(), 24);
         const int index = simHourIndex(time);
         QCOMPARE(simHourCaptions().at(index), caption);
-        QCOMPARE(simHourOfIndex(index), hour);
+        QCOMPARE(simHourOfItem(index), hour); // the hour Go There! writes
     }
 };
 
