@@ -159,6 +159,9 @@ private:
     QString styleSheet() const;
     void menuTriggered(QAction* action);
     void turnIntoSubmenu(int index);
+    QMenu* makeSubmenu(int index, const QString& caption);
+    // Puts a submenu under the menu of its parent item (the menu bar for a top-level one).
+    void placeSubmenu(const Item& it);
     void restyle();
 
     // Mutable: reading the model makes deferred items, which changes nothing that can be seen.
@@ -170,6 +173,7 @@ private:
     QHash<QString, int> m_keys;
     const cImageList* m_images = nullptr;
     QPointer<QMenuBar> m_bar;
+    std::vector<QPointer<QMenu>> m_unplaced; // submenus made without a parent, until placed
     bool m_xp = false;
     quint32 m_back = 0xDEB59C;
 };
