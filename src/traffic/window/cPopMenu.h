@@ -1,7 +1,8 @@
 #pragma once
 // The icon pop-up menu control: draws a window's menu bar and its submenus with icons from an
 // image list. The items live in plain containers; a submenu's actions are made only when the
-// submenu is first about to show, so a window can add thousands of items cheaply. A run of
+// submenu is first about to show, and only then does the submenu take its place under its
+// menu and the look of its top-level menu, so a window can add thousands of items cheaply. A run of
 // leaf items can be deferred as well: their indexes are taken at once, but the items are made
 // from a function only when their menu is about to show or the model is read there, so a menu
 // of groups times traffic files costs what is shown.
