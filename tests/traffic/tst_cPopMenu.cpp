@@ -3,6 +3,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +24,7 @@ private slots:
     void clickReportsIndex();
     void disabledTopLevelMenu();
     void xpStyleLooksDifferent();
+    void unshownSubmenusGoWithTheControl();
     void deferredItemsKeepTheirIndexes();
     void deferredItemsMadeWhenShown();
     void deferredItemsOnAShownMenu();
@@ -193,11 +195,13 @@ void TestPopMenu::xpStyleLooksDifferent()
     const QString xp = m_menu->menuOf(1)->styleSheet();
     QVERIFY(xp != plain);
     QVERIFY(xp.contains(QLatin1String("border-radius")));
-    // Submenus made later take the look of their top-level menu, whose sheet they inherit.
+    // Submenus made later take the look of their top-level menu, whose sheet they inherit,
+    // once they are about to show.
     const int a = m_menu->AddItem(QStringLiteral("a"), QString(), QString(), 0, 1, 0);
     m_menu->AddItem(QStringLiteral("b"), QString(), QString(), 0, a, 0);
     m_menu->buildSubmenu(1);
     QMenu* sub = m_menu->menuOf(a);
+    emit sub->aboutToShow();
     QVERIFY(sub->styleSheet().isEmpty());
     QWidget* holder = sub->parentWidget();
     while (holder && holder->styleSheet().isEmpty())
@@ -207,6 +211,26 @@ void TestPopMenu::xpStyleLooksDifferent()
     m_menu->menuOf(2)->setStyleSheet(QStringLiteral("QMenu {}"));
     m_menu->SetXPStyle(true);
     QCOMPARE(m_menu->menuOf(2)->styleSheet(), QStringLiteral("QMenu {}"));
+}
+
+void TestPopMenu::unshownSubmenusGoWithTheControl()
+{
+    const int shown = m_menu->AddItem(QStringLiteral("shown"), QString(), QString(), 0, 1, 0);
+    m_menu->AddItem(QStringLiteral("a"), QString(), QString(), 0, shown, 0);
+    const int unshown = m_menu->AddItem(QStringLiteral("unshown"), QString(), QString(), 0, 1, 0);
+    m_menu->AddItem(QStringLiteral("b"), QString(), QString(), 0, unshown, 0);
+    m_menu->buildSubmenu(1);
+    emit m_menu->menuOf(shown)->aboutToShow();
+    const QPointer<QMenu> first = m_menu->menuOf(shown);
+    const QPointer<QMenu> second = m_menu->menuOf(unshown);
+    QVERIFY(first && second);
+    delete m_menu;
+    m_menu = nullptr;
+    QVERIFY(first); // its parent menu holds it
+    QVERIFY(!second);
+    delete m_bar;
+    m_bar = nullptr;
+    QVERIFY(!first);
 }
 
 void TestPopMenu::deferredItemsKeepTheirIndexes()

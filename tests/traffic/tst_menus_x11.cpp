@@ -1,6 +1,7 @@
 // The main window's menus at the simulator's scale under a real X server: a menu taller than the
 // screen scrolls, so its last entry is chosen with the mouse (after the wheel) or the keyboard,
-// and the entry's command runs.
+// and the entry's command runs. A wheel notch scrolls by the system's wheel lines, also while a
+// submenu is open beside the pointer.
 #include <QtTest>
 
 #include <QAction>
@@ -16,6 +17,13 @@
 
 #include "frame/kit/ProgramStyle.h"
 #include "support/X11TestMain.h"
+
+// XTest, declared here as X11TestMain.h declares Xlib (its macros clash with Qt's headers).
+extern "C" {
+int XTestFakeButtonEvent(_XDisplay* display, unsigned int button, int isPress, unsigned long delay);
+int XTestFakeMotionEvent(_XDisplay* display, int screen, int x, int y, unsigned long delay);
+int XFlush(_XDisplay* display);
+}
 
 using namespace mainwindowtest;
 
@@ -84,6 +92,37 @@ QMenu* openSubmenu(cPopMenu& control, QMenu* menu, int item)
     return sub;
 }
 
+// The X server's own pointer: moved, and its wheel turned (buttons 4 and 5), as a user does.
+class ServerPointer {
+public:
+    ServerPointer()
+        : m_display(XOpenDisplay(nullptr))
+    {
+    }
+    ~ServerPointer()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    ServerPointer(const ServerPointer&) = delete;
+    ServerPointer& operator=(const ServerPointer&) = delete;
+    bool isValid() const { return m_display != nullptr; }
+    void moveTo(const QPoint& global)
+    {
+        XTestFakeMotionEvent(m_display, -1, global.x(), global.y(), 0);
+        XFlush(m_display);
+    }
+    void wheelNotchDown()
+    {
+        XTestFakeButtonEvent(m_display, 5, 1, 0);
+        XTestFakeButtonEvent(m_display, 5, 0, 0);
+        XFlush(m_display);
+    }
+
+private:
+    _XDisplay* m_display;
+};
+
 } // namespace
 
 class TestMenusX11 : public QObject {
@@ -95,6 +134,8 @@ private slots:
 
     void lastOfManyPlansWithTheMouse();
     void lastOfManyPlansWithTheKeyboard();
+    void wheelAloneUnderAnOpenSubmenu_data();
+    void wheelAloneUnderAnOpenSubmenu();
     void lastGroupAndItsLastFilePlan();
 };
 
@@ -118,6 +159,58 @@ void TestMenusX11::lastOfManyPlansWithTheMouse()
     QTRY_VERIFY(folder.exists(QStringLiteral("TXT_MyPlans/Plan3999.bak")));
     QVERIFY(!folder.exists(QStringLiteral("TXT_MyPlans/Plan3999.txt")));
     QVERIFY(reloadStarted());
+}
+
+void TestMenusX11::wheelAloneUnderAnOpenSubmenu_data()
+{
+    QTest::addColumn<int>("plans");
+    QTest::addColumn<int>("notches"); // at most, to bring the last plan into reach
+    QTest::newRow("400 plans") << 400 << 150;
+    QTest::newRow("4,000 plans") << 4000 << 1500;
+}
+
+void TestMenusX11::wheelAloneUnderAnOpenSubmenu()
+{
+    QFETCH(int, plans);
+    QFETCH(int, notches);
+    ProgramFolder folder;
+    for (int i = 0; i < plans; ++i)
+        QVERIFY(folder.addPlan(numbered("Plan", i) + QStringLiteral(".txt")));
+    frmSG* sg = loadMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(sg));
+    cPopMenu& control = sg->ctlPopMenu;
+    ServerPointer pointer;
+    QVERIFY(pointer.isValid());
+
+    QMenu* menu = openWithMouse(*sg, sg->mnuTxtPlan);
+    QVERIFY(menu);
+    // The pointer rests on a plan and its submenu opens beside it.
+    const int resting = itemAt(control, QStringLiteral("mnuTxtPlan"), { p4(numbered("Plan", 9)) });
+    pointer.moveTo(menu->mapToGlobal(menu->actionGeometry(control.actionOf(resting)).center()));
+    QTRY_VERIFY(control.menuOf(resting) && control.menuOf(resting)->isVisible());
+
+    const QString lastName = numbered("Plan", plans - 1);
+    const int last = itemAt(control, QStringLiteral("mnuTxtPlan"), { p4(lastName) });
+    QAction* lastAction = control.actionOf(last);
+    // Notches until the last plan is clear of the scroll areas, or at the end of the menu,
+    // where the lower one no longer shows.
+    int turned = 0;
+    while (!clickable(menu).contains(menu->actionGeometry(lastAction)) && turned < notches) {
+        const QRect before = menu->actionGeometry(lastAction);
+        pointer.wheelNotchDown();
+        ++turned;
+        if (!QTest::qWaitFor([&] { return menu->actionGeometry(lastAction) != before; }, 2000))
+            break;
+    }
+    QVERIFY2(menu->rect().contains(menu->actionGeometry(lastAction)),
+        qPrintable(QStringLiteral("the last plan is out of reach after %1 notches").arg(turned)));
+
+    pointer.moveTo(menu->mapToGlobal(menu->actionGeometry(lastAction).center()));
+    QTRY_COMPARE(menu->activeAction(), lastAction);
+    QMenu* sub = control.menuOf(last);
+    QTRY_VERIFY(sub && sub->isVisible());
+    wheelToAndClick(sub, control.actionOf(itemAt(control, QStringLiteral("mnuTxtPlan"), { p4(lastName), "Archive plan" })));
+    QTRY_VERIFY(folder.exists(QStringLiteral("TXT_MyPlans/") + lastName + QStringLiteral(".bak")));
 }
 
 void TestMenusX11::lastOfManyPlansWithTheKeyboard()

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own style over the platform's: menus taller than the screen scroll (with the
 // wheel, the arrows and the scroll areas at their ends) instead of overflowing into columns
-// that lie off the screen, so every entry of a menu of thousands can be reached.
+// that lie off the screen, so every entry of a menu of thousands can be reached. A wheel notch
+// over a menu scrolls it by the system's wheel lines, also while one of its submenus is open.
 
 #include <QProxyStyle>
 
@@ -12,5 +13,6 @@ public:
         QStyleHintReturn* returnData = nullptr) const override;
 };
 
-// Puts the program's style on the application; the application owns it.
+// Puts the program's style, and the menus' wheel, on the application; the application owns
+// both.
 void installProgramStyle();

@@ -12,7 +12,13 @@ cPopMenu::cPopMenu(QObject* parent)
     m_style = styleSheet();
 }
 
-cPopMenu::~cPopMenu() = default;
+cPopMenu::~cPopMenu()
+{
+    // The submenus never shown have no parent to take them.
+    for (const QPointer<QMenu>& menu : m_unplaced)
+        if (menu && !menu->parentWidget())
+            delete menu.data();
+}
 
 void cPopMenu::Attach(QMenuBar* bar)
 {
@@ -178,11 +184,29 @@ void cPopMenu::turnIntoSubmenu(int index)
     Item& p = itemRef(index);
     if (!p.action || p.menu)
         return;
-    QMenu* holder = p.parent ? itemRef(p.parent).menu : nullptr;
-    p.menu = new QMenu(p.caption, holder ? static_cast<QWidget*>(holder) : m_bar.data());
+    p.menu = makeSubmenu(index, p.caption);
     p.action->setData(QVariant());
     p.action->setMenu(p.menu);
-    connect(p.menu, &QMenu::aboutToShow, this, [this, index] { buildSubmenu(index); });
+}
+
+QMenu* cPopMenu::makeSubmenu(int index, const QString& caption)
+{
+    // Made without a parent: a menu made under a styled one is styled at once, which for
+    // thousands of entries costs more than all the rest of a menu's opening. It takes its
+    // place under its parent menu, and with it the look, when it is about to show.
+    auto* menu = new QMenu(caption);
+    m_unplaced.emplace_back(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, index] { buildSubmenu(index); });
+    return menu;
+}
+
+void cPopMenu::placeSubmenu(const Item& it)
+{
+    if (!it.menu || it.menu->parentWidget())
+        return;
+    QWidget* holder = it.parent ? static_cast<QWidget*>(itemRef(it.parent).menu) : m_bar.data();
+    if (holder)
+        it.menu->setParent(holder, it.menu->windowFlags());
 }
 
 void cPopMenu::buildSubmenu(int index)
@@ -190,6 +214,7 @@ void cPopMenu::buildSubmenu(int index)
     if (!valid(index))
         return;
     Item& it = fullItem(index);
+    placeSubmenu(it);
     if (it.built || !it.menu)
         return;
     it.built = true;
@@ -207,11 +232,11 @@ void cPopMenu::makeAction(int index, QMenu* into)
         return;
     }
     if (hasChildren(it)) {
-        // The submenu takes its look from the top-level menu it lies in.
-        QMenu* sub = into->addMenu(it.caption);
+        // The submenu takes its look from the top-level menu it lies in, once placed.
+        QMenu* sub = makeSubmenu(index, it.caption);
+        into->addAction(sub->menuAction());
         it.menu = sub;
         it.action = sub->menuAction();
-        connect(sub, &QMenu::aboutToShow, this, [this, index] { buildSubmenu(index); });
     } else {
         it.action = into->addAction(it.caption);
         it.action->setData(index);

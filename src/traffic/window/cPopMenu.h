@@ -1,7 +1,8 @@
 #pragma once
 // The icon pop-up menu control: draws a window's menu bar and its submenus with icons from an
 // image list. The items live in plain containers; a submenu's actions are made only when the
-// submenu is first about to show, so a window can add thousands of items cheaply. A run of
+// submenu is first about to show, and only then does the submenu take its place under its
+// menu and the look of its top-level menu, so a window can add thousands of items cheaply. A run of
 // leaf items can be deferred as well: their indexes are taken at once, but the items are made
 // from a function only when their menu is about to show or the model is read there, so a menu
 // of groups times traffic files costs what is shown.
@@ -159,6 +160,9 @@ private:
     QString styleSheet() const;
     void menuTriggered(QAction* action);
     void turnIntoSubmenu(int index);
+    QMenu* makeSubmenu(int index, const QString& caption);
+    // Puts a submenu under the menu of its parent item (the menu bar for a top-level one).
+    void placeSubmenu(const Item& it);
     void restyle();
 
     // Mutable: reading the model makes deferred items, which changes nothing that can be seen.
@@ -170,6 +174,7 @@ private:
     QHash<QString, int> m_keys;
     const cImageList* m_images = nullptr;
     QPointer<QMenuBar> m_bar;
+    std::vector<QPointer<QMenu>> m_unplaced; // submenus made without a parent, until placed
     bool m_xp = false;
     quint32 m_back = 0xDEB59C;
 };

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <initializer_list>
 #include <memory>
 
 class QMenu;
@@ -143,7 +144,15 @@ private:
     bool readFiles();
     void showPendingNotice();
     bool buildMenus();
+    // The menus in the order their items are added; a step throws what the repair takes over.
     void buildMenuItems();
+    void addTextPlanHead();
+    int addGroupsHead(int groups); // the "Delete group" item, or 0
+    void addCommandDocsAndTools();
+    void addAvailablePlans();
+    struct ArchiveKind; // what an archive item offers
+    void addArchive(
+        int parent, const ArchiveKind& kind, const QStringList& files, std::initializer_list<const char*> cut);
     bool addTextPlanEntries();
     void repairConfiguration();
     void addGroupEntries(int groupsIndex, int deleteGroupIndex);

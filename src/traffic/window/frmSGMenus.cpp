@@ -104,18 +104,72 @@ void frmSG::noteLoadNotice(const QString& text)
     TmrError.start();
 }
 
+namespace {
+
+// The two entries under a filed plan's item. The deletion's command names the plan as its
+// item does: with the item prefix under a group's own item, plainly under "Plans filed for"
+// (the deletion strips the prefix).
+void addFiledPlanEntries(cPopMenu& m, int entry, const QString& group, const QString& deleteName)
+{
+    m.AddItem(QStringLiteral("View filed plan info "), QString(), commandText(Command::ViewFS9, group, entry), 0, entry,
+        menuIcon::FiledPlanInfo);
+    m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
+        commandText(Command::DelFS9, deleteName, entry), 0, entry, menuIcon::DeleteFiledPlan);
+}
+
+// An item whose key is its command text.
+int addKeyed(cPopMenu& m, const QString& caption, const QString& command, int parent, int icon)
+{
+    return m.AddItem(caption, command, command, 0, parent, icon);
+}
+
+} // namespace
+
+// What an archive item offers.
+struct frmSG::ArchiveKind {
+    const char* caption; // the archive's own item
+    Command open;
+    int entryIcon;
+    Command unarchive;
+    int unarchiveIcon;
+    const char* deleteCaption;
+    Command remove;
+};
+
 void frmSG::buildMenuItems()
 {
-    cPopMenu& m = ctlPopMenu;
-    const QString pfx3 = itemPrefix3();
-    const QString pfx4 = itemPrefix4();
-    const auto top = [&m](QMenu* menu) { return m.IndexForKey(menu->objectName()); };
-    const auto same = [&m](const QString& caption, const QString& command, int parent, int icon) {
-        return m.AddItem(caption, command, command, 0, parent, icon);
-    };
     m_loadNotice.clear();
+    addTextPlanHead();
+    const int groups = ctlPopMenu.IndexForKey(mnuGroups->objectName());
+    const int deleteGroup = addGroupsHead(groups);
+    addCommandDocsAndTools();
+    addAvailablePlans();
+    addGroupEntries(groups, deleteGroup);
+}
 
-    // Text Plans; the plans folder is listed once for the plans and the archived ones.
+void frmSG::addArchive(int parent, const ArchiveKind& kind, const QStringList& files, std::initializer_list<const char*> cut)
+{
+    cPopMenu& m = ctlPopMenu;
+    const QString pfx4 = itemPrefix4();
+    const int archive = addKeyed(m, QString::fromLatin1(kind.caption), commandText(kind.open), parent, menuIcon::Archive);
+    QHash<QString, QString> fileOfKey;
+    for (const QString& file : files) {
+        const QString name = less(file, cut);
+        const QString key = commandText(kind.unarchive, name);
+        if (m.IndexForKey(key)) {
+            noteClash(fileOfKey.value(key), file);
+            continue;
+        }
+        fileOfKey.insert(key, file);
+        const int entry = m.AddItem(pfx4 + name, QString(), QString(), 0, archive, kind.entryIcon);
+        addKeyed(m, QStringLiteral("Unarchive"), key, entry, kind.unarchiveIcon);
+        addKeyed(m, QString::fromLatin1(kind.deleteCaption), commandText(kind.remove, name), entry, menuIcon::Delete);
+    }
+}
+
+void frmSG::addTextPlanHead()
+{
+    // The plans folder is listed once for the plans and the archived ones.
     bool plansListed = false;
     QStringList unreadable;
     const QStringList plansFiles = listFilesNamingUnreadable(settings.plansFolder, &plansListed, &unreadable);
@@ -129,36 +183,29 @@ void frmSG::buildMenuItems()
             break;
         }
     }
-    if (FileTxtPlan2.ListCount() > 0) {
-        const int archive = same(QStringLiteral("Flight plan archive"), commandText(Command::OpenArchive),
-            m_txtPlanIndex, menuIcon::Archive);
-        QHash<QString, QString> fileOfKey;
-        for (const QString& file : FileTxtPlan2.items()) {
-            const QString name = less(file, { ".bak" });
-            const QString key = commandText(Command::UnArchText, name);
-            if (m.IndexForKey(key)) {
-                noteClash(fileOfKey.value(key), file);
-                continue;
-            }
-            fileOfKey.insert(key, file);
-            const int entry = m.AddItem(pfx4 + name, QString(), QString(), 0, archive, menuIcon::ArchivedPlan);
-            same(QStringLiteral("Unarchive"), key, entry, menuIcon::UnarchivePlan);
-            same(QStringLiteral("Delete plan"), commandText(Command::DelTxtBak, name), entry, menuIcon::Delete);
-        }
-    }
-    same(QStringLiteral("Merge flight plans"), commandText(Command::Merge), m_txtPlanIndex, menuIcon::Merge);
-    same(
-        QStringLiteral("Start new plan "), commandText(Command::OpenTextEditor), m_txtPlanIndex, menuIcon::NewTextPlan);
-    same(QStringLiteral("Run plan creator"), commandText(Command::RunCreate), m_txtPlanIndex, menuIcon::PlanCreator);
+    cPopMenu& m = ctlPopMenu;
+    if (FileTxtPlan2.ListCount() > 0)
+        addArchive(m_txtPlanIndex,
+            { "Flight plan archive", Command::OpenArchive, menuIcon::ArchivedPlan, Command::UnArchText,
+                menuIcon::UnarchivePlan, "Delete plan", Command::DelTxtBak },
+            FileTxtPlan2.items(), { ".bak" });
+    addKeyed(m, QStringLiteral("Merge flight plans"), commandText(Command::Merge), m_txtPlanIndex, menuIcon::Merge);
+    addKeyed(m, QStringLiteral("Start new plan "), commandText(Command::OpenTextEditor), m_txtPlanIndex,
+        menuIcon::NewTextPlan);
+    addKeyed(
+        m, QStringLiteral("Run plan creator"), commandText(Command::RunCreate), m_txtPlanIndex, menuIcon::PlanCreator);
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, m_txtPlanIndex);
+}
 
-    // Groups: the filed plans first, the groups follow once the other menus are built.
-    const int groups = top(mnuGroups);
-    same(QStringLiteral("Add new group"), commandText(Command::NewGroup), groups, menuIcon::AddGroup);
+int frmSG::addGroupsHead(int groups)
+{
+    // The filed plans come first; the groups follow once the other menus are built.
+    cPopMenu& m = ctlPopMenu;
+    addKeyed(m, QStringLiteral("Add new group"), commandText(Command::NewGroup), groups, menuIcon::AddGroup);
     int deleteGroup = 0;
     if (!LstAirport.isEmpty())
         deleteGroup
-            = same(QStringLiteral("Delete group"), commandWord(Command::DelGroup), groups, menuIcon::DeleteGroup);
+            = addKeyed(m, QStringLiteral("Delete group"), commandWord(Command::DelGroup), groups, menuIcon::DeleteGroup);
     if (!LstAirportsOld.isEmpty()) {
         // Exact lookups ignoring case, through a set rather than a search per name.
         QSet<QString> groupNames;
@@ -170,28 +217,28 @@ void frmSG::buildMenuItems()
             const int icon = groupNames.contains(name.toCaseFolded()) ? menuIcon::FiledGroup : menuIcon::FormerGroup;
             const int entry
                 = m.AddItem(name, QString(), commandText(Command::FiledGroup2, QString(), filedFor), 0, filedFor, icon);
-            m.AddItem(QStringLiteral("View filed plan info "), QString(), commandText(Command::ViewFS9, name, entry), 0,
-                entry, menuIcon::FiledPlanInfo);
-            m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
-                commandText(Command::DelFS9, name, entry), 0, entry, menuIcon::DeleteFiledPlan);
+            addFiledPlanEntries(m, entry, name, name);
         }
     }
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, groups);
+    return deleteGroup;
+}
 
-    // Command
+void frmSG::addCommandDocsAndTools()
+{
+    cPopMenu& m = ctlPopMenu;
+    const auto top = [&m](QMenu* menu) { return m.IndexForKey(menu->objectName()); };
     const int command = top(mnuCommand);
-    same(QStringLiteral("  Fly Now!"), commandText(Command::FlyNow), command, menuIcon::FlyNow);
+    addKeyed(m, QStringLiteral("  Fly Now!"), commandText(Command::FlyNow), command, menuIcon::FlyNow);
     m.AddItem(QStringLiteral("-"), QString(), QString(), 0, command);
-    same(QStringLiteral("      Bye"), commandText(Command::Exit), command, menuIcon::Bye);
+    addKeyed(m, QStringLiteral("      Bye"), commandText(Command::Exit), command, menuIcon::Bye);
 
-    // Docs
-    same(QStringLiteral("  Docs"), commandText(Command::Help), top(mnuHelp), menuIcon::Docs);
+    addKeyed(m, QStringLiteral("  Docs"), commandText(Command::Help), top(mnuHelp), menuIcon::Docs);
 
-    // Tools
     const int tools = top(mnuSetup);
-    same(QStringLiteral(" Configure"), commandText(Command::Config), tools, menuIcon::Configure);
-    same(QStringLiteral(" Aircraft Finder"), commandText(Command::Finder), tools, menuIcon::Finder);
-    same(QStringLiteral(" Airport Visualizer"), commandText(Command::Visi), tools, menuIcon::Visualizer);
+    addKeyed(m, QStringLiteral(" Configure"), commandText(Command::Config), tools, menuIcon::Configure);
+    addKeyed(m, QStringLiteral(" Aircraft Finder"), commandText(Command::Finder), tools, menuIcon::Finder);
+    addKeyed(m, QStringLiteral(" Airport Visualizer"), commandText(Command::Visi), tools, menuIcon::Visualizer);
     const int aircraft = m.AddItem(QStringLiteral("Aircraft"), QString(),
         commandText(Command::TxtPlan, QStringLiteral("Aircraft")), 0, tools, menuIcon::Aircraft);
     m.AddItem(QStringLiteral("Edit only"), QString(),
@@ -199,28 +246,20 @@ void frmSG::buildMenuItems()
     const int airports = m.AddItem(QStringLiteral("Airports"), QString(),
         commandText(Command::TxtPlan, QStringLiteral("Airports")), 0, tools, menuIcon::Airports);
     m.AddItem(QStringLiteral("See docs"), QString(), commandText(Command::Help2), 0, airports, menuIcon::Docs);
+}
 
-    // Available Plans
+void frmSG::addAvailablePlans()
+{
     if (!m_trafficListed)
         throw MenuBuildFailure();
-    const int plans = top(mnuPlans);
-    if (FileLoc2.ListCount() > 0) {
-        const int archive
-            = same(QStringLiteral("bgl archive"), commandText(Command::OpenBGLArch), plans, menuIcon::Archive);
-        QHash<QString, QString> fileOfKey;
-        for (const QString& file : FileLoc2.items()) {
-            const QString base = less(file, { ".bak", "Traffic" });
-            const QString key = commandText(Command::UnArchBGL, base);
-            if (m.IndexForKey(key)) {
-                noteClash(fileOfKey.value(key), file);
-                continue;
-            }
-            fileOfKey.insert(key, file);
-            const int entry = m.AddItem(pfx4 + base, QString(), QString(), 0, archive, menuIcon::ArchivedBgl);
-            same(QStringLiteral("Unarchive"), key, entry, menuIcon::UnarchiveBgl);
-            same(QStringLiteral("Delete bgl"), commandText(Command::DelBGLBak, base), entry, menuIcon::Delete);
-        }
-    }
+    cPopMenu& m = ctlPopMenu;
+    const QString pfx3 = itemPrefix3();
+    const int plans = m.IndexForKey(mnuPlans->objectName());
+    if (FileLoc2.ListCount() > 0)
+        addArchive(plans,
+            { "bgl archive", Command::OpenBGLArch, menuIcon::ArchivedBgl, Command::UnArchBGL, menuIcon::UnarchiveBgl,
+                "Delete bgl", Command::DelBGLBak },
+            FileLoc2.items(), { ".bak", "Traffic" });
     // Two traffic files that give one base (ABC.bgl and TrafficABC.bgl): the later one gets no
     // entry here nor under the groups.
     QHash<QString, QString> fileOfKey;
@@ -246,8 +285,6 @@ void frmSG::buildMenuItems()
         for (const QString& base : std::as_const(bases))
             LstFileLoc.AddItem(base);
     }
-
-    addGroupEntries(groups, deleteGroup);
 }
 
 namespace {
@@ -367,10 +404,7 @@ void frmSG::addGroupEntries(int groupsIndex, int deleteGroupIndex)
             const qint64 left = filingsBefore - std::min<qint64>(qint64(i) * traffic, removals);
             const bool latest = left > 0 && g == state->TxtLatestGroup;
             m.SetItemIcon(entry, latest ? menuIcon::LatestFiledGroup : menuIcon::FiledGroup);
-            m.AddItem(QStringLiteral("View filed plan info "), QString(), commandText(Command::ViewFS9, g, entry), 0,
-                entry, menuIcon::FiledPlanInfo);
-            m.AddItem(QStringLiteral("Delete existing plan from FS9"), QString(),
-                commandText(Command::DelFS9, pfx3 + g, entry), 0, entry, menuIcon::DeleteFiledPlan);
+            addFiledPlanEntries(m, entry, g, pfx3 + g);
         }
         const qint64 first = qint64(i) * traffic;
         m.AddDeferredItems(entry, traffic, [table, g, entry, first](int t) {
