@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "support/AniGifMessages.h"
 #include "GifFixture.h"
 #include "frame/windows/AniLogo.h"
 #include "frame/windows/FrmVersion.h"
@@ -50,7 +51,6 @@ private slots:
 
 private:
     std::unique_ptr<TemporaryCurrentFolder> m_dir;
-    QStringList m_messages;
     std::unique_ptr<QWidget> m_window;
 };
 
@@ -58,8 +58,7 @@ void TestAniLogo::init()
 {
     m_dir = std::make_unique<TemporaryCurrentFolder>();
     QVERIFY(m_dir->isValid());
-    m_messages.clear();
-    setAniGifMessageHook([this](const QString& text) { m_messages.append(text); });
+    testsupport::takeShownAniGifMessages();
     m_window = std::make_unique<QWidget>();
     Forms::setOnLastFormGone({});
 }
@@ -68,7 +67,7 @@ void TestAniLogo::cleanup()
 {
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    setAniGifMessageHook({});
+    testsupport::takeShownAniGifMessages();
     m_window.reset();
     m_dir.reset();
 }
@@ -147,7 +146,7 @@ void TestAniLogo::missingFileLeavesNoAnimation()
 {
     AniLogo logo(m_window.get(), QPoint(0, 0));
     QVERIFY(!logo.start());
-    QCOMPARE(m_messages, QStringList { QStringLiteral("File docs\\images\\animation2.gif not found") });
+    QCOMPARE(testsupport::takeShownAniGifMessages(), QStringList { QStringLiteral("File docs\\images\\animation2.gif not found") });
     QVERIFY(!logo.Timer3.isActive());
     QCOMPARE(logo.Image1.count(), 1);
 }
@@ -178,7 +177,7 @@ void TestAniLogo::versionBoxAnimatesAndClosesItself()
     FrmVersion* box = Forms::ref<FrmVersion>();
     QVERIFY(box);
     box->Show();
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(testsupport::takeShownAniGifMessages().isEmpty());
     QVERIFY(box->Timer2.isActive());
     QCOMPARE(box->Timer2.interval(), 4000);
     QVERIFY(box->Logo->Timer3.isActive());
@@ -194,7 +193,7 @@ void TestAniLogo::versionBoxWithoutLogo()
 {
     FrmVersion* box = Forms::ref<FrmVersion>();
     QVERIFY(box);
-    QCOMPARE(m_messages, QStringList { QStringLiteral("File docs\\images\\animation2.gif not found") });
+    QCOMPARE(testsupport::takeShownAniGifMessages(), QStringList { QStringLiteral("File docs\\images\\animation2.gif not found") });
     QVERIFY(!box->Logo->Timer3.isActive());
     QVERIFY(box->Timer2.isActive());
     box->Timer2_Timer();

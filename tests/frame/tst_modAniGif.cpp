@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "support/AniGifMessages.h"
 #include "GifFixture.h"
 #include "frame/kit/ModuleVars.h"
 #include "frame/util/modAniGif.h"
@@ -51,7 +52,6 @@ private slots:
 
 private:
     std::unique_ptr<TemporaryCurrentFolder> m_dir;
-    QStringList m_messages;
     std::unique_ptr<QWidget> m_window;
     QLabel* m_first = nullptr;
 };
@@ -60,8 +60,7 @@ void TestAniGif::init()
 {
     m_dir = std::make_unique<TemporaryCurrentFolder>();
     QVERIFY(m_dir->isValid());
-    m_messages.clear();
-    setAniGifMessageHook([this](const QString& text) { m_messages.append(text); });
+    testsupport::takeShownAniGifMessages();
     m_window = std::make_unique<QWidget>();
     m_first = new QLabel(m_window.get());
     m_first->move(30, 40);
@@ -70,7 +69,7 @@ void TestAniGif::init()
 
 void TestAniGif::cleanup()
 {
-    setAniGifMessageHook({});
+    testsupport::takeShownAniGifMessages();
     m_window.reset();
     m_dir.reset();
 }
@@ -161,7 +160,7 @@ void TestAniGif::loadsFramesIntoTheArray()
     QVERIFY(writeBytes(QStringLiteral("docs/images/anim.gif"), makeGif(kTwoFrames)));
     ImageArray images(m_first);
     QVERIFY(LoadAniGif(QStringLiteral("docs\\images\\anim.gif"), images));
-    QVERIFY(m_messages.isEmpty());
+    QVERIFY(testsupport::takeShownAniGifMessages().isEmpty());
     QCOMPARE(GifTotalFrames, 1);
     QCOMPARE(images.count(), 2);
     QCOMPARE(images.tag(0), 250);
@@ -233,7 +232,7 @@ void TestAniGif::failures()
         QVERIFY(writeBytes(QStringLiteral("bad.gif"), content));
     ImageArray images(m_first);
     QVERIFY(!LoadAniGif(path, images));
-    QCOMPARE(m_messages, QStringList { message });
+    QCOMPARE(testsupport::takeShownAniGifMessages(), QStringList { message });
     QCOMPARE(images.count(), 1);
     QCOMPARE(GifTotalFrames, -1);
     QVERIFY(!QFile::exists(QStringLiteral("temp.gif")));
@@ -252,7 +251,7 @@ void TestAniGif::failureKeepsElementZerosPicture()
 
     ImageArray images(m_first);
     QVERIFY(!LoadAniGif(QStringLiteral("bad.gif"), images));
-    QCOMPARE(m_messages, QStringList { QStringLiteral("Error No. 481 when reading file") });
+    QCOMPARE(testsupport::takeShownAniGifMessages(), QStringList { QStringLiteral("Error No. 481 when reading file") });
     QCOMPARE(images.count(), 1);
     QCOMPARE(m_first->pixmap().toImage(), design.toImage());
 }
@@ -276,7 +275,6 @@ void TestAniGif::loadsTheProgramsLogo()
 
 void TestAniGif::messageBoxNeitherWaitsNorHides()
 {
-    setAniGifMessageHook({});
     // A box that waits for its answer would hold the loader (and the window loading the logo)
     // inside its own event loop: close it from outside and note that it did.
     bool waited = false;

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/AniGifMessages.h"
 #include "frame/windows/FrameForms.h"
 #include "frame/windows/FrmMsgBox.h"
 #include "frame/windows/FrmMsgBox2.h"
@@ -103,7 +104,6 @@ private slots:
 
 private:
     std::unique_ptr<TemporaryCurrentFolder> m_dir;
-    QStringList m_gifMessages;
 };
 
 void TestStartup::initTestCase()
@@ -116,7 +116,6 @@ void TestStartup::initTestCase()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QVERIFY(platform::tempFolder().startsWith(runtime.path()));
 
-    setAniGifMessageHook([this](const QString& text) { m_gifMessages << text; });
     Forms::setOnLastFormGone([] {});
     registerFrameForms();
     Forms::registerForm("frmSG", [] { return new Form("frmSG"); });
@@ -131,6 +130,7 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
+    testsupport::takeShownAniGifMessages(); // the splash goes on without its animation file
     Forms::unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_dir.reset();
@@ -223,7 +223,7 @@ void TestStartup::firstCopyMeasuresAndShowsSplash()
 
 void TestStartup::splashLook()
 {
-    m_gifMessages.clear();
+    testsupport::takeShownAniGifMessages();
     FrmSplash* splash = Forms::ref<FrmSplash>();
     QVERIFY(splash);
     QCOMPARE(splash->size(), QSize(248, 159));
@@ -235,7 +235,7 @@ void TestStartup::splashLook()
     QVERIFY(splash->Timer2.isActive());
     QCOMPARE(splash->Timer2.interval(), 3000);
     // Without the animation file the splash goes on without animation.
-    QCOMPARE(m_gifMessages, QStringList { "File docs\\images\\animation2.gif not found" });
+    QCOMPARE(testsupport::takeShownAniGifMessages(), QStringList { "File docs\\images\\animation2.gif not found" });
     QVERIFY(!splash->Logo->Timer3.isActive());
 }
 

@@ -22,12 +22,6 @@ constexpr int kInvalidPicture = 481; // a frame is not a picture
 const char kScratchFile[] = "temp.gif";
 const char kTagProperty[] = "Tag";
 
-AniGifMessageHook& messageHook()
-{
-    static AniGifMessageHook hook;
-    return hook;
-}
-
 // Keeps a message box above every window shown after it: with no window manager to stack it,
 // the main window opening behind the splash would cover it.
 class KeepAbove : public QObject {
@@ -54,10 +48,6 @@ private:
 
 void message(const QString& text)
 {
-    if (messageHook()) {
-        messageHook()(text);
-        return;
-    }
     // Not modal: a modal box would run the event loop inside the loader, where the window that
     // loads the logo can be closed under it; the window goes on without its animation.
     auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok);
@@ -206,11 +196,6 @@ GifCutStatus cutGifFrames(const QByteArray& bytes, QList<GifFrame>& frames)
 }
 
 // --- Loading -----------------------------------------------------------------------------
-
-void setAniGifMessageHook(AniGifMessageHook hook)
-{
-    messageHook() = std::move(hook);
-}
 
 bool LoadAniGif(const QString& path, ImageArray& images)
 {

@@ -51,11 +51,8 @@ enum class GifCutStatus { Ok, NotGif, Truncated };
 // The part before the first marker is every frame's header.
 GifCutStatus cutGifFrames(const QByteArray& bytes, QList<GifFrame>& frames);
 
-// The loader reports its failures in message boxes with the error icon, shown without waiting
-// for them and kept above the windows shown after them; tests put a hook in that records the
-// texts instead. An empty hook puts the message box back.
-using AniGifMessageHook = std::function<void(const QString& text)>;
-void setAniGifMessageHook(AniGifMessageHook hook);
+// The loader reports its failures in message boxes with the error icon (named "AniGifMessage"),
+// shown without waiting for them and kept above the windows shown after them.
 
 // Loads the frames of the GIF at `path` (relative to the current folder, backslashes allowed)
 // into `images` and sets GifTotalFrames to the index of the last element. On false the

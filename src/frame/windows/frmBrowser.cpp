@@ -21,10 +21,10 @@ namespace {
 
 const char kCantPrint[] = "The page can't be printed.";
 
-DocsPrinting& printingHooks()
+DocsPrinting& printingInUse()
 {
-    static DocsPrinting hooks;
-    return hooks;
+    static DocsPrinting printing;
+    return printing;
 }
 
 bool machineHasPrinter()
@@ -255,23 +255,23 @@ void frmBrowser::WebBrowser1_ContextMenu(const QPoint& globalPos)
 
 DocsPrinting frmBrowser::setPrinting(DocsPrinting printing)
 {
-    DocsPrinting old = printingHooks();
-    printingHooks() = std::move(printing);
+    DocsPrinting old = printingInUse();
+    printingInUse() = std::move(printing);
     return old;
 }
 
 void frmBrowser::mnuPrint_Click()
 {
-    const DocsPrinting& hooks = printingHooks();
+    const DocsPrinting& inUse = printingInUse();
     const auto message
-        = [this, &hooks] { (hooks.message ? hooks.message : machineMessage)(QString::fromLatin1(kCantPrint), this); };
-    if (!(hooks.havePrinter ? hooks.havePrinter : machineHasPrinter)()) {
+        = [this, &inUse] { (inUse.message ? inUse.message : machineMessage)(QString::fromLatin1(kCantPrint), this); };
+    if (!(inUse.havePrinter ? inUse.havePrinter : machineHasPrinter)()) {
         message();
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
     const QPointer<frmBrowser> self(this);
-    const bool print = (hooks.askPrintDialog ? hooks.askPrintDialog : askMachinePrintDialog)(printer, this);
+    const bool print = (inUse.askPrintDialog ? inUse.askPrintDialog : askMachinePrintDialog)(printer, this);
     if (!self || isUnloading() || !print)
         return; // closed while the dialog was open, or cancelled
     WebBrowser1->print(&printer);
