@@ -7,29 +7,33 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 int widestLineWidth(const QFont& font, const QStringList& lines)
 {
     const QFontMetrics metrics(font);
     const QFontMetricsF exact(font);
-    std::array<qreal, 256> latin1;
+    // The letters' advances unrounded, in 64ths of a pixel: whole numbers add quickly, and a line
+    // of narrow letters is not lost to rounding.
+    const auto sixtyFourths = [&](QChar c) { return int(std::lround(exact.horizontalAdvance(c) * 64)); };
+    std::array<int, 256> latin1;
     latin1.fill(-1);
-    QHash<char16_t, qreal> others;
+    QHash<char16_t, int> others;
     const auto advance = [&](QChar c) {
         if (c.unicode() < latin1.size()) {
-            qreal& width = latin1[c.unicode()];
+            int& width = latin1[c.unicode()];
             if (width < 0)
-                width = exact.horizontalAdvance(c);
+                width = sixtyFourths(c);
             return width;
         }
         const auto found = others.constFind(c.unicode());
-        return found != others.cend() ? *found : *others.insert(c.unicode(), exact.horizontalAdvance(c));
+        return found != others.cend() ? *found : *others.insert(c.unicode(), sixtyFourths(c));
     };
-    QList<qreal> sums;
+    QList<qint64> sums;
     sums.reserve(lines.size());
-    qreal widestSum = 0;
+    qint64 widestSum = 0;
     for (const QString& line : lines) {
-        qreal sum = 0;
+        qint64 sum = 0;
         for (QChar c : line)
             sum += advance(c);
         sums.append(sum);
@@ -37,7 +41,7 @@ int widestLineWidth(const QFont& font, const QStringList& lines)
     }
     // Kerning moves a line by a fraction of a pixel per pair of letters: a twentieth of the
     // width, and at least a few pixels, is far more than it can take.
-    const qreal slack = std::max<qreal>(8, widestSum / 20);
+    const qint64 slack = std::max<qint64>(8 * 64, widestSum / 20);
     int widest = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (sums.at(i) >= widestSum - slack)
