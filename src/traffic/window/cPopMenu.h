@@ -38,7 +38,6 @@ public:
         : m_icons(std::move(icons))
     {
     }
-    int ImageCount() const { return int(m_icons.size()); }
     QIcon icon(int index) const { return index >= 0 && index < m_icons.size() ? m_icons.at(index) : QIcon(); }
     void addImage(const QIcon& icon) { m_icons.append(icon); }
 
