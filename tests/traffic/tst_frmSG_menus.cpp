@@ -110,7 +110,6 @@ void TestMainMenus::topLevelMenus()
     QCOMPARE(captions,
         QStringList({ "mnuCommand=  &Command  ", "mnuTxtPlan=  &Text Plans  ", "mnuGroups=  &Groups  ",
             "mnuPlans=  A&vailable Plans  ", "mnuSetup=  &Tools  ", "mnuHelp=  &Docs  " }));
-    QCOMPARE(sg->txtPlanIndex(), 2);
     // The reload window is loaded with the main window, hidden.
     QVERIFY(Forms::get<frmRefresh>());
     QVERIFY(!Forms::get<frmRefresh>()->isVisible());
@@ -369,7 +368,7 @@ void TestMainMenus::duplicatePlanKey()
     LatestPlanFile = QStringLiteral("b.txt");
     frmSG* sg = load();
     const cPopMenu& m = sg->ctlPopMenu;
-    const QStringList captions = childCaptions(m, sg->txtPlanIndex());
+    const QStringList captions = childCaptions(m, itemAt(m, QStringLiteral("mnuTxtPlan")));
     QCOMPARE(captions.count(p4("a")), 1);
     QVERIFY(!captions.contains(p4("b"))); // files after the clash get no entry
     QCOMPARE(MsgText, QStringLiteral("Duplicate text plan detected .. all not loaded"));
@@ -461,7 +460,7 @@ void TestMainMenus::keyClash()
     for (const char* key : { "mnuGroups", "mnuHelp", "mnuPlans", "mnuSetup", "mnuTxtPlan", "mnuCommand" })
         QVERIFY2(m.item(m.IndexForKey(QString::fromLatin1(key))).enabled, key);
     // The text plans after the clash are listed.
-    QVERIFY(childCaptions(m, sg->txtPlanIndex()).contains(p4("KLAX")));
+    QVERIFY(childCaptions(m, itemAt(m, QStringLiteral("mnuTxtPlan"))).contains(p4("KLAX")));
     // A group offers each traffic file once.
     QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") })), filePlans);
 }
@@ -718,7 +717,7 @@ void TestMainMenus::unreadablePlanName()
     QVERIFY(std::filesystem::exists(std::filesystem::path(raw)));
     frmSG* sg = load();
     const cPopMenu& m = sg->ctlPopMenu;
-    QCOMPARE(childCaptions(m, sg->txtPlanIndex()).mid(3), QStringList({ "-", p4("KLAX") }));
+    QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuTxtPlan"))).mid(3), QStringList({ "-", p4("KLAX") }));
     QCOMPARE(MsgText, QString::fromLatin1("caf\xe9.txt not listed: its name cannot be read - please rename it"));
     QVERIFY(sg->TmrError.isActive());
 }
@@ -738,10 +737,10 @@ void TestMainMenus::textPlanMarks()
 
     frmSG* sg = load();
     const cPopMenu& m = sg->ctlPopMenu;
-    const int klax = m.childByCaption(sg->txtPlanIndex(), p4("KLAX"));
-    const int egll = m.childByCaption(sg->txtPlanIndex(), p4("EGLL"));
-    const int lfpg = m.childByCaption(sg->txtPlanIndex(), p4("LFPG"));
-    const int mine = m.childByCaption(sg->txtPlanIndex(), p4("My Plan"));
+    const int klax = m.childByCaption(itemAt(m, QStringLiteral("mnuTxtPlan")), p4("KLAX"));
+    const int egll = m.childByCaption(itemAt(m, QStringLiteral("mnuTxtPlan")), p4("EGLL"));
+    const int lfpg = m.childByCaption(itemAt(m, QStringLiteral("mnuTxtPlan")), p4("LFPG"));
+    const int mine = m.childByCaption(itemAt(m, QStringLiteral("mnuTxtPlan")), p4("My Plan"));
     QCOMPARE(m.IconOf(klax), 25);
     QVERIFY(m.item(klax).flagA);
     QCOMPARE(m.IconOf(egll), 4);
