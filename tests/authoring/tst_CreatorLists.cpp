@@ -218,7 +218,7 @@ private slots:
         const std::optional<int> e = airportElevation(line);
         QCOMPARE(e.value_or(-1), elevation);
         ElevationIndex index;
-        index.addLine(line);
+        index.addLines({ line });
         QCOMPARE(index.elevation(airportCode(line).toLower()).value_or(-1), elevation);
     }
 
@@ -233,7 +233,7 @@ private slots:
             "KBOI,N43*33.83',W116*13.33',02871", "HKNY,N0*01.98',E37*01.61',0", "HKNY,S0*03.74',E37*02.46',6250" });
         QCOMPARE(index.elevation(QStringLiteral("Ksea")).value_or(-1), 100);
         QCOMPARE(index.elevation(QStringLiteral("HKNY")).value_or(-1), 6250);
-        index.addLine(QStringLiteral("LOWI,N47*15.60',E011*20.65',01906"));
+        index.addLines({ QStringLiteral("LOWI,N47*15.60',E011*20.65',01906") });
         QCOMPARE(index.elevation(QStringLiteral("lowi")).value_or(-1), 1906);
         // Codes beyond ASCII: one that stays so in upper case, one that becomes ASCII.
         index.addLines({ QString::fromUtf8("\xC3\xA9gll,N51*28.65',W000*27.68',00083"),

@@ -363,7 +363,7 @@ private slots:
         QTimer::singleShot(0, this, [w] {
             w->CmdAdd_Click();
             if (auto* q = Forms::get<FrmLeavePlan>())
-                q->Command4_Click();
+                q->Command4->click();
         });
         w->CmdReturn_Click();
         QCOMPARE(w->legs.slotCount(), 1);
@@ -387,7 +387,7 @@ private slots:
         QVERIFY(w->TxtResult->toPlainText().startsWith(QStringLiteral("AC#4000,N512RW,50%,24Hr,IFR,15:30:00")));
         QTimer::singleShot(0, this, [] {
             if (auto* q = Forms::get<FrmLeavePlan>())
-                q->Command3_Click();
+                q->Command3->click();
         });
         w->CmdReturn_Click();
         QTRY_VERIFY(Forms::isLoaded(QStringLiteral("frmSG")));
@@ -410,7 +410,7 @@ private slots:
             auto* q = Forms::get<FrmLeavePlan>();
             QVERIFY(q);
             question = q->Label3->text();
-            leave ? q->Command3_Click() : q->Command4_Click();
+            leave ? q->Command3->click() : q->Command4->click();
         });
         w->CmdReturn_Click();
         QCOMPARE(question, QStringLiteral("You used the plan creator without writing plan"));

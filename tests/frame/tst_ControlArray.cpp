@@ -207,7 +207,7 @@ private slots:
             texts.load(i);
         QCOMPARE(announced, QList<int>({ 0, 3, 1, 2 }));
         QCOMPARE(texts.count(), 4);
-        QCOMPARE(texts.ubound(), 3);
+        QCOMPARE(texts.indexes().back(), 3);
 
         QPointer<QLineEdit> second = &texts[2];
         texts.unload(2);
@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(texts.indexOf(control), index);
         }
         QCOMPARE(seen, QList<int>({ 0, 1, 3 }));
-        QCOMPARE(texts.ubound(), 3);
+        QCOMPARE(texts.indexes().back(), 3);
         QCOMPARE(texts.count(), 3);
 
         // An unloaded index may be loaded again, fresh from the template.
@@ -230,7 +230,6 @@ private slots:
         QVERIFY(texts.isLoaded(2));
         texts.unloadAll();
         QCOMPARE(texts.indexes(), std::vector<int>({ 0 }));
-        QCOMPARE(texts.ubound(), 0);
         QCOMPARE(texts.indexOf(&window), -1);
     }
 

@@ -137,11 +137,6 @@ private slots:
         QStringListModel codes({ QStringLiteral("KSEA") });
         QListView* view = makeListView(&window, "List2", { 0, 0, 1500, 1500 }, &codes);
         QCOMPARE(view->model(), &codes);
-        QPixmap picture(4, 4);
-        picture.fill(Qt::blue);
-        QLabel* image = makePicture(&window, "Image1", { 5900, 3400, 360, 360 }, picture);
-        QCOMPARE(image->pixmap().size(), QSize(4, 4));
-        QCOMPARE(image->geometry(), QRect(393, 227, 24, 24));
     }
 
     void steppingInTwipsDoesNotDrift()

@@ -45,7 +45,7 @@ private slots:
 
     void selectsTheWordAtTheCaret();
     void typesIntoTheFocusedWidget();
-    void followsTheFocus();
+    void stopsWhenTheFocusLeavesTheBox();
     void nothingWithoutFocus();
 };
 
@@ -122,7 +122,7 @@ void TestFocusKeys::refusesMalformedStrings()
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.edit->setFocus();
     w.edit->setCursorPosition(0);
-    SendKeysToFocus(QStringLiteral("x") + keys);
+    SendKeysToTextBox(w.edit, QStringLiteral("x") + keys);
     QCOMPARE(w.edit->text(), QStringLiteral("flight plan"));
 }
 
@@ -132,7 +132,7 @@ void TestFocusKeys::selectsTheWordAtTheCaret()
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.edit->setFocus();
     w.edit->setCursorPosition(9); // inside "plan"
-    SendKeysToFocus(QStringLiteral("^{LEFT}+^{RIGHT}"));
+    SendKeysToTextBox(w.edit, QStringLiteral("^{LEFT}+^{RIGHT}"));
     QCOMPARE(w.edit->selectedText(), QStringLiteral("plan"));
     QCOMPARE(w.edit->text(), QStringLiteral("flight plan"));
 }
@@ -143,22 +143,27 @@ void TestFocusKeys::typesIntoTheFocusedWidget()
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.other->setFocus();
     QSignalSpy returns(w.other, &QLineEdit::returnPressed);
-    SendKeysToFocus(QStringLiteral("+(ab)c{BS}{LEFT}{+}~"));
+    SendKeysToTextBox(w.other, QStringLiteral("+(ab)c{BS}{LEFT}{+}~"));
     QCOMPARE(w.other->text(), QStringLiteral("A+B"));
     QCOMPARE(returns.size(), 1);
     QCOMPARE(w.edit->text(), QStringLiteral("flight plan"));
 }
 
-void TestFocusKeys::followsTheFocus()
+void TestFocusKeys::stopsWhenTheFocusLeavesTheBox()
 {
-    // Tab moves the focus; the keys after it go to the widget that has it then.
+    // Tab moves the focus: the keys after it land nowhere, not in the box that has it then.
     FocusedEdit w;
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     w.edit->setFocus();
     w.edit->setCursorPosition(0);
-    SendKeysToFocus(QStringLiteral("x{TAB}y"));
+    SendKeysToTextBox(w.edit, QStringLiteral("x{TAB}y"));
     QCOMPARE(w.edit->text(), QStringLiteral("xflight plan"));
-    QCOMPARE(w.other->text(), QStringLiteral("y"));
+    QVERIFY(w.other->hasFocus());
+    QCOMPARE(w.other->text(), QString());
+    // A box without the focus gets nothing.
+    SendKeysToTextBox(w.edit, QStringLiteral("z"));
+    QCOMPARE(w.edit->text(), QStringLiteral("xflight plan"));
+    QCOMPARE(w.other->text(), QString());
 }
 
 void TestFocusKeys::nothingWithoutFocus()
@@ -170,7 +175,7 @@ void TestFocusKeys::nothingWithoutFocus()
     edit->setFocus();
     QCOMPARE(window.focusWidget(), edit);
     QVERIFY(!QApplication::focusWidget());
-    SendKeysToFocus(QStringLiteral("x^{LEFT}+^{RIGHT}"));
+    SendKeysToTextBox(edit, QStringLiteral("x^{LEFT}+^{RIGHT}"));
     QCOMPARE(edit->text(), QStringLiteral("flight plan"));
     QVERIFY(!edit->hasSelectedText());
 }

@@ -8,6 +8,7 @@
 
 #include "frame/kit/Form.h"
 #include "frame/kit/ModuleVars.h"
+#include "support/PopMenuModel.h"
 #include "traffic/window/CommandWord.h"
 #include "traffic/window/cPopMenu.h"
 #include "traffic/window/frmSG.h"
@@ -42,7 +43,7 @@ inline int itemAt(const cPopMenu& menu, const QString& topKey, const QStringList
     for (const QString& caption : captions) {
         if (index == 0)
             return 0;
-        index = menu.childByCaption(index, caption);
+        index = popmenu::childByCaption(menu, index, caption);
     }
     return index;
 }

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/PopMenuModel.h"
 #include "traffic/window/cPopMenu.h"
 
 class TestPopMenu : public QObject {
@@ -79,10 +80,10 @@ void TestPopMenu::addItemAndReadBack()
     QCOMPARE(sub, 5);
     QCOMPARE(m_menu->ItemCommand(fly), QStringLiteral("FlyNow"));
     QCOMPARE(m_menu->IndexForKey(QStringLiteral("FlyNow")), fly);
-    QCOMPARE(m_menu->IconOf(sep), cPopMenu::kNoIcon);
+    QCOMPARE(popmenu::iconOf(*m_menu, sep), cPopMenu::kNoIcon);
     QCOMPARE(m_menu->item(sub).parent, fly);
     QCOMPARE(m_menu->children(top), std::vector<int>({ fly, sep }));
-    QCOMPARE(m_menu->childByCaption(fly, QStringLiteral("Sub")), sub);
+    QCOMPARE(popmenu::childByCaption(*m_menu, fly, QStringLiteral("Sub")), sub);
     QCOMPARE(m_menu->ItemCommand(99), QString());
 }
 
@@ -114,42 +115,40 @@ void TestPopMenu::actionsWaitForTheSubmenu()
     const int top = 2;
     const int plan = m_menu->AddItem(QStringLiteral("plan"), QStringLiteral("plan"), QString(), 0, top, 0);
     const int edit = m_menu->AddItem(QStringLiteral("Edit plan"), QString(), QStringLiteral("p EditPlan3"), 0, plan, 1);
-    QVERIFY(!m_menu->actionOf(plan));
-    QVERIFY(m_menu->menuOf(top)->actions().isEmpty());
+    QVERIFY(!popmenu::actionOf(*m_menu, plan));
+    QVERIFY(popmenu::menuOf(*m_menu, top)->actions().isEmpty());
 
     m_menu->buildSubmenu(top);
-    QCOMPARE(m_menu->menuOf(top)->actions().size(), 1);
-    QVERIFY(m_menu->menuOf(plan));
-    QVERIFY(!m_menu->actionOf(edit)); // the plan's own submenu is not open yet
+    QCOMPARE(popmenu::menuOf(*m_menu, top)->actions().size(), 1);
+    QVERIFY(popmenu::menuOf(*m_menu, plan));
+    QVERIFY(!popmenu::actionOf(*m_menu, edit)); // the plan's own submenu is not open yet
 
-    emit m_menu->menuOf(plan)->aboutToShow();
-    QVERIFY(m_menu->actionOf(edit));
-    QCOMPARE(m_menu->actionOf(edit)->text(), QStringLiteral("Edit plan"));
+    emit popmenu::menuOf(*m_menu, plan)->aboutToShow();
+    QVERIFY(popmenu::actionOf(*m_menu, edit));
+    QCOMPARE(popmenu::actionOf(*m_menu, edit)->text(), QStringLiteral("Edit plan"));
 
     // Showing again adds nothing twice.
     m_menu->buildSubmenu(top);
-    emit m_menu->menuOf(plan)->aboutToShow();
-    QCOMPARE(m_menu->menuOf(plan)->actions().size(), 1);
+    emit popmenu::menuOf(*m_menu, plan)->aboutToShow();
+    QCOMPARE(popmenu::menuOf(*m_menu, plan)->actions().size(), 1);
 }
 
 void TestPopMenu::flagsAndIconsShowOnActions()
 {
     const int a = m_menu->AddItem(QStringLiteral("a"), QString(), QString(), 0, 1, 0);
-    const int b = m_menu->AddItem(QStringLiteral("b"), QString(), QString(), 0, 1, 0);
+    const int b = m_menu->AddDeferredItems(1, 1, [](int) {
+        return cPopMenu::Leaf { QStringLiteral("b"), QString(), cPopMenu::kNoIcon, false, true };
+    });
     m_menu->SetItemFlagA(a, true); // before the menu is built
     m_menu->buildSubmenu(1);
-    m_menu->SetItemFlagB(b, true); // after
-    m_menu->SetItemIcon(b, 1);
+    m_menu->SetItemIcon(b, 1); // after
 
-    QVERIFY(m_menu->actionOf(a)->font().bold());
-    QVERIFY(!m_menu->actionOf(a)->isChecked());
-    QVERIFY(m_menu->actionOf(b)->isChecked());
-    QVERIFY(!m_menu->actionOf(b)->font().bold());
-    QCOMPARE(m_menu->actionOf(b)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
-    QCOMPARE(m_menu->actionOf(a)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
-
-    m_menu->SetItemFlagB(b, false);
-    QVERIFY(!m_menu->actionOf(b)->isChecked());
+    QVERIFY(popmenu::actionOf(*m_menu, a)->font().bold());
+    QVERIFY(!popmenu::actionOf(*m_menu, a)->isChecked());
+    QVERIFY(popmenu::actionOf(*m_menu, b)->isChecked());
+    QVERIFY(!popmenu::actionOf(*m_menu, b)->font().bold());
+    QCOMPARE(popmenu::actionOf(*m_menu, b)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+    QCOMPARE(popmenu::actionOf(*m_menu, a)->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
 }
 
 void TestPopMenu::itemsAddedToAShownMenu()
@@ -157,15 +156,15 @@ void TestPopMenu::itemsAddedToAShownMenu()
     const int leaf = m_menu->AddItem(QStringLiteral("leaf"), QString(), QString(), 0, 1, 0);
     m_menu->buildSubmenu(1);
     const int second = m_menu->AddItem(QStringLiteral("second"), QString(), QString(), 0, 1, 0);
-    QVERIFY(m_menu->actionOf(second));
-    QCOMPARE(m_menu->menuOf(1)->actions().size(), 2);
+    QVERIFY(popmenu::actionOf(*m_menu, second));
+    QCOMPARE(popmenu::menuOf(*m_menu, 1)->actions().size(), 2);
 
     // A shown leaf that gets a child becomes a submenu.
     const int child = m_menu->AddItem(QStringLiteral("child"), QString(), QString(), 0, leaf, 0);
-    QVERIFY(m_menu->menuOf(leaf));
-    QCOMPARE(m_menu->actionOf(leaf)->menu(), m_menu->menuOf(leaf));
-    emit m_menu->menuOf(leaf)->aboutToShow();
-    QVERIFY(m_menu->actionOf(child));
+    QVERIFY(popmenu::menuOf(*m_menu, leaf));
+    QCOMPARE(popmenu::actionOf(*m_menu, leaf)->menu(), popmenu::menuOf(*m_menu, leaf));
+    emit popmenu::menuOf(*m_menu, leaf)->aboutToShow();
+    QVERIFY(popmenu::actionOf(*m_menu, child));
 }
 
 void TestPopMenu::clickReportsIndex()
@@ -174,7 +173,7 @@ void TestPopMenu::clickReportsIndex()
     const int b = m_menu->AddItem(QStringLiteral("b"), QString(), QStringLiteral("Exit"), 0, 1, 0);
     m_menu->buildSubmenu(1);
     QSignalSpy spy(m_menu, &cPopMenu::Click);
-    m_menu->actionOf(b)->trigger();
+    popmenu::actionOf(*m_menu, b)->trigger();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), b);
 }
@@ -182,17 +181,16 @@ void TestPopMenu::clickReportsIndex()
 void TestPopMenu::disabledTopLevelMenu()
 {
     m_menu->SetItemEnabled(2, false);
-    QVERIFY(!m_menu->menuOf(2)->menuAction()->isEnabled());
-    QVERIFY(m_menu->menuOf(1)->menuAction()->isEnabled());
+    QVERIFY(!popmenu::menuOf(*m_menu, 2)->menuAction()->isEnabled());
+    QVERIFY(popmenu::menuOf(*m_menu, 1)->menuAction()->isEnabled());
     QVERIFY(!m_menu->item(2).enabled);
 }
 
 void TestPopMenu::xpStyleLooksDifferent()
 {
-    const QString plain = m_menu->menuOf(1)->styleSheet();
+    const QString plain = popmenu::menuOf(*m_menu, 1)->styleSheet();
     m_menu->SetXPStyle(true);
-    QVERIFY(m_menu->XPStyle());
-    const QString xp = m_menu->menuOf(1)->styleSheet();
+    const QString xp = popmenu::menuOf(*m_menu, 1)->styleSheet();
     QVERIFY(xp != plain);
     QVERIFY(xp.contains(QLatin1String("border-radius")));
     // Submenus made later take the look of their top-level menu, whose sheet they inherit,
@@ -200,17 +198,17 @@ void TestPopMenu::xpStyleLooksDifferent()
     const int a = m_menu->AddItem(QStringLiteral("a"), QString(), QString(), 0, 1, 0);
     m_menu->AddItem(QStringLiteral("b"), QString(), QString(), 0, a, 0);
     m_menu->buildSubmenu(1);
-    QMenu* sub = m_menu->menuOf(a);
+    QMenu* sub = popmenu::menuOf(*m_menu, a);
     emit sub->aboutToShow();
     QVERIFY(sub->styleSheet().isEmpty());
     QWidget* holder = sub->parentWidget();
     while (holder && holder->styleSheet().isEmpty())
         holder = holder->parentWidget();
-    QCOMPARE(holder, m_menu->menuOf(1));
+    QCOMPARE(holder, popmenu::menuOf(*m_menu, 1));
     // Setting the same look again leaves the menus alone.
-    m_menu->menuOf(2)->setStyleSheet(QStringLiteral("QMenu {}"));
+    popmenu::menuOf(*m_menu, 2)->setStyleSheet(QStringLiteral("QMenu {}"));
     m_menu->SetXPStyle(true);
-    QCOMPARE(m_menu->menuOf(2)->styleSheet(), QStringLiteral("QMenu {}"));
+    QCOMPARE(popmenu::menuOf(*m_menu, 2)->styleSheet(), QStringLiteral("QMenu {}"));
 }
 
 void TestPopMenu::unshownSubmenusGoWithTheControl()
@@ -220,9 +218,9 @@ void TestPopMenu::unshownSubmenusGoWithTheControl()
     const int unshown = m_menu->AddItem(QStringLiteral("unshown"), QString(), QString(), 0, 1, 0);
     m_menu->AddItem(QStringLiteral("b"), QString(), QString(), 0, unshown, 0);
     m_menu->buildSubmenu(1);
-    emit m_menu->menuOf(shown)->aboutToShow();
-    const QPointer<QMenu> first = m_menu->menuOf(shown);
-    const QPointer<QMenu> second = m_menu->menuOf(unshown);
+    emit popmenu::menuOf(*m_menu, shown)->aboutToShow();
+    const QPointer<QMenu> first = popmenu::menuOf(*m_menu, shown);
+    const QPointer<QMenu> second = popmenu::menuOf(*m_menu, unshown);
     QVERIFY(first && second);
     delete m_menu;
     m_menu = nullptr;
@@ -249,12 +247,12 @@ void TestPopMenu::deferredItemsKeepTheirIndexes()
     QCOMPARE(m_menu->AddDeferredItems(group, 0, nullptr), 0);
     QCOMPARE(made, 0);
     QVERIFY(!m_menu->isMade(first + 1));
-    QCOMPARE(m_menu->MadeCount(), m_menu->Count() - 3);
+    QCOMPARE(popmenu::madeCount(*m_menu), m_menu->Count() - 3);
 
     // Reading one of them makes the run.
     QCOMPARE(m_menu->ItemCommand(first + 1), QStringLiteral("cmd 1"));
     QCOMPARE(made, 3);
-    QCOMPARE(m_menu->MadeCount(), m_menu->Count());
+    QCOMPARE(popmenu::madeCount(*m_menu), m_menu->Count());
     QCOMPARE(m_menu->children(group), std::vector<int>({ own, first, first + 1, first + 2 }));
     const cPopMenu::Item& leaf = m_menu->item(first + 2);
     QCOMPARE(leaf.caption, QStringLiteral("leaf 2"));
@@ -263,10 +261,10 @@ void TestPopMenu::deferredItemsKeepTheirIndexes()
     QVERIFY(leaf.flagB);
     QVERIFY(m_menu->item(first + 1).flagA);
     QVERIFY(m_menu->item(first + 1).key.isEmpty());
-    QCOMPARE(m_menu->childByCaption(group, QStringLiteral("leaf 0")), first);
+    QCOMPARE(popmenu::childByCaption(*m_menu, group, QStringLiteral("leaf 0")), first);
     // Marks set on a deferred index stay on it.
     m_menu->SetItemIcon(first, 1);
-    QCOMPARE(m_menu->IconOf(first), 1);
+    QCOMPARE(popmenu::iconOf(*m_menu, first), 1);
     QCOMPARE(m_menu->ItemCommand(after + 1), QString());
 }
 
@@ -278,11 +276,14 @@ void TestPopMenu::deferredItemsMadeWhenShown()
     });
     m_menu->buildSubmenu(1);
     // The group opens a submenu although none of its children is made.
-    QVERIFY(m_menu->menuOf(group));
+    const QList<QAction*> shown = m_bar->findChild<QMenu*>(QStringLiteral("mnuCommand"))->actions();
+    QCOMPARE(shown.size(), 1);
+    QMenu* sub = shown.at(0)->menu();
+    QVERIFY(sub);
     QVERIFY(!m_menu->isMade(first));
-    emit m_menu->menuOf(group)->aboutToShow();
+    emit sub->aboutToShow();
     QVERIFY(m_menu->isMade(first));
-    const QList<QAction*> actions = m_menu->menuOf(group)->actions();
+    const QList<QAction*> actions = sub->actions();
     QCOMPARE(actions.size(), 2);
     QCOMPARE(actions.at(1)->text(), QStringLiteral("leaf 1"));
     QVERIFY(actions.at(1)->font().bold());
@@ -297,15 +298,15 @@ void TestPopMenu::deferredItemsOnAShownMenu()
     const int first = m_menu->AddDeferredItems(1, 1, [](int) {
         return cPopMenu::Leaf { QStringLiteral("now"), QString(), 0, false, false };
     });
-    QVERIFY(m_menu->actionOf(first));
-    QCOMPARE(m_menu->menuOf(1)->actions().size(), 2);
+    QVERIFY(popmenu::actionOf(*m_menu, first));
+    QCOMPARE(popmenu::menuOf(*m_menu, 1)->actions().size(), 2);
     const int child = m_menu->AddDeferredItems(leaf, 1, [](int) {
         return cPopMenu::Leaf { QStringLiteral("child"), QString(), 0, false, false };
     });
-    QVERIFY(m_menu->menuOf(leaf));
-    QCOMPARE(m_menu->actionOf(leaf)->menu(), m_menu->menuOf(leaf));
-    emit m_menu->menuOf(leaf)->aboutToShow();
-    QVERIFY(m_menu->actionOf(child));
+    QVERIFY(popmenu::menuOf(*m_menu, leaf));
+    QCOMPARE(popmenu::actionOf(*m_menu, leaf)->menu(), popmenu::menuOf(*m_menu, leaf));
+    emit popmenu::menuOf(*m_menu, leaf)->aboutToShow();
+    QVERIFY(popmenu::actionOf(*m_menu, child));
 }
 
 void TestPopMenu::oneClickThroughNestedMenus()
@@ -318,11 +319,11 @@ void TestPopMenu::oneClickThroughNestedMenus()
     m_menu->buildSubmenu(group);
     m_menu->buildSubmenu(sub);
     QSignalSpy spy(m_menu, &cPopMenu::Click);
-    m_menu->actionOf(deep)->trigger();
+    popmenu::actionOf(*m_menu, deep)->trigger();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), deep);
     // An item that opens a submenu reports nothing.
-    m_menu->actionOf(sub)->trigger();
+    popmenu::actionOf(*m_menu, sub)->trigger();
     QCOMPARE(spy.size(), 1);
 }
 

@@ -110,7 +110,6 @@ void TestMainMenus::topLevelMenus()
     QCOMPARE(captions,
         QStringList({ "mnuCommand=  &Command  ", "mnuTxtPlan=  &Text Plans  ", "mnuGroups=  &Groups  ",
             "mnuPlans=  A&vailable Plans  ", "mnuSetup=  &Tools  ", "mnuHelp=  &Docs  " }));
-    QCOMPARE(sg->txtPlanIndex(), 2);
     // The reload window is loaded with the main window, hidden.
     QVERIFY(Forms::get<frmRefresh>());
     QVERIFY(!Forms::get<frmRefresh>()->isVisible());
@@ -130,30 +129,30 @@ void TestMainMenus::textPlansMenu()
 
     const int archive = itemAt(m, QStringLiteral("mnuTxtPlan"), { "Flight plan archive" });
     QCOMPARE(m.item(archive).key, QStringLiteral("OpenArchive"));
-    QCOMPARE(m.IconOf(archive), 43);
-    const int old = m.childByCaption(archive, p4("OldPlan"));
-    QCOMPARE(m.IconOf(old), 47);
+    QCOMPARE(popmenu::iconOf(m, archive), 43);
+    const int old = popmenu::childByCaption(m, archive, p4("OldPlan"));
+    QCOMPARE(popmenu::iconOf(m, old), 47);
     QCOMPARE(m.item(old).command, QString());
-    const int unarchive = m.childByCaption(old, QStringLiteral("Unarchive"));
-    const int deleteOld = m.childByCaption(old, QStringLiteral("Delete plan"));
+    const int unarchive = popmenu::childByCaption(m, old, QStringLiteral("Unarchive"));
+    const int deleteOld = popmenu::childByCaption(m, old, QStringLiteral("Delete plan"));
     QCOMPARE(m.ItemCommand(unarchive), QStringLiteral("OldPlan UnArchText"));
     QCOMPARE(m.item(unarchive).key, QStringLiteral("OldPlan UnArchText"));
-    QCOMPARE(m.IconOf(unarchive), 44);
+    QCOMPARE(popmenu::iconOf(m, unarchive), 44);
     QCOMPARE(m.ItemCommand(deleteOld), QStringLiteral("OldPlan DelTxtBak"));
-    QCOMPARE(m.IconOf(deleteOld), 0);
+    QCOMPARE(popmenu::iconOf(m, deleteOld), 0);
 
     QCOMPARE(m.item(itemAt(m, QStringLiteral("mnuTxtPlan"), { "Merge flight plans" })).key, QStringLiteral("Merge"));
     QCOMPARE(m.ItemCommand(itemAt(m, QStringLiteral("mnuTxtPlan"), { "Start new plan " })),
         QStringLiteral("Open Text Editor"));
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuTxtPlan"), { "Run plan creator" })), 16);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuTxtPlan"), { "Run plan creator" })), 16);
 
     const int klax = itemAt(m, QStringLiteral("mnuTxtPlan"), { p4("KLAX") });
     QCOMPARE(m.item(klax).key, p4("KLAX"));
     QCOMPARE(m.ItemCommand(klax), QStringLiteral("KLAX TxtPlan"));
-    QCOMPARE(m.IconOf(klax), 4);
+    QCOMPARE(popmenu::iconOf(m, klax), 4);
     QStringList subs;
     for (int child : m.children(klax))
-        subs << m.item(child).caption + '|' + m.item(child).command + '|' + n(m.IconOf(child)) + '|'
+        subs << m.item(child).caption + '|' + m.item(child).command + '|' + n(popmenu::iconOf(m, child)) + '|'
                 + m.item(child).key;
     QCOMPARE(subs,
         QStringList({ "Edit plan|KLAX.txt EditPlan" + n(klax) + "|12|",
@@ -161,7 +160,7 @@ void TestMainMenus::textPlansMenu()
             "Delete plan|KLAX.txt TrashPlan" + n(klax) + "|0|" }));
 
     const int upper = itemAt(m, QStringLiteral("mnuTxtPlan"), { p4("PLAN.TXT") });
-    QCOMPARE(m.ItemCommand(m.childByCaption(upper, QStringLiteral("Run TTools"))), "PLAN.TXT TToolPlan" + n(upper));
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, upper, QStringLiteral("Run TTools"))), "PLAN.TXT TToolPlan" + n(upper));
 }
 
 void TestMainMenus::groupsMenu()
@@ -173,22 +172,22 @@ void TestMainMenus::groupsMenu()
     QCOMPARE(childCaptions(m, top),
         QStringList({ "Add new group", "Delete group", "Plans filed for", "-", p3("Alpha"), p3("bravo") }));
     QCOMPARE(m.item(itemAt(m, groups, { "Add new group" })).key, QStringLiteral("NewGroup"));
-    QCOMPARE(m.IconOf(itemAt(m, groups, { "Add new group" })), 3);
-    QCOMPARE(m.IconOf(itemAt(m, groups, { "Delete group" })), 1);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, groups, { "Add new group" })), 3);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, groups, { "Delete group" })), 1);
 
     // Filed plans: current groups and former ones.
     const int filedFor = itemAt(m, groups, { "Plans filed for" });
     QCOMPARE(m.ItemCommand(filedFor), "FiledGroup" + n(top));
-    QCOMPARE(m.IconOf(filedFor), 2);
+    QCOMPARE(popmenu::iconOf(m, filedFor), 2);
     QCOMPARE(childCaptions(m, filedFor), QStringList({ "Alpha", "Old" }));
-    const int filedAlpha = m.childByCaption(filedFor, QStringLiteral("Alpha"));
-    const int filedOld = m.childByCaption(filedFor, QStringLiteral("Old"));
-    QCOMPARE(m.IconOf(filedAlpha), 23);
-    QCOMPARE(m.IconOf(filedOld), 30);
+    const int filedAlpha = popmenu::childByCaption(m, filedFor, QStringLiteral("Alpha"));
+    const int filedOld = popmenu::childByCaption(m, filedFor, QStringLiteral("Old"));
+    QCOMPARE(popmenu::iconOf(m, filedAlpha), 23);
+    QCOMPARE(popmenu::iconOf(m, filedOld), 30);
     QCOMPARE(m.ItemCommand(filedOld), "FiledGroup2" + n(filedFor));
-    QCOMPARE(m.ItemCommand(m.childByCaption(filedOld, QStringLiteral("View filed plan info "))),
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, filedOld, QStringLiteral("View filed plan info "))),
         "Old ViewFS9" + n(filedOld));
-    QCOMPARE(m.ItemCommand(m.childByCaption(filedOld, QStringLiteral("Delete existing plan from FS9"))),
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, filedOld, QStringLiteral("Delete existing plan from FS9"))),
         "Old DelFS9" + n(filedOld));
 
     // Groups: Alpha has a filed plan, bravo has none.
@@ -197,27 +196,27 @@ void TestMainMenus::groupsMenu()
     QCOMPARE(m.item(alpha).key, QStringLiteral("Group0"));
     QCOMPARE(m.item(bravo).key, QStringLiteral("Group1"));
     QCOMPARE(m.ItemCommand(alpha), "Group " + p3("Alpha"));
-    QCOMPARE(m.IconOf(alpha), 23);
-    QCOMPARE(m.IconOf(bravo), 11);
+    QCOMPARE(popmenu::iconOf(m, alpha), 23);
+    QCOMPARE(popmenu::iconOf(m, bravo), 11);
     QStringList alphaSubs;
     for (int child : m.children(alpha))
-        alphaSubs << m.item(child).caption + '|' + m.item(child).command + '|' + n(m.IconOf(child));
+        alphaSubs << m.item(child).caption + '|' + m.item(child).command + '|' + n(popmenu::iconOf(m, child));
     QCOMPARE(alphaSubs,
         QStringList({ "View filed plan info |Alpha ViewFS9" + n(alpha) + "|40",
             "Delete existing plan from FS9|" + p3("Alpha DelFS9") + n(alpha) + "|41",
             "File plan  ->  EGLL|EGLL FilePlan Alpha " + n(alpha) + "|28",
             "File plan  ->  KLAX|KLAX FilePlan Alpha " + n(alpha) + "|28" }));
     QCOMPARE(childCaptions(m, bravo), QStringList({ "File plan  ->  EGLL", "File plan  ->  KLAX" }));
-    QCOMPARE(m.ItemCommand(m.childByCaption(bravo, QStringLiteral("File plan  ->  KLAX"))),
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, bravo, QStringLiteral("File plan  ->  KLAX"))),
         "KLAX FilePlan bravo " + n(bravo));
 
     const int deleteGroup = itemAt(m, groups, { "Delete group" });
     QCOMPARE(childCaptions(m, deleteGroup), QStringList({ p3("Alpha"), p3("bravo") }));
-    const int delAlpha = m.childByCaption(deleteGroup, p3("Alpha"));
-    const int delBravo = m.childByCaption(deleteGroup, p3("bravo"));
+    const int delAlpha = popmenu::childByCaption(m, deleteGroup, p3("Alpha"));
+    const int delBravo = popmenu::childByCaption(m, deleteGroup, p3("bravo"));
     QCOMPARE(m.ItemCommand(delAlpha), "DelGroup " + p3("Alpha"));
-    QCOMPARE(m.IconOf(delAlpha), 31);
-    QCOMPARE(m.IconOf(delBravo), 14);
+    QCOMPARE(popmenu::iconOf(m, delAlpha), 31);
+    QCOMPARE(popmenu::iconOf(m, delBravo), 14);
 }
 
 void TestMainMenus::availablePlansMenu()
@@ -229,19 +228,19 @@ void TestMainMenus::availablePlansMenu()
     const int archive = itemAt(m, plans, { "bgl archive" });
     QCOMPARE(m.item(archive).key, QStringLiteral("OpenBGLArch"));
     QCOMPARE(childCaptions(m, archive), QStringList({ p4("OLD") }));
-    const int old = m.childByCaption(archive, p4("OLD"));
-    QCOMPARE(m.IconOf(old), 48);
-    QCOMPARE(m.ItemCommand(m.childByCaption(old, QStringLiteral("Unarchive"))), QStringLiteral("OLD UnArchBGL"));
-    QCOMPARE(m.IconOf(m.childByCaption(old, QStringLiteral("Unarchive"))), 46);
-    QCOMPARE(m.ItemCommand(m.childByCaption(old, QStringLiteral("Delete bgl"))), QStringLiteral("OLD DelBGLBak"));
+    const int old = popmenu::childByCaption(m, archive, p4("OLD"));
+    QCOMPARE(popmenu::iconOf(m, old), 48);
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, old, QStringLiteral("Unarchive"))), QStringLiteral("OLD UnArchBGL"));
+    QCOMPARE(popmenu::iconOf(m, popmenu::childByCaption(m, old, QStringLiteral("Unarchive"))), 46);
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, old, QStringLiteral("Delete bgl"))), QStringLiteral("OLD DelBGLBak"));
 
     const int klax = itemAt(m, plans, { p3("KLAX") });
     QCOMPARE(m.item(klax).key, p3("KLAX"));
     QCOMPARE(m.ItemCommand(klax), QStringLiteral("KLAX Plan"));
-    QCOMPARE(m.IconOf(klax), 28);
-    QCOMPARE(m.ItemCommand(m.childByCaption(klax, QStringLiteral("Archive bgl"))), "KLAX ArchBGL" + n(klax));
-    QCOMPARE(m.IconOf(m.childByCaption(klax, QStringLiteral("Archive bgl"))), 45);
-    QCOMPARE(m.ItemCommand(m.childByCaption(klax, QStringLiteral("Delete bgl"))), "KLAX TrashBGL" + n(klax));
+    QCOMPARE(popmenu::iconOf(m, klax), 28);
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, klax, QStringLiteral("Archive bgl"))), "KLAX ArchBGL" + n(klax));
+    QCOMPARE(popmenu::iconOf(m, popmenu::childByCaption(m, klax, QStringLiteral("Archive bgl"))), 45);
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, klax, QStringLiteral("Delete bgl"))), "KLAX TrashBGL" + n(klax));
 }
 
 void TestMainMenus::commandDocsAndToolsMenus()
@@ -251,7 +250,7 @@ void TestMainMenus::commandDocsAndToolsMenus()
     QCOMPARE(
         childCaptions(m, m.IndexForKey(QStringLiteral("mnuCommand"))), QStringList({ "  Fly Now!", "-", "      Bye" }));
     QCOMPARE(m.ItemCommand(itemAt(m, QStringLiteral("mnuCommand"), { "      Bye" })), QStringLiteral("Exit"));
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuCommand"), { "  Fly Now!" })), 19);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuCommand"), { "  Fly Now!" })), 19);
     QCOMPARE(m.ItemCommand(itemAt(m, QStringLiteral("mnuHelp"), { "  Docs" })), QStringLiteral("help"));
 
     const QString tools = QStringLiteral("mnuSetup");
@@ -263,7 +262,7 @@ void TestMainMenus::commandDocsAndToolsMenus()
     QCOMPARE(m.ItemCommand(aircraft), QStringLiteral("Aircraft TxtPlan"));
     QCOMPARE(m.item(aircraft).key, QString());
     QCOMPARE(
-        m.ItemCommand(m.childByCaption(aircraft, QStringLiteral("Edit only"))), "Aircraft.txt EditPlan" + n(aircraft));
+        m.ItemCommand(popmenu::childByCaption(m, aircraft, QStringLiteral("Edit only"))), "Aircraft.txt EditPlan" + n(aircraft));
     QCOMPARE(m.ItemCommand(itemAt(m, tools, { "Airports", "See docs" })), QStringLiteral("help2"));
 }
 
@@ -305,11 +304,11 @@ void TestMainMenus::actionsAreMadeWhenShown()
     emit sg->mnuGroups->aboutToShow();
     QCOMPARE(sg->mnuGroups->actions().size(), 6);
     const int alpha = itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") });
-    QVERIFY(m.menuOf(alpha));
-    QVERIFY(m.menuOf(alpha)->actions().isEmpty());
-    emit m.menuOf(alpha)->aboutToShow();
-    QCOMPARE(m.menuOf(alpha)->actions().size(), 4);
-    QCOMPARE(m.menuOf(alpha)->actions().at(2)->text(), QStringLiteral("File plan  ->  EGLL"));
+    QVERIFY(popmenu::menuOf(m, alpha));
+    QVERIFY(popmenu::menuOf(m, alpha)->actions().isEmpty());
+    emit popmenu::menuOf(m, alpha)->aboutToShow();
+    QCOMPARE(popmenu::menuOf(m, alpha)->actions().size(), 4);
+    QCOMPARE(popmenu::menuOf(m, alpha)->actions().at(2)->text(), QStringLiteral("File plan  ->  EGLL"));
 }
 
 void TestMainMenus::xpStyle_data()
@@ -330,7 +329,7 @@ void TestMainMenus::xpStyle()
     m_folder->writeSettings(m_folder->settingsLines(line8));
     XPMenus = 7;
     frmSG* sg = load();
-    QCOMPARE(sg->ctlPopMenu.XPStyle(), xp);
+    QCOMPARE(sg->mnuCommand->styleSheet().contains(QLatin1String("border-radius")), xp);
     QCOMPARE(XPMenus, xp ? 1 : 0);
     QCOMPARE(sg->LstCfg.ListCount(), line8.isEmpty() ? 7 : 8);
 }
@@ -369,7 +368,7 @@ void TestMainMenus::duplicatePlanKey()
     LatestPlanFile = QStringLiteral("b.txt");
     frmSG* sg = load();
     const cPopMenu& m = sg->ctlPopMenu;
-    const QStringList captions = childCaptions(m, sg->txtPlanIndex());
+    const QStringList captions = childCaptions(m, itemAt(m, QStringLiteral("mnuTxtPlan")));
     QCOMPARE(captions.count(p4("a")), 1);
     QVERIFY(!captions.contains(p4("b"))); // files after the clash get no entry
     QCOMPARE(MsgText, QStringLiteral("Duplicate text plan detected .. all not loaded"));
@@ -461,7 +460,7 @@ void TestMainMenus::keyClash()
     for (const char* key : { "mnuGroups", "mnuHelp", "mnuPlans", "mnuSetup", "mnuTxtPlan", "mnuCommand" })
         QVERIFY2(m.item(m.IndexForKey(QString::fromLatin1(key))).enabled, key);
     // The text plans after the clash are listed.
-    QVERIFY(childCaptions(m, sg->txtPlanIndex()).contains(p4("KLAX")));
+    QVERIFY(childCaptions(m, itemAt(m, QStringLiteral("mnuTxtPlan"))).contains(p4("KLAX")));
     // A group offers each traffic file once.
     QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") })), filePlans);
 }
@@ -564,7 +563,7 @@ void TestMainMenus::filePlanMarks()
         const int entry
             = itemAt(m, QStringLiteral("mnuGroups"), { p3(QString::fromLatin1(group)), "File plan  ->  KLAX" });
         QVERIFY(entry);
-        QCOMPARE(m.IconOf(entry), icon);
+        QCOMPARE(popmenu::iconOf(m, entry), icon);
         QCOMPARE(m.item(entry).flagA, flagA);
         QVERIFY(!m.item(entry).flagB);
     }
@@ -588,11 +587,11 @@ void TestMainMenus::latestFilingMarksGroup()
     NewPlanFile = QStringLiteral("new.txt");
 
     const cPopMenu& m = load()->ctlPopMenu;
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") })), 24);
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("bravo") })), 23);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") })), 24);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("bravo") })), 23);
     QCOMPARE(state->LstAssociate.items(), QStringList({ "bravo,EGLL.bgl" }));
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  KLAX" })), 28);
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  EGLL" })), 2);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  KLAX" })), 28);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  EGLL" })), 2);
     QVERIFY(NewCompiledBGL.isEmpty());
     QVERIFY(NewPlanFile.isEmpty());
 }
@@ -611,8 +610,8 @@ void TestMainMenus::newCompileEndsOnlyItsOwnFilings()
 
     const cPopMenu& m = load()->ctlPopMenu;
     QCOMPARE(state->LstAssociate.items(), QStringList({ "Alpha,KLAX.bgl" }));
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  KLAX" })), 2);
-    QCOMPARE(m.IconOf(itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  LAX" })), 28);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  KLAX" })), 2);
+    QCOMPARE(popmenu::iconOf(m, itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha"), "File plan  ->  LAX" })), 28);
 }
 
 void TestMainMenus::filePlanEntriesMadeWhenShown()
@@ -641,31 +640,32 @@ void TestMainMenus::filePlanEntriesMadeWhenShown()
     QVERIFY(state->TxtTToolsLatest.isEmpty());
     const int alpha = m.IndexForKey(QStringLiteral("Group0"));
     const int bravo = m.IndexForKey(QStringLiteral("Group1"));
-    QCOMPARE(m.IconOf(alpha), 23);
-    QCOMPARE(m.IconOf(bravo), 24);
     // The entries themselves are not made: Alpha's two entries follow its own item, its item
     // under Delete group and its two filed-plan entries.
     const int firstEntry = alpha + 4;
     QVERIFY(!m.isMade(firstEntry));
     QVERIFY(!m.isMade(firstEntry + 1));
-    const int madeAtLoad = m.MadeCount();
+    const int madeAtLoad = popmenu::madeCount(m);
     QCOMPARE(madeAtLoad, m.Count() - 4);
 
     // Showing Groups makes no entry either; showing Alpha makes Alpha's.
     emit sg->mnuGroups->aboutToShow();
-    QCOMPARE(m.MadeCount(), madeAtLoad);
-    QMenu* alphaMenu = m.menuOf(alpha);
+    QCOMPARE(popmenu::madeCount(m), madeAtLoad);
+    QMenu* alphaMenu = nullptr;
+    for (QAction* action : sg->mnuGroups->actions())
+        if (action->text().endsWith(QLatin1String("Alpha")))
+            alphaMenu = action->menu();
     QVERIFY(alphaMenu);
     emit alphaMenu->aboutToShow();
-    QCOMPARE(m.MadeCount(), madeAtLoad + 2);
+    QCOMPARE(popmenu::madeCount(m), madeAtLoad + 2);
     QVERIFY(!m.isMade(bravo + 4));
     const QList<QAction*> actions = alphaMenu->actions();
     QCOMPARE(actions.size(), 4);
     QStringList shown;
     for (int i = 2; i < 4; ++i) {
         const int index = firstEntry + i - 2;
-        QCOMPARE(m.actionOf(index), actions.at(i));
-        shown << actions.at(i)->text() + '|' + m.ItemCommand(index) + '|' + n(m.IconOf(index)) + '|'
+        QCOMPARE(popmenu::actionOf(m, index), actions.at(i));
+        shown << actions.at(i)->text() + '|' + m.ItemCommand(index) + '|' + n(popmenu::iconOf(m, index)) + '|'
                 + n(actions.at(i)->font().bold()) + n(actions.at(i)->isChecked());
         QVERIFY(!actions.at(i)->icon().isNull());
     }
@@ -675,9 +675,12 @@ void TestMainMenus::filePlanEntriesMadeWhenShown()
 
     // bravo's entries, read from the model without showing, are those a full build gives.
     QCOMPARE(m.ItemCommand(bravo + 5), "KLAX FilePlan bravo " + n(bravo));
-    QCOMPARE(m.IconOf(bravo + 5), 28);
-    QCOMPARE(m.IconOf(bravo + 4), 27);
+    QCOMPARE(popmenu::iconOf(m, bravo + 5), 28);
+    QCOMPARE(popmenu::iconOf(m, bravo + 4), 27);
     QCOMPARE(m.item(bravo + 4).parent, bravo);
+    // The groups' own icons, read once what is made no longer counts.
+    QCOMPARE(popmenu::iconOf(m, alpha), 23);
+    QCOMPARE(popmenu::iconOf(m, bravo), 24);
     // No item follows: the indexes are those of a full build.
     QCOMPARE(m.Count(), bravo + 5);
 
@@ -700,8 +703,8 @@ void TestMainMenus::filedPlanWithCapitalExtension()
     QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuGroups"), { "Plans filed for" })),
         QStringList({ "Alpha", "Old" }));
     const int alpha = itemAt(m, QStringLiteral("mnuGroups"), { p3("Alpha") });
-    QCOMPARE(m.IconOf(alpha), 23);
-    QCOMPARE(m.ItemCommand(m.childByCaption(alpha, QStringLiteral("Delete existing plan from FS9"))),
+    QCOMPARE(popmenu::iconOf(m, alpha), 23);
+    QCOMPARE(m.ItemCommand(popmenu::childByCaption(m, alpha, QStringLiteral("Delete existing plan from FS9"))),
         p3("Alpha DelFS9") + n(alpha));
 }
 
@@ -718,7 +721,7 @@ void TestMainMenus::unreadablePlanName()
     QVERIFY(std::filesystem::exists(std::filesystem::path(raw)));
     frmSG* sg = load();
     const cPopMenu& m = sg->ctlPopMenu;
-    QCOMPARE(childCaptions(m, sg->txtPlanIndex()).mid(3), QStringList({ "-", p4("KLAX") }));
+    QCOMPARE(childCaptions(m, itemAt(m, QStringLiteral("mnuTxtPlan"))).mid(3), QStringList({ "-", p4("KLAX") }));
     QCOMPARE(MsgText, QString::fromLatin1("caf\xe9.txt not listed: its name cannot be read - please rename it"));
     QVERIFY(sg->TmrError.isActive());
 }
@@ -738,16 +741,16 @@ void TestMainMenus::textPlanMarks()
 
     frmSG* sg = load();
     const cPopMenu& m = sg->ctlPopMenu;
-    const int klax = m.childByCaption(sg->txtPlanIndex(), p4("KLAX"));
-    const int egll = m.childByCaption(sg->txtPlanIndex(), p4("EGLL"));
-    const int lfpg = m.childByCaption(sg->txtPlanIndex(), p4("LFPG"));
-    const int mine = m.childByCaption(sg->txtPlanIndex(), p4("My Plan"));
-    QCOMPARE(m.IconOf(klax), 25);
+    const int klax = popmenu::childByCaption(m, itemAt(m, QStringLiteral("mnuTxtPlan")), p4("KLAX"));
+    const int egll = popmenu::childByCaption(m, itemAt(m, QStringLiteral("mnuTxtPlan")), p4("EGLL"));
+    const int lfpg = popmenu::childByCaption(m, itemAt(m, QStringLiteral("mnuTxtPlan")), p4("LFPG"));
+    const int mine = popmenu::childByCaption(m, itemAt(m, QStringLiteral("mnuTxtPlan")), p4("My Plan"));
+    QCOMPARE(popmenu::iconOf(m, klax), 25);
     QVERIFY(m.item(klax).flagA);
-    QCOMPARE(m.IconOf(egll), 4);
-    QCOMPARE(m.IconOf(mine), 25);
+    QCOMPARE(popmenu::iconOf(m, egll), 4);
+    QCOMPARE(popmenu::iconOf(m, mine), 25);
     QVERIFY(!m.item(mine).flagA);
-    QCOMPARE(m.IconOf(lfpg), 4);
+    QCOMPARE(popmenu::iconOf(m, lfpg), 4);
     QVERIFY(LatestPlanFile.isEmpty());
 }
 

@@ -85,8 +85,8 @@ void wheelToAndClick(QMenu* menu, QAction* action)
 // Clicks an item of a shown menu and waits for the submenu it opens.
 QMenu* openSubmenu(cPopMenu& control, QMenu* menu, int item)
 {
-    wheelToAndClick(menu, control.actionOf(item));
-    QMenu* sub = control.menuOf(item);
+    wheelToAndClick(menu, popmenu::actionOf(control, item));
+    QMenu* sub = popmenu::menuOf(control, item);
     if (!sub || !QTest::qWaitForWindowExposed(sub))
         return nullptr;
     return sub;
@@ -154,7 +154,7 @@ void TestMenusX11::lastOfManyPlansWithTheMouse()
     QMenu* last = openSubmenu(control, plans, itemAt(control, QStringLiteral("mnuTxtPlan"), { p4("Plan3999") }));
     QVERIFY(last);
     wheelToAndClick(
-        last, control.actionOf(itemAt(control, QStringLiteral("mnuTxtPlan"), { p4("Plan3999"), "Archive plan" })));
+        last, popmenu::actionOf(control, itemAt(control, QStringLiteral("mnuTxtPlan"), { p4("Plan3999"), "Archive plan" })));
 
     QTRY_VERIFY(folder.exists(QStringLiteral("TXT_MyPlans/Plan3999.bak")));
     QVERIFY(!folder.exists(QStringLiteral("TXT_MyPlans/Plan3999.txt")));
@@ -186,12 +186,12 @@ void TestMenusX11::wheelAloneUnderAnOpenSubmenu()
     QVERIFY(menu);
     // The pointer rests on a plan and its submenu opens beside it.
     const int resting = itemAt(control, QStringLiteral("mnuTxtPlan"), { p4(numbered("Plan", 9)) });
-    pointer.moveTo(menu->mapToGlobal(menu->actionGeometry(control.actionOf(resting)).center()));
-    QTRY_VERIFY(control.menuOf(resting) && control.menuOf(resting)->isVisible());
+    pointer.moveTo(menu->mapToGlobal(menu->actionGeometry(popmenu::actionOf(control, resting)).center()));
+    QTRY_VERIFY(popmenu::menuOf(control, resting) && popmenu::menuOf(control, resting)->isVisible());
 
     const QString lastName = numbered("Plan", plans - 1);
     const int last = itemAt(control, QStringLiteral("mnuTxtPlan"), { p4(lastName) });
-    QAction* lastAction = control.actionOf(last);
+    QAction* lastAction = popmenu::actionOf(control, last);
     // Notches until the last plan is clear of the scroll areas, or at the end of the menu,
     // where the lower one no longer shows.
     int turned = 0;
@@ -207,9 +207,9 @@ void TestMenusX11::wheelAloneUnderAnOpenSubmenu()
 
     pointer.moveTo(menu->mapToGlobal(menu->actionGeometry(lastAction).center()));
     QTRY_COMPARE(menu->activeAction(), lastAction);
-    QMenu* sub = control.menuOf(last);
+    QMenu* sub = popmenu::menuOf(control, last);
     QTRY_VERIFY(sub && sub->isVisible());
-    wheelToAndClick(sub, control.actionOf(itemAt(control, QStringLiteral("mnuTxtPlan"), { p4(lastName), "Archive plan" })));
+    wheelToAndClick(sub, popmenu::actionOf(control, itemAt(control, QStringLiteral("mnuTxtPlan"), { p4(lastName), "Archive plan" })));
     QTRY_VERIFY(folder.exists(QStringLiteral("TXT_MyPlans/") + lastName + QStringLiteral(".bak")));
 }
 
@@ -233,10 +233,10 @@ void TestMenusX11::lastOfManyPlansWithTheKeyboard()
     QTest::keyClick(plans, Qt::Key_End);
     QTest::keyClick(plans, Qt::Key_Up);
     QTest::keyClick(plans, Qt::Key_Down);
-    QTRY_COMPARE(plans->activeAction(), control.actionOf(plan));
-    QVERIFY(plans->rect().contains(plans->actionGeometry(control.actionOf(plan))));
+    QTRY_COMPARE(plans->activeAction(), popmenu::actionOf(control, plan));
+    QVERIFY(plans->rect().contains(plans->actionGeometry(popmenu::actionOf(control, plan))));
     QTest::keyClick(plans, Qt::Key_Right);
-    QMenu* last = control.menuOf(plan);
+    QMenu* last = popmenu::menuOf(control, plan);
     QVERIFY(last && QTest::qWaitForWindowExposed(last));
     // The submenu opens on Edit plan; then Run TTools, Archive plan.
     for (int i = 0; i < 2; ++i)
@@ -274,7 +274,7 @@ void TestMenusX11::lastGroupAndItsLastFilePlan()
     QMenu* lastGroup = openSubmenu(control, groupsMenu, group);
     QVERIFY(lastGroup);
     QCOMPARE(lastGroup->actions().size(), 4000);
-    wheelToAndClick(lastGroup, control.actionOf(control.childByCaption(group, QStringLiteral("File plan  ->  T3999"))));
+    wheelToAndClick(lastGroup, popmenu::actionOf(control, popmenu::childByCaption(control, group, QStringLiteral("File plan  ->  T3999"))));
 
     QTRY_VERIFY(folder.exists(QStringLiteral("FS9/Scenery/World/scenery/QuenloG0799.bgl")));
 }

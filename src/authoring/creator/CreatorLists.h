@@ -71,7 +71,6 @@ public:
         m_others.clear();
         m_indexed = 0;
     }
-    void addLine(const QString& line) { m_lines.append(line); }
     // The lines of a list in their order (empty ones pass unindexed).
     void addLines(const QStringList& lines) { m_lines.append(lines); }
     std::optional<int> elevation(const QString& code) const;

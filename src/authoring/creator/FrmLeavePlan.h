@@ -10,9 +10,6 @@ public:
     static constexpr const char* kName = WindowNames::FrmLeavePlan;
     FrmLeavePlan();
 
-    void Command3_Click() { answer(kAnswerYes); }
-    void Command4_Click() { answer(kAnswerNo); }
-
     QLabel* Label3 = nullptr; // "You used the plan creator without writing plan"
     QLabel* Label4 = nullptr; // "Leave?"
     QPushButton* Command3 = nullptr; // "Yes"

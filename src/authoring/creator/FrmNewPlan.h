@@ -102,7 +102,6 @@ public:
     const QList<AircraftEntry>& aircraft() const { return m_aircraft; }
     AirportCodesModel* airportCodes() const { return m_codes; }
     const ElevationIndex& elevations() const { return m_elevations; }
-    const AirportDatabase& airportDatabase() const { return m_database; }
     // The plan form as the boxes hold it (leg k from slot k - 1).
     PlanForm currentForm() const;
     // The result box's text as Save New Plan writes it: its lines joined by CR LF.

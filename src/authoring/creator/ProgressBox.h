@@ -16,7 +16,6 @@ public:
     // The white background: the bar starts again from nothing.
     void clearBar();
     void lengthen(double twips);
-    double lengthTwips() const { return m_length; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

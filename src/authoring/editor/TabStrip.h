@@ -41,8 +41,6 @@ public:
     // Moves and sizes the strip in twips; false, and nothing changes, for a negative size.
     bool moveTwips(int left, int top, int width, int height);
 
-    QTabBar* tabBar() const { return m_bar; }
-
 signals:
     void TabClick(int index);
     // Raised before the strip draws itself; the strip draws everything on its own.

@@ -373,13 +373,8 @@ public:
         return -1;
     }
 
-    // The number of loaded controls, the template included, and the highest loaded index.
+    // The number of loaded controls, the template included.
     int count() const { return int(indexes().size()); }
-    int ubound() const
-    {
-        const std::vector<int> all = indexes();
-        return all.empty() ? -1 : all.back();
-    }
     // Loaded indexes in increasing order, the template included.
     std::vector<int> indexes() const
     {

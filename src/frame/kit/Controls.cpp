@@ -189,17 +189,6 @@ QLabel* makeLabel(QWidget* parent, QAnyStringView name, const Twips& place, cons
     return made(new QLabel(caption, parent), name, place, look);
 }
 
-QLabel* makePicture(
-    QWidget* parent, QAnyStringView name, const Twips& place, const QPixmap& picture, bool stretch, const Look& look)
-{
-    auto* label = new QLabel(parent);
-    if (!picture.isNull())
-        label->setPixmap(picture);
-    label->setScaledContents(stretch);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return made(label, name, place, look);
-}
-
 QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text, const Look& look)
 {
     return made(new QLineEdit(text, parent), name, place, look);

@@ -80,9 +80,6 @@ Twips twipsOf(const QWidget* control);
 
 QLabel* makeLabel(QWidget* parent, QAnyStringView name, const Twips& place, const QString& caption = QString(),
     const Look& look = Look());
-// A picture: a label showing a pixmap at its own size, not stretched unless asked.
-QLabel* makePicture(QWidget* parent, QAnyStringView name, const Twips& place, const QPixmap& picture = QPixmap(),
-    bool stretch = false, const Look& look = Look());
 QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text = QString(),
     const Look& look = Look());
 // A text box of several lines (the editor's text, long notes).

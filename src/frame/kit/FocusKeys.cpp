@@ -187,7 +187,7 @@ bool editsText(const QWidget* w)
         || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
-// The keys go to the focused widget; with `only` set, to that widget alone while it has the focus.
+// The keys go to `only` while it is the focused widget.
 void sendKeys(const QString& keys, const QWidget* only)
 {
     QList<FocusKeyStroke> strokes;
@@ -196,7 +196,7 @@ void sendKeys(const QString& keys, const QWidget* only)
     for (const FocusKeyStroke& s : std::as_const(strokes)) {
         // Asked again for every key: a key may move the focus or close the window.
         QPointer<QWidget> target = focusTarget();
-        if (!target || (only && target != only))
+        if (!target || target != only)
             return;
         QKeyEvent press(QEvent::KeyPress, s.key, s.modifiers, s.text);
         QCoreApplication::sendEvent(target, &press);
@@ -207,11 +207,6 @@ void sendKeys(const QString& keys, const QWidget* only)
     }
 }
 } // namespace
-
-void SendKeysToFocus(const QString& keys)
-{
-    sendKeys(keys, nullptr);
-}
 
 QWidget* focusedTextBox()
 {

@@ -21,10 +21,6 @@ struct FocusKeyStroke {
 // The strokes of a key string; false (and no strokes) when the string is malformed.
 bool parseFocusKeys(const QString& keys, QList<FocusKeyStroke>& strokes);
 
-// Sends the key string to this program's focused widget (or its open pop-up); does nothing
-// when no widget of this program has the focus or the string is malformed.
-void SendKeysToFocus(const QString& keys);
-
 // The text box of this program that has the keyboard focus now; nullptr when the focus is on
 // another kind of control (a button, a list) or outside this program.
 QWidget* focusedTextBox();

@@ -286,14 +286,6 @@ void cPopMenu::SetItemFlagA(int index, bool on)
     updateAction(index);
 }
 
-void cPopMenu::SetItemFlagB(int index, bool on)
-{
-    if (!valid(index))
-        return;
-    itemRef(index).flagB = on;
-    updateAction(index);
-}
-
 void cPopMenu::SetItemEnabled(int index, bool on)
 {
     if (!valid(index))
@@ -304,16 +296,6 @@ void cPopMenu::SetItemEnabled(int index, bool on)
         it.menu->menuAction()->setEnabled(on);
     else
         updateAction(index);
-}
-
-int cPopMenu::childByCaption(int parent, const QString& caption) const
-{
-    if (!valid(parent))
-        return 0;
-    for (int child : item(parent).children)
-        if (itemRef(child).caption == caption)
-            return child;
-    return 0;
 }
 
 void cPopMenu::SetXPStyle(bool on)

@@ -38,7 +38,6 @@ public:
         : m_icons(std::move(icons))
     {
     }
-    int ImageCount() const { return int(m_icons.size()); }
     QIcon icon(int index) const { return index >= 0 && index < m_icons.size() ? m_icons.at(index) : QIcon(); }
     void addImage(const QIcon& icon) { m_icons.append(icon); }
 
@@ -99,10 +98,8 @@ public:
     QString ItemCommand(int index) const { return valid(index) ? itemRef(index).command : QString(); }
     void SetItemIcon(int index, int icon);
     void SetItemFlagA(int index, bool on); // shown as a bold caption
-    void SetItemFlagB(int index, bool on); // shown as a tick
     void SetItemEnabled(int index, bool on);
     void SetXPStyle(bool on);
-    bool XPStyle() const { return m_xp; }
     // Menu background colour (&HBBGGRR).
     void SetBackColour(quint32 bgr);
     // The item model, for reading. Reading an item makes it, and its deferred children, when
@@ -112,19 +109,11 @@ public:
     const Item& item(int index) const;
     // Child indexes of an item, in order.
     const std::vector<int>& children(int index) const { return item(index).children; }
-    // Number of items held in memory: the deferred ones only once made.
-    int MadeCount() const { return int(m_store.size()); }
     // Whether the item at that index is made (deferred leaves are not until needed).
     bool isMade(int index) const;
-    // The first child whose caption equals the text; 0 when none.
-    int childByCaption(int parent, const QString& caption) const;
-    int IconOf(int index) const { return valid(index) ? itemRef(index).icon : kNoIcon; }
 
     // Makes the actions of a submenu now (what showing it does).
     void buildSubmenu(int index);
-    // The action of an item once its parent menu is built; nullptr before.
-    QAction* actionOf(int index) const { return valid(index) ? itemRef(index).action : nullptr; }
-    QMenu* menuOf(int index) const { return valid(index) ? itemRef(index).menu : nullptr; }
 
 signals:
     void Click(int index);

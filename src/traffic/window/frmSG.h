@@ -131,9 +131,6 @@ public:
     QTimer TmrShutOff; // 500 ms: the shutdown after "      Bye"
     QTimer TmrError; // 2000 ms: shows MsgText in FrmMsgBox2
 
-    // Index of the "Text Plans" menu item, taken at load.
-    int txtPlanIndex() const { return m_txtPlanIndex; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -166,7 +163,7 @@ private:
     void openSetup();
 
     frmRefresh* m_state = nullptr; // the reload window with the state lists
-    int m_txtPlanIndex = 0;
+    int m_txtPlanIndex = 0; // index of the "Text Plans" menu item, taken at load
     bool m_trafficListed = false;
     QString m_loadNotice; // the first file left out of this load's menus, as its notice says it
     bool m_groupListUnread = false; // the group list exists but this load could not read it

@@ -78,7 +78,7 @@ private slots:
         case Leave::Return:
             QTimer::singleShot(0, this, [] {
                 if (auto* q = Forms::get<FrmLeavePlan>())
-                    q->Command3_Click();
+                    q->Command3->click();
             });
             w->CmdReturn_Click();
             break;

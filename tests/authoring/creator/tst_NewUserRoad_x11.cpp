@@ -74,7 +74,7 @@ private slots:
             if (menu.item(child).caption.contains(QLatin1String("Shuttle")))
                 plan = child;
         QVERIFY2(plan, qPrintable(mainwindowtest::childCaptions(menu, top).join(QLatin1Char('|'))));
-        const int run = menu.childByCaption(plan, QStringLiteral("Run TTools"));
+        const int run = popmenu::childByCaption(menu, plan, QStringLiteral("Run TTools"));
         QVERIFY(run);
         RunTTools(*Forms::get<frmSG>(), menu.ItemCommand(run));
         QTRY_VERIFY_WITH_TIMEOUT(folder.exists(QStringLiteral("BGL_Traffic/TrafficShuttle.bgl")), 20000);

@@ -82,7 +82,7 @@ QList<int> shownTexts(const frmEditor& editor)
 
 void clickTab(frmEditor& editor, int tab)
 {
-    QTabBar* bar = editor.QL1->tabBar();
+    QTabBar* bar = editor.QL1->findChild<QTabBar*>(QStringLiteral("tabBar"));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab - 1).center());
 }
 
@@ -191,7 +191,7 @@ void TestFrmEditor::window()
         QList<bool>({ false, true, false, true, false, false, false, true, false, true, false, true, false, true }));
     // The tabs lie below the text.
     QVERIFY(editor->QL1->geometry().top() >= editor->Text1[1].geometry().bottom());
-    QCOMPARE(editor->QL1->tabBar()->shape(), QTabBar::RoundedSouth);
+    QCOMPARE(editor->QL1->findChild<QTabBar*>(QStringLiteral("tabBar"))->shape(), QTabBar::RoundedSouth);
     QVERIFY(editor->Text1.find(0)->isHidden());
     // A loaded text takes the template's look: no border, no wrapping, both scroll bars.
     const QPlainTextEdit& text = editor->Text1[1];
@@ -804,7 +804,7 @@ void TestFrmEditor::resizeWidensTheTabStrip()
     QCOMPARE(after.top, before.top);
     QCOMPARE(after.width, pixelsToTwips(editor->client->width()) - 2 * before.left);
     QCOMPARE(after.height, pixelsToTwips(editor->client->height()) - 2 * before.top);
-    QVERIFY(editor->QL1->tabBar()->isVisible());
+    QVERIFY(editor->QL1->findChild<QTabBar*>(QStringLiteral("tabBar"))->isVisible());
     // Narrower than the strip's left twice over: nothing changes.
     editor->resize(1, editor->height());
     QCOMPARE(twipsOf(editor->QL1), after);
