@@ -184,13 +184,13 @@ private slots:
 
     void anUnknownQuestionAnswersNo()
     {
-        // The registry's own notice about the unknown name is tested with the registry.
-        QStringList unknown;
-        Forms::setOnUnknownName([&](const QString& name) { unknown.append(name); });
+        // The registry's own notice about the unknown name is tested with the registry; here the
+        // name is only logged (the message must come), not fatal.
+        const QByteArray strict = qgetenv("QUENLO_STRICT_WINDOW_NAMES");
+        qunsetenv("QUENLO_STRICT_WINDOW_NAMES");
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("FrmNoSuchQuestion")));
         const int got = askAndWait(QStringLiteral("FrmNoSuchQuestion"), Answer);
-        Forms::setOnUnknownName({});
-        QCOMPARE(unknown, QStringList({ QStringLiteral("FrmNoSuchQuestion") }));
+        qputenv("QUENLO_STRICT_WINDOW_NAMES", strict);
         QCOMPARE(got, kAnswerNo);
         QVERIFY(!waitOpen());
     }

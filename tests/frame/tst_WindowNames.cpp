@@ -8,7 +8,7 @@
 class TestWindowNames : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { Forms::setOnUnknownName({}); }
+    void cleanup() { qputenv("QUENLO_STRICT_WINDOW_NAMES", "1"); }
 
     void namesAreUnique()
     {
@@ -21,18 +21,19 @@ private slots:
 
     void anUnknownNameIsReported()
     {
-        QStringList asked;
-        Forms::setOnUnknownName([&](const QString& name) { asked.append(name); });
+        // Logged, not fatal, without the strict setting: each message must come (an ignored
+        // message that never comes fails the test).
+        qunsetenv("QUENLO_STRICT_WINDOW_NAMES");
         QTest::ignoreMessage(QtCriticalMsg, "Forms: no window is registered under the name \"frmBrwoser\"");
         QCOMPARE(Forms::show(QStringLiteral("frmBrwoser")), nullptr);
         QTest::ignoreMessage(QtCriticalMsg, "Forms: no window is registered under the name \"FrmNoSuch\"");
         QCOMPARE(Forms::load(QStringLiteral("FrmNoSuch")), nullptr);
-        QCOMPARE(asked, QStringList({ QStringLiteral("frmBrwoser"), QStringLiteral("FrmNoSuch") }));
 
-        // Asking whether a window is there, or unloading one that is not, is no mistake.
+        // Asking whether a window is there, or unloading one that is not, is no mistake: with
+        // the strict setting back, a report would end the test.
+        qputenv("QUENLO_STRICT_WINDOW_NAMES", "1");
         QVERIFY(!Forms::isRegistered(QStringLiteral("frmBrwoser")));
         QVERIFY(Forms::unload(QStringLiteral("frmBrwoser")));
-        QCOMPARE(asked.size(), 2);
     }
 
     // Run by strictTestsFail in a second copy of this program.

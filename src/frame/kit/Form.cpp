@@ -17,7 +17,6 @@ struct Registry {
     QHash<QString, Forms::Factory> factories;
     QList<Form*> loaded;
     std::function<void()> onLastGone;
-    std::function<void(const QString&)> onUnknownName;
 };
 
 Registry& registry()
@@ -29,9 +28,7 @@ Registry& registry()
 void reportUnknownName(const QString& name)
 {
     qCritical().noquote() << QStringLiteral("Forms: no window is registered under the name \"%1\"").arg(name);
-    if (registry().onUnknownName)
-        registry().onUnknownName(name);
-    else if (qEnvironmentVariableIsSet("QUENLO_STRICT_WINDOW_NAMES"))
+    if (qEnvironmentVariableIsSet("QUENLO_STRICT_WINDOW_NAMES"))
         qFatal("Forms: a window was asked for by the unknown name \"%s\"", qPrintable(name));
 }
 
@@ -326,11 +323,6 @@ void Forms::unloadAll(Form* last)
 void Forms::setOnLastFormGone(std::function<void()> action)
 {
     registry().onLastGone = std::move(action);
-}
-
-void Forms::setOnUnknownName(std::function<void(const QString&)> action)
-{
-    registry().onUnknownName = std::move(action);
 }
 
 void Forms::adopt(Form* form)

@@ -164,11 +164,10 @@ public:
     // What happens when the last window is gone (the program ends); tests put their own in.
     static void setOnLastFormGone(std::function<void()> action);
 
-    // What happens when a window is asked for (load, show) by a name no window is registered
-    // under: a misspelt name must not silently do nothing. Always written to the debug log; then
-    // the action runs. Without one, a program run with QUENLO_STRICT_WINDOW_NAMES set in its
-    // environment (every test does) stops with a fatal error, so the test fails.
-    static void setOnUnknownName(std::function<void(const QString& name)> action);
+    // A window asked for (load, show) by a name no window is registered under is no silent
+    // nothing: the name is written to the debug log as a critical message, and a program run
+    // with QUENLO_STRICT_WINDOW_NAMES set in its environment (every test does) stops with a
+    // fatal error, so the test fails.
 
     // Typed access by the window class's own kName. ref() registers the class on first use when
     // nothing is registered under its name yet; a registration there (a test's stand-in) is kept.
