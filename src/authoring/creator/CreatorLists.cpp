@@ -11,20 +11,13 @@
 
 namespace {
 // Plain ASCII throughout: one pass that the compiler runs many units at a time.
-template <class Unit> bool allBelow0x80(const Unit* data, qsizetype size)
-{
-    unsigned bits = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        bits |= unsigned(data[i]);
-    return bits < 0x80;
-}
-bool isAscii(QByteArrayView bytes)
-{
-    return allBelow0x80(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-}
 bool isAscii(QStringView text)
 {
-    return allBelow0x80(text.utf16(), text.size());
+    const char16_t* units = text.utf16();
+    unsigned bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bits |= units[i];
+    return bits < 0x80;
 }
 
 bool listLess(const QString& a, const QString& b)
@@ -224,9 +217,7 @@ std::optional<AircraftLists> readAircraftLists(const QStringList& fileLines)
 
 QStringList splitAirportLines(const QByteArray& bytes)
 {
-    // Plain ASCII, nearly every list, needs no table.
-    const QString text
-        = isAscii(QByteArrayView(bytes)) ? QString::fromLatin1(bytes) : platform::fromAnsi(bytes);
+    const QString text = platform::fromAnsi(bytes);
     const QChar* data = text.constData();
     const qsizetype size = text.size();
     QStringList lines;

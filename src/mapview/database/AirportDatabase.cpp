@@ -55,28 +55,9 @@ bool AirportDatabase::loadArchive(const QString& archivePath, QString* error)
 
 namespace {
 
-// Whether the bytes are all below 0x80, eight at a time.
-bool isAscii(const char* data, qsizetype length)
-{
-    constexpr quint64 highBits = 0x8080808080808080ull;
-    qsizetype i = 0;
-    for (; i + 8 <= length; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, sizeof word);
-        if (word & highBits)
-            return false;
-    }
-    for (; i < length; ++i)
-        if (static_cast<unsigned char>(data[i]) & 0x80)
-            return false;
-    return true;
-}
-
-// One line of Windows-1252 text: the plain ASCII lines, nearly all of them, the short way.
+// One line of Windows-1252 text.
 QString decodeLine(const char* data, qsizetype length)
 {
-    if (isAscii(data, length))
-        return QString::fromLatin1(data, length);
     return platform::fromAnsi(QByteArray::fromRawData(data, length));
 }
 

@@ -290,11 +290,17 @@ QString stageCopy(const QString& from, const QString& target, QString* error)
 
 QString fromAnsi(const QByteArray& bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
+    // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F: Qt's own (quick) Latin-1 decoding,
+    // then those bytes, which plain ASCII text never holds.
+    QString text = QString::fromLatin1(bytes);
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
+    QChar* out = nullptr;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes.at(i));
-        out[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+        if (unsigned(in[i]) - 0x80u < 0x20u) {
+            if (!out)
+                out = text.data();
+            out[i] = QChar(kHigh[in[i] - 0x80]);
+        }
     }
     return text;
 }
@@ -336,17 +342,13 @@ bool readOpenFile(QFile& file, QByteArray& bytes)
         errno = EFBIG;
         return false;
     }
-    // One byte more than the file told: reading it tells a file that grew since it was measured.
+    // At most one byte more than the cap is read: that byte tells a file larger than the cap,
+    // one that grew since it was measured or one that tells no size.
     QByteArray read(qsizetype(std::max<qint64>(told, 0) + 1), Qt::Uninitialized);
     qsizetype done = 0;
-    for (;;) {
-        if (done == read.size()) {
-            if (done > kLargestReadBytes) {
-                errno = EFBIG;
-                return false;
-            }
+    while (done <= kLargestReadBytes) {
+        if (done == read.size())
             read.resize(qsizetype(std::min<qint64>(kLargestReadBytes + 1, done + 4096 + done / 2)));
-        }
         const qint64 got = file.read(read.data() + done, read.size() - done);
         if (got < 0)
             return false;
@@ -386,17 +388,19 @@ bool readLines(const QString& path, QStringList& lines)
     if (!readBytes(path, bytes))
         return false;
     lines.clear();
+    const auto add = [&](qsizetype from, qsizetype to) {
+        if (lines.size() == kLargestLineCount)
+            return false;
+        lines.append(fromAnsi(bytes.mid(from, to - from)));
+        return true;
+    };
     qsizetype start = 0;
     qsizetype i = 0;
-    while (i < bytes.size()) {
+    bool taken = true;
+    while (taken && i < bytes.size()) {
         const char c = bytes.at(i);
         if (c == '\r' || c == '\n') {
-            if (lines.size() == kLargestLineCount) {
-                lines.clear();
-                errno = EFBIG;
-                return false;
-            }
-            lines.append(fromAnsi(bytes.mid(start, i - start)));
+            taken = add(start, i);
             if (c == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
                 ++i;
             start = ++i;
@@ -404,15 +408,13 @@ bool readLines(const QString& path, QStringList& lines)
             ++i;
         }
     }
-    if (start < bytes.size()) {
-        if (lines.size() == kLargestLineCount) {
-            lines.clear();
-            errno = EFBIG;
-            return false;
-        }
-        lines.append(fromAnsi(bytes.mid(start)));
+    if (taken && start < bytes.size())
+        taken = add(start, bytes.size());
+    if (!taken) {
+        lines.clear();
+        errno = EFBIG;
     }
-    return true;
+    return taken;
 }
 
 bool writeBytesAtomic(const QString& path, const QByteArray& bytes, QString* error)
