@@ -21,8 +21,8 @@
 // - a command button's caption colour belongs to the program's button colours (button.h), not to
 //   the button, and is not copied: the window gives each loaded button its colour, as it releases
 //   each one when it closes;
-// - a loaded button takes Return and keypad Enter as a click while it has the focus, as every
-//   button the factories make does (Controls.h);
+// - a loaded command button takes Return and keypad Enter as a click while it has the focus, as
+//   every one makeButton makes does (Controls.h);
 // - signals are not copied: setOnLoaded connects every index once.
 
 #include <QAbstractButton>

@@ -202,9 +202,8 @@ QPlainTextEdit* makeTextArea(
 
 namespace {
 
-// Clicks its command button on Return or keypad Enter while the button has the focus, as a
-// focused command button is pressed on Windows (option buttons and check boxes take only Space). A held key clicks
-// once: its repeats are taken and dropped, so a window the click opens does not get them.
+// Clicks its command button on Return or keypad Enter while the button has the focus. A held key
+// clicks once: its repeats are taken and dropped, so a window the click opens does not get them.
 class EnterClicks final : public QObject {
 public:
     using QObject::QObject;
@@ -232,11 +231,6 @@ protected:
 
 void takeEnterAsClick(QAbstractButton* button)
 {
-    // Once a button: a control array's copy of a template is given it again.
-    constexpr const char* kTakesEnterProp = "quenloTakesEnter";
-    if (button->property(kTakesEnterProp).toBool())
-        return;
-    button->setProperty(kTakesEnterProp, true);
     button->installEventFilter(new EnterClicks(button));
 }
 

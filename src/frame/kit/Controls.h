@@ -85,11 +85,11 @@ QLineEdit* makeTextBox(QWidget* parent, QAnyStringView name, const Twips& place,
 // A text box of several lines (the editor's text, long notes).
 QPlainTextEdit* makeTextArea(QWidget* parent, QAnyStringView name, const Twips& place, const QString& text = QString(),
     const Look& look = Look());
-// Every button the factories make (command, option, check box) and every copy a control array
-// loads takes Return and keypad Enter as a click while it has the focus, as Space is: a focused
-// command button is pressed by Enter on Windows and keyboard users rely on it. The button itself
-// takes the key, so no other button of the window (a dialog's default one) is pressed instead.
-// A text box keeps its own Enter.
+// Every command button makeButton makes, and every copy of one a control array loads, takes
+// Return and keypad Enter as a click while it has the focus, as Space is: a focused command button
+// is pressed by Enter on Windows and keyboard users rely on it. The button itself takes the key,
+// so no other button of the window (a dialog's default one) is pressed instead. Option buttons
+// and check boxes take Space only, as on Windows; a text box keeps its own Enter.
 void takeEnterAsClick(QAbstractButton* button);
 
 // A command button. Its caption colour goes through the program's button colours
