@@ -1,5 +1,6 @@
 #include "EditorText.h"
 
+#include "authoring/files/PlanFiles.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -25,26 +26,9 @@ QString editorTabCaption(const QString& path)
     return name;
 }
 
-bool editorCanShow(QStringView text)
-{
-    // A line ends at CR LF, CR or LF; a last line without an end is one more.
-    qsizetype lines = 0;
-    const QChar* c = text.data();
-    const QChar* const end = c + text.size();
-    while (c < end) {
-        const char16_t unit = c->unicode();
-        ++c;
-        if (unit == u'\n' || (unit == u'\r' && (c == end || c->unicode() != u'\n'))) {
-            if (++lines > kLargestEditorLines)
-                return false;
-        }
-    }
-    return lines + (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r') ? 0 : 1) <= kLargestEditorLines;
-}
-
 bool readEditorText(const QString& path, QString& text)
 {
-    if (path.isEmpty() || !platform::readText(path, text) || !editorCanShow(text)) {
+    if (path.isEmpty() || !platform::readText(path, text) || !planTextFits(text)) {
         text.clear();
         return false;
     }

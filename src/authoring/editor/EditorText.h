@@ -16,18 +16,10 @@ QString editorTabCaption(const QString& path);
 // The file name part of a path, as it is (blanks kept): how two tabs of one plan are recognised.
 QString editorFileName(const QString& path);
 
-// The most lines a text of the editor may have. Its text box takes about 450 bytes a line
-// besides the text, so a file within the read cap that holds little but line ends (a hundred
-// million of them) would take gigabytes; a plan at the read cap has about two million lines,
-// and the box then takes about 1.2 GB.
-inline constexpr qsizetype kLargestEditorLines = 3'000'000;
-// Whether the editor takes the text: at most kLargestEditorLines lines.
-bool editorCanShow(QStringView text);
-
 // The first tab's plan as its text box is given it: the file's text with its line ends as they
 // are, a last line without a line end given one, since the plan is read line by line and each
-// line written back with CR LF. False, with `text` emptied, when the file cannot be read or the
-// editor cannot show it.
+// line written back with CR LF. False, with `text` emptied, when the file cannot be read or holds
+// more lines than a plan's text box takes (planTextFits).
 bool readEditorText(const QString& path, QString& text);
 
 // The name the save dialog proposes for the current tab: its caption, or "" for "New File"

@@ -292,7 +292,7 @@ void frmEditor::mnuOpen_Click()
         return;
     QPointer<frmEditor> self(this);
     QString picked, text;
-    const int answer = askForPlan(&picked, &text, editorCanShow);
+    const int answer = askForPlan(&picked, &text);
     if (!self || isUnloading())
         return;
     if (answer == 1) {

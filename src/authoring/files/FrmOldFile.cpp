@@ -44,9 +44,9 @@ void FrmOldFile::CmdAppend_Click()
         return;
     const QString name = item->text();
     QString text;
-    if (!platform::readText(platform::joinPath(settings.plansFolder, name), text) || (canTake && !canTake(text))) {
-        // Deleted or locked since the list was made, or too large: say so and let another
-        // file be picked.
+    if (!platform::readText(platform::joinPath(settings.plansFolder, name), text) || !planTextFits(text)) {
+        // Deleted or locked since the list was made, or too large for the text box it goes to:
+        // say so and let another file be picked.
         showMsgBox2(QString::fromLatin1(kUnableToRead) + name);
         return;
     }
@@ -64,18 +64,16 @@ void FrmOldFile::Command1_Click()
     Forms::unload(this);
 }
 
-int askForPlan(QString* fileName, QString* text, const std::function<bool(const QString& text)>& canTake)
+int askForPlan(QString* fileName, QString* text)
 {
     QString pickedName, pickedText;
     AskOptions options;
     options.whenShown = [&](Form* dialog) {
-        if (auto* open = qobject_cast<FrmOldFile*>(dialog)) {
+        if (auto* open = qobject_cast<FrmOldFile*>(dialog))
             open->onLoad = [&](const QString& name, const QString& content) {
                 pickedName = name;
                 pickedText = content;
             };
-            open->canTake = canTake;
-        }
     };
     const int answer = askAndWait<FrmOldFile>(OldFileAnswer, options);
     if (answer != kAnswerYes)

@@ -9,8 +9,7 @@
 //     QString name, text;
 //     if (askForPlan(&name, &text) == kAnswerYes) ...   // name: the file's name in the folder
 //
-// What the caller sets: nothing but the receiver (onLoad) and the check of a text it can take
-// (canTake), which askForPlan sets. What it reads:
+// What the caller sets: nothing but the receiver (onLoad), which askForPlan sets. What it reads:
 // the file name and the whole text, decoded from Windows-1252 with its line ends as they are in
 // the file. A file that cannot be read when Load is pressed gives a notice naming it, and the
 // dialog stays open.
@@ -38,8 +37,6 @@ public:
 
     // Receives the picked file's name and whole text before OldFileAnswer becomes 1.
     std::function<void(const QString& fileName, const QString& text)> onLoad;
-    // When set, a text it refuses is taken as a file that cannot be read.
-    std::function<bool(const QString& text)> canTake;
 
     QLabel* Label2 = nullptr; // "select file "
     QLabel* Label1 = nullptr; // "to edit"
@@ -47,5 +44,5 @@ public:
 
 // Shows the open-plan dialog and waits for it: kAnswerYes (1) with *fileName and *text filled,
 // kAnswerNo (2) when it was cancelled or went without an answer. OldFileAnswer is 0 afterwards.
-// A text that `canTake` (when given) refuses is reported as a file that cannot be read.
-int askForPlan(QString* fileName, QString* text, const std::function<bool(const QString& text)>& canTake = {});
+// A text of more lines than a plan's text box takes (planTextFits) is a file that cannot be read.
+int askForPlan(QString* fileName, QString* text);

@@ -32,6 +32,23 @@ QStringList planFileCandidates(const QStringList& files)
     return offered;
 }
 
+bool planTextFits(QStringView text)
+{
+    // A line ends at CR LF, CR or LF; a last line without an end is one more.
+    qsizetype lines = 0;
+    const QChar* c = text.data();
+    const QChar* const end = c + text.size();
+    while (c < end) {
+        const char16_t unit = c->unicode();
+        ++c;
+        if (unit == u'\n' || (unit == u'\r' && (c == end || c->unicode() != u'\n'))) {
+            if (++lines > kLargestPlanLines)
+                return false;
+        }
+    }
+    return lines + (text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r') ? 0 : 1) <= kLargestPlanLines;
+}
+
 QString dateFileName(const QDateTime& now)
 {
     const QDate date = now.date();

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 class HiddenList;
@@ -21,6 +22,14 @@ QString dateFileName(const QDateTime& now);
 QString withTxtExtension(const QString& name);
 // A name holding "AIRCRAFT" in any case saves the aircraft list.
 bool isAircraftListName(const QString& name);
+
+// The most lines of a plan shown whole in a text box (the text editor's tabs, the creator's
+// result box). A box takes about 450 bytes a line besides the text, so a file within the read
+// cap that holds little but line ends (a hundred million of them) would take gigabytes; a plan
+// at the read cap has about two million lines, and its box then takes about 1.2 GB.
+inline constexpr qsizetype kLargestPlanLines = 3'000'000;
+// Whether a text box takes the plan's text: at most kLargestPlanLines lines.
+bool planTextFits(QStringView text);
 
 inline constexpr const char* kBlankInName = "Please use _ instead of spaces in file name";
 // A file that cannot be read (gone, locked, or larger than any file the program reads): this,

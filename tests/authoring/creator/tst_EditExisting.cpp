@@ -5,6 +5,7 @@
 #include "authoring/creator/PlanReader.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
+#include "authoring/files/PlanFiles.h"
 #include "frame/windows/FrameForms.h"
 #include "frame/kit/ModuleVars.h"
 #include "frame/kit/VbColour.h"
@@ -284,6 +285,31 @@ private slots:
         // Input after the wait is taken again.
         QTest::keyClicks(w->TxtComment, QStringLiteral("y"));
         QCOMPARE(w->TxtComment->text(), QStringLiteral("xy"));
+    }
+
+    // A plan of more lines than the result box takes is refused in the open dialog as one that
+    // cannot be read; the creator stays as it was, and another plan can be picked.
+    void tooManyLinesForTheResultBox()
+    {
+        QVERIFY(m_folder->write(QStringLiteral("TXT_MyPlans/big.txt"), QByteArray(kLargestPlanLines + 1, '\n')));
+        FrmNewPlan* w = openCreator();
+        const QString result = w->TxtResult->toPlainText();
+        QString notice;
+        bool stayed = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* open = Forms::get<FrmOldFile>();
+            QVERIFY(open);
+            QVERIFY(selectPlan(open, QStringLiteral("big.txt")));
+            open->CmdAppend_Click();
+            notice = noticeText();
+            stayed = Forms::get<FrmOldFile>() == open && !open->isUnloading();
+            open->Command1_Click();
+        });
+        w->CmdEdit_Click();
+        QCOMPARE(notice, QStringLiteral("Unable to read big.txt"));
+        QVERIFY(stayed);
+        QCOMPARE(w->TxtResult->toPlainText(), result);
+        QVERIFY(w->CmdEdit->isEnabled());
     }
 
     // Note lines below the comment line belong to the comment: the comment box holds them, line

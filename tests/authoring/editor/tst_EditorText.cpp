@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "authoring/editor/EditorText.h"
+#include "authoring/files/PlanFiles.h"
 
 #include <QTemporaryDir>
 
@@ -163,8 +164,8 @@ void TestEditorText::editorLineCap()
     QFETCH(QString, unit);
     QFETCH(QString, tail);
     QFETCH(bool, shown);
-    const QString text = unit.repeated(kLargestEditorLines) + tail;
-    QCOMPARE(editorCanShow(text), shown);
+    const QString text = unit.repeated(kLargestPlanLines) + tail;
+    QCOMPARE(planTextFits(text), shown);
 }
 
 QTEST_GUILESS_MAIN(TestEditorText)

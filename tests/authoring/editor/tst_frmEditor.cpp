@@ -9,6 +9,7 @@
 #include "authoring/creator/FrmNewPlan.h"
 #include "authoring/editor/EditorText.h"
 #include "authoring/editor/frmEditor.h"
+#include "authoring/files/PlanFiles.h"
 #include "authoring/files/FrmNewFile.h"
 #include "authoring/files/FrmOldFile.h"
 #include "frame/windows/FrmMsgBox2.h"
@@ -270,7 +271,7 @@ void TestFrmEditor::unreadableFileGivesNoticeAndEmptyText()
     QFETCH(qint64, size);
     const QString path = m_folder->plans() + QLatin1Char('/') + file;
     if (size == 0)
-        QVERIFY(m_folder->addPlan(file, QByteArray(kLargestEditorLines + 1, '\n')));
+        QVERIFY(m_folder->addPlan(file, QByteArray(kLargestPlanLines + 1, '\n')));
     else if (size > 0)
         QVERIFY(testsupport::makeSparseFile(path, size));
     frmEditor* editor = openEditor(file);
@@ -293,7 +294,7 @@ void TestFrmEditor::openExistingRefusesTooLargeFile()
     // The user's typing in the first tab outlives a plan too large to read.
     QFETCH(bool, lines);
     if (lines)
-        QVERIFY(m_folder->addPlan(QStringLiteral("HUGE.txt"), QByteArray(kLargestEditorLines, '\n') + "last"));
+        QVERIFY(m_folder->addPlan(QStringLiteral("HUGE.txt"), QByteArray(kLargestPlanLines, '\n') + "last"));
     else
         QVERIFY(testsupport::makeSparseFile(
             m_folder->plans() + QStringLiteral("/HUGE.txt"), testsupport::kFortyGigabytes));
