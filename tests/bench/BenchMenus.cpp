@@ -24,7 +24,7 @@
 #include "traffic/window/frmSG.h"
 
 #include "BenchSupport.h"
-#include "BenchXTest.h"
+#include "support/ServerPointer.h"
 
 // Outside any namespace, as the resource initialiser's declaration needs: the menus' pictures,
 // which the floor's menus show too.
@@ -313,17 +313,12 @@ struct BareMenus {
 // wheel events Qt takes from the server counted as they come.
 class XPointer : public QObject {
 public:
-    XPointer()
-        : m_valid(xtest::open())
-    {
-        qApp->installEventFilter(this);
-    }
-    ~XPointer() override { xtest::close(); }
-    bool valid() const { return m_valid; }
+    XPointer() { qApp->installEventFilter(this); }
+    bool valid() const { return m_pointer.isValid(); }
 
     void moveTo(const QPoint& global)
     {
-        xtest::movePointer(global.x(), global.y());
+        m_pointer.moveTo(global);
         QElapsedTimer waited;
         waited.start();
         while (QCursor::pos() != global && waited.elapsed() < 1000)
@@ -335,7 +330,7 @@ public:
     void notch()
     {
         const int before = m_wheels;
-        xtest::wheelDown();
+        m_pointer.wheelNotchDown();
         QElapsedTimer waited;
         waited.start();
         while (m_wheels == before && waited.elapsed() < 500)
@@ -352,7 +347,7 @@ protected:
     }
 
 private:
-    bool m_valid;
+    testsupport::ServerPointer m_pointer;
     int m_wheels = 0;
 };
 

@@ -118,8 +118,7 @@ public:
         QVERIFY(!m_programEnded);
     }
 
-    // What the close from outside did, as the row says; a refused window keeps its work, and the
-    // program's own unload still closes it.
+    // What the close from outside did, as the row says; a refused window keeps its work.
     void verifyAfterClose() const
     {
         switch (m_onClose) {

@@ -14,16 +14,10 @@
 #include "ActionTestSupport.h"
 #include "MainWindowTest.h"
 #include "support/ProgramFolder.h"
+#include "support/ServerPointer.h"
 
 #include "frame/kit/ProgramStyle.h"
 #include "support/X11TestMain.h"
-
-// XTest, declared here as X11TestMain.h declares Xlib (its macros clash with Qt's headers).
-extern "C" {
-int XTestFakeButtonEvent(_XDisplay* display, unsigned int button, int isPress, unsigned long delay);
-int XTestFakeMotionEvent(_XDisplay* display, int screen, int x, int y, unsigned long delay);
-int XFlush(_XDisplay* display);
-}
 
 using namespace mainwindowtest;
 
@@ -92,37 +86,6 @@ QMenu* openSubmenu(cPopMenu& control, QMenu* menu, int item)
     return sub;
 }
 
-// The X server's own pointer: moved, and its wheel turned (buttons 4 and 5), as a user does.
-class ServerPointer {
-public:
-    ServerPointer()
-        : m_display(XOpenDisplay(nullptr))
-    {
-    }
-    ~ServerPointer()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    ServerPointer(const ServerPointer&) = delete;
-    ServerPointer& operator=(const ServerPointer&) = delete;
-    bool isValid() const { return m_display != nullptr; }
-    void moveTo(const QPoint& global)
-    {
-        XTestFakeMotionEvent(m_display, -1, global.x(), global.y(), 0);
-        XFlush(m_display);
-    }
-    void wheelNotchDown()
-    {
-        XTestFakeButtonEvent(m_display, 5, 1, 0);
-        XTestFakeButtonEvent(m_display, 5, 0, 0);
-        XFlush(m_display);
-    }
-
-private:
-    _XDisplay* m_display;
-};
-
 } // namespace
 
 class TestMenusX11 : public QObject {
@@ -179,7 +142,7 @@ void TestMenusX11::wheelAloneUnderAnOpenSubmenu()
     frmSG* sg = loadMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(sg));
     cPopMenu& control = sg->ctlPopMenu;
-    ServerPointer pointer;
+    testsupport::ServerPointer pointer;
     QVERIFY(pointer.isValid());
 
     QMenu* menu = openWithMouse(*sg, sg->mnuTxtPlan);

@@ -16,9 +16,6 @@
 
 using namespace creatorfixture;
 
-namespace {
-} // namespace
-
 class TestPickers : public QObject {
     Q_OBJECT
 
